@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+
+namespace lexavo {
+
+enum class NotificationKind { Success, Warning, Error };
+
+/// The single transient banner of the workspace.
+struct BackendNotification {
+    NotificationKind kind = NotificationKind::Success;
+    QString message;
+
+    bool operator==(const BackendNotification &) const = default;
+};
+
+/// Banner kind for a free-text status message: error words win over warning words.
+NotificationKind classifyStatus(const QString &message);
+
+/// Index (0–3) of the text-size step (14, 16, 19, 22 pt) closest to `points`; ties pick the smaller.
+int nearestTextSizeStep(double points);
+
+} // namespace lexavo

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <chrono>
+
+namespace lexavo {
+
+using Millis = std::chrono::milliseconds;
+
+/// Every delay the application waits for, in one place so that tests can shrink them.
+struct Timing {
+    Millis elapsedTick{1000};
+    Millis demoStep{550};
+    Millis keepalivePing{20000};
+    Millis reconnectDelay{1000};
+    Millis noAudioWatchdog{5000};
+    Millis bannerDismiss{5000};
+    Millis rateLimitRetry{3000};
+    Millis firstUpdateCheck{2000};
+    Millis longPause{2500};
+
+    /// All delays divided by `factor` (the long-pause threshold is a rule, not a delay: kept).
+    Timing scaledDown(int factor) const;
+};
+
+} // namespace lexavo

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "preference_store.h"
+
+#include <QJsonObject>
+
+namespace lexavo {
+
+/// The preference store as one JSON object in a file, rewritten atomically on every change.
+/// A damaged or unreadable file is moved aside (never overwritten), whatever could be read
+/// from it is kept, and `problem()` says what happened.
+class JsonPreferenceStore : public PreferenceStore {
+public:
+    explicit JsonPreferenceStore(QString filePath);
+
+    QJsonValue value(const QString &key) const override;
+    void setValue(const QString &key, const QJsonValue &value) override;
+    QString problem() const override { return m_problem; }
+
+    QString filePath() const { return m_path; }
+    /// Where the damaged file was moved, empty when it was not.
+    QString setAsidePath() const { return m_setAside; }
+
+    /// The default location: settings.json in the per-user configuration folder.
+    static QString defaultFilePath();
+
+private:
+    void load();
+    bool setAside();
+    void save();
+
+    QString m_path;
+    QString m_setAside;
+    QString m_problem;
+    QJsonObject m_values;
+    bool m_writable = true;
+};
+
+} // namespace lexavo

@@ -1,0 +1,156 @@
+#include "segment_assembler.h"
+
+#include <algorithm>
+
+namespace lexavo {
+
+namespace {
+
+bool isBlank(const QString &text)
+{
+    return std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.isSpace(); });
+}
+
+// Text that attaches to what precedes it without an inserted space.
+bool joinsWithoutSpace(const QString &text)
+{
+    if (text.isEmpty())
+        return false;
+    const QChar first = text.front();
+    return first == u' ' || QStringView(u".,!?:;").contains(first);
+}
+
+} // namespace
+
+SegmentAssembler::SegmentAssembler(const Clock &clock, std::chrono::milliseconds longPause)
+    : m_clock(clock)
+    , m_longPause(longPause)
+{
+}
+
+void SegmentAssembler::ingestTokens(const TokenBatch &tokens)
+{
+    clearTemporaryText();
+    pruneEmptySegments(m_transcription);
+    pruneEmptySegments(m_translation);
+
+    // One instant for the whole batch: pauses can only fall between batches.
+    const Timestamp now = m_clock.now();
+    for (const TranscriptionToken &token : tokens) {
+        if (isBlank(token.text))
+            continue;
+        if (token.translationStatus == TranslationStatus::Translation)
+            appendToken(token, m_translation, false, now);
+        else
+            appendToken(token, m_transcription, true, now);
+    }
+
+    mergeAdjacentSegments(m_transcription);
+    mergeAdjacentSegments(m_translation);
+    pruneEmptySegments(m_transcription);
+    pruneEmptySegments(m_translation);
+    enforceLimit(m_transcription);
+    enforceLimit(m_translation);
+}
+
+void SegmentAssembler::clearTranscript()
+{
+    m_transcription.clear();
+    m_translation.clear();
+}
+
+void SegmentAssembler::clearTemporaryText()
+{
+    for (SegmentList *list : {&m_transcription, &m_translation}) {
+        for (TranscriptSegment &segment : *list) {
+            if (!segment.tempText.isEmpty())
+                segment.tempText.clear();
+        }
+    }
+}
+
+void SegmentAssembler::pruneEmptySegments(SegmentList &list)
+{
+    list.removeIf([](const TranscriptSegment &s) { return s.isEmpty(); });
+}
+
+void SegmentAssembler::appendToken(const TranscriptionToken &token, SegmentList &list,
+                                   bool trackPauses, Timestamp now)
+{
+    const qint64 speaker = token.speaker;
+    bool longPause = false;
+    if (trackPauses) {
+        const auto seen = m_speakerLastSeen.constFind(speaker);
+        longPause = seen != m_speakerLastSeen.cend() && now - *seen > m_longPause;
+        m_speakerLastSeen.insert(speaker, now);
+    }
+    const bool speakerChange = !list.isEmpty() && list.back().speaker != speaker;
+
+    if (list.isEmpty() || speakerChange || longPause) {
+        TranscriptSegment segment;
+        segment.id = QUuid::createUuid();
+        segment.lastUpdate = now;
+        segment.speaker = speaker;
+        segment.language = token.language;
+        segment.hadLongPauseBefore = longPause && !speakerChange && !list.isEmpty();
+        (token.isFinal ? segment.finalText : segment.tempText) = token.text;
+        list.append(std::move(segment));
+        enforceLimit(list);
+        return;
+    }
+
+    TranscriptSegment &last = list.back();
+    if (!token.language.isEmpty())
+        last.language = token.language;
+    if (token.isFinal) {
+        last.finalText += token.text;
+        last.tempText.clear();
+    } else {
+        last.tempText += token.text;
+    }
+    last.lastUpdate = now;
+}
+
+void SegmentAssembler::mergeAdjacentSegments(SegmentList &list)
+{
+    if (list.size() < 2)
+        return;
+    // Most batches need no folding; skip the rebuild then.
+    const auto foldable = [](const TranscriptSegment &a, const TranscriptSegment &b) {
+        return a.speaker == b.speaker && !b.hadLongPauseBefore;
+    };
+    const bool anyEmpty = std::any_of(list.cbegin(), list.cend(),
+                                      [](const TranscriptSegment &s) { return s.isEmpty(); });
+    if (!anyEmpty && std::adjacent_find(list.cbegin(), list.cend(), foldable) == list.cend())
+        return;
+    SegmentList merged;
+    merged.reserve(list.size());
+    for (TranscriptSegment &current : list) {
+        if (current.isEmpty())
+            continue;
+        if (!merged.isEmpty() && foldable(merged.back(), current)) {
+            TranscriptSegment &last = merged.back();
+            if (last.finalText.isEmpty()) {
+                last.finalText = current.finalText;
+            } else {
+                if (!joinsWithoutSpace(current.finalText))
+                    last.finalText += u' ';
+                last.finalText += current.finalText;
+            }
+            if (!current.tempText.isEmpty())
+                last.tempText = current.tempText;
+            last.lastUpdate = current.lastUpdate;
+            continue;
+        }
+        merged.append(std::move(current));
+    }
+    list = std::move(merged);
+}
+
+void SegmentAssembler::enforceLimit(SegmentList &list)
+{
+    if (list.size() > segmentLimit)
+        list.remove(0, list.size() - segmentLimit);
+}
+
+} // namespace lexavo

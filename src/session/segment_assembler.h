@@ -1,0 +1,45 @@
+#pragma once
+
+#include "domain/timestamp.h"
+#include "domain/transcript_segment.h"
+#include "domain/transcription_token.h"
+
+#include <QHash>
+#include <chrono>
+
+namespace lexavo {
+
+/// Turns the recogniser's batches (new final tokens, then the whole current non-final set)
+/// into two lists of per-speaker segments: what was said and its translation.
+class SegmentAssembler {
+public:
+    static constexpr qsizetype segmentLimit = 120;
+
+    explicit SegmentAssembler(const Clock &clock,
+                              std::chrono::milliseconds longPause = std::chrono::milliseconds(2500));
+
+    void ingestTokens(const TokenBatch &tokens);
+    void clearTranscript();
+    void clearTemporaryText();
+    /// Forget when each speaker last spoke, so a new session never starts with a pause break.
+    void resetPauseTracking() { m_speakerLastSeen.clear(); }
+
+    const SegmentList &transcriptionSegments() const { return m_transcription; }
+    const SegmentList &translationSegments() const { return m_translation; }
+
+    static void pruneEmptySegments(SegmentList &list);
+    static void mergeAdjacentSegments(SegmentList &list);
+
+private:
+    void appendToken(const TranscriptionToken &token, SegmentList &list, bool trackPauses,
+                     Timestamp now);
+    static void enforceLimit(SegmentList &list);
+
+    const Clock &m_clock;
+    std::chrono::milliseconds m_longPause;
+    SegmentList m_transcription;
+    SegmentList m_translation;
+    QHash<qint64, Timestamp> m_speakerLastSeen;
+};
+
+} // namespace lexavo

@@ -1,0 +1,126 @@
+#pragma once
+
+#include "domain/choices.h"
+
+#include <QObject>
+#include <QStringList>
+#include <optional>
+
+namespace lexavo {
+
+class PreferenceStore;
+
+enum class ColorScheme { Light = 1, Dark = 2 };
+
+/// The user's persisted session choices. Loaded once at construction; every assignment
+/// writes its key to the store at once, even when the value did not change.
+class SessionSettings : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(bool sortNewestFirst READ sortNewestFirst WRITE setSortNewestFirst NOTIFY sortNewestFirstChanged)
+    Q_PROPERTY(QStringList transcriptionLanguages READ transcriptionLanguages WRITE setTranscriptionLanguages NOTIFY transcriptionLanguagesChanged)
+    Q_PROPERTY(QString translationLanguage READ translationLanguage WRITE setTranslationLanguage NOTIFY translationLanguageChanged)
+    Q_PROPERTY(QString customContext READ customContext WRITE setCustomContext NOTIFY customContextChanged)
+    Q_PROPERTY(QString translationPrompt READ translationPrompt WRITE setTranslationPrompt NOTIFY translationPromptChanged)
+    Q_PROPERTY(QString audioSource READ audioSourceRaw WRITE setAudioSourceRaw NOTIFY audioSourceChanged)
+    Q_PROPERTY(QString model READ modelRaw WRITE setModelRaw NOTIFY modelChanged)
+    Q_PROPERTY(QString context READ contextRaw WRITE setContextRaw NOTIFY contextChanged)
+    Q_PROPERTY(bool showNotepad READ showNotepad WRITE setShowNotepad NOTIFY showNotepadChanged)
+    Q_PROPERTY(bool showTranslationPanel READ showTranslationPanel WRITE setShowTranslationPanel NOTIFY showTranslationPanelChanged)
+    Q_PROPERTY(double fontSize READ fontSize WRITE setFontSize NOTIFY fontSizeChanged)
+    Q_PROPERTY(QString notepadText READ notepadText WRITE setNotepadText NOTIFY notepadTextChanged)
+    /// 0 follows the system, 1 light, 2 dark.
+    Q_PROPERTY(int preferredColorScheme READ preferredColorSchemeCode WRITE setPreferredColorSchemeCode NOTIFY preferredColorSchemeChanged)
+
+public:
+    static inline const QString sortNewestFirstKey = QStringLiteral("settings.sortNewestFirst");
+    static inline const QString transcriptionLanguagesKey = QStringLiteral("settings.transcriptionLanguages");
+    static inline const QString translationLanguageKey = QStringLiteral("settings.translationLanguage");
+    static inline const QString customContextKey = QStringLiteral("settings.customContext");
+    static inline const QString translationPromptKey = QStringLiteral("settings.translationPrompt");
+    static inline const QString audioSourceKey = QStringLiteral("settings.audioSource");
+    static inline const QString modelKey = QStringLiteral("settings.model");
+    static inline const QString contextKey = QStringLiteral("settings.context");
+    static inline const QString showNotepadKey = QStringLiteral("settings.showNotepad");
+    static inline const QString showTranslationPanelKey = QStringLiteral("settings.showTranslationPanel");
+    static inline const QString fontSizeKey = QStringLiteral("settings.fontSize");
+    static inline const QString notepadTextKey = QStringLiteral("settings.notepadText");
+    static inline const QString preferredColorSchemeKey = QStringLiteral("settings.preferredColorScheme");
+
+    explicit SessionSettings(PreferenceStore &store, QObject *parent = nullptr);
+
+    bool sortNewestFirst() const { return m_sortNewestFirst; }
+    QStringList transcriptionLanguages() const { return m_transcriptionLanguages; }
+    QString translationLanguage() const { return m_translationLanguage; }
+    QString customContext() const { return m_customContext; }
+    QString translationPrompt() const { return m_translationPrompt; }
+    AudioSource audioSource() const { return m_audioSource; }
+    SttModel model() const { return m_model; }
+    ContextCategory context() const { return m_context; }
+    bool showNotepad() const { return m_showNotepad; }
+    bool showTranslationPanel() const { return m_showTranslationPanel; }
+    double fontSize() const { return m_fontSize; }
+    QString notepadText() const { return m_notepadText; }
+    std::optional<ColorScheme> preferredColorScheme() const { return m_colorScheme; }
+
+    QString audioSourceRaw() const { return rawValue(m_audioSource); }
+    QString modelRaw() const { return rawValue(m_model); }
+    QString contextRaw() const { return rawValue(m_context); }
+    int preferredColorSchemeCode() const { return m_colorScheme ? int(*m_colorScheme) : 0; }
+
+    void setSortNewestFirst(bool value);
+    void setTranscriptionLanguages(const QStringList &value);
+    void setTranslationLanguage(const QString &value);
+    void setCustomContext(const QString &value);
+    void setTranslationPrompt(const QString &value);
+    void setAudioSource(AudioSource value);
+    void setModel(SttModel value);
+    void setContext(ContextCategory value);
+    void setShowNotepad(bool value);
+    void setShowTranslationPanel(bool value);
+    void setFontSize(double value);
+    void setNotepadText(const QString &value);
+    void setPreferredColorScheme(std::optional<ColorScheme> value);
+
+    // QML writes the raw forms; unknown raw values fall back as loading does.
+    void setAudioSourceRaw(const QString &raw);
+    void setModelRaw(const QString &raw);
+    void setContextRaw(const QString &raw);
+    void setPreferredColorSchemeCode(int code);
+
+signals:
+    void sortNewestFirstChanged();
+    void transcriptionLanguagesChanged();
+    void translationLanguageChanged();
+    void customContextChanged();
+    void translationPromptChanged();
+    void audioSourceChanged();
+    void modelChanged();
+    void contextChanged();
+    void showNotepadChanged();
+    void showTranslationPanelChanged();
+    void fontSizeChanged();
+    void notepadTextChanged();
+    void preferredColorSchemeChanged();
+
+private:
+    template<typename T, typename Signal>
+    void assign(T &field, const T &value, const QString &key, const QJsonValue &stored,
+                Signal changed);
+
+    PreferenceStore &m_store;
+    bool m_sortNewestFirst = false;
+    QStringList m_transcriptionLanguages{QStringLiteral("ru")};
+    QString m_translationLanguage = QStringLiteral("ES");
+    QString m_customContext;
+    QString m_translationPrompt;
+    AudioSource m_audioSource = AudioSource::Mic;
+    SttModel m_model = SttModel::ZephraGen2;
+    ContextCategory m_context = ContextCategory::General;
+    bool m_showNotepad = false;
+    bool m_showTranslationPanel = true;
+    double m_fontSize = 16;
+    QString m_notepadText;
+    std::optional<ColorScheme> m_colorScheme;
+};
+
+} // namespace lexavo

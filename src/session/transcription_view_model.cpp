@@ -1,0 +1,273 @@
+#include "transcription_view_model.h"
+#include "demo_script.h"
+#include "preference_store.h"
+
+#include <QPointer>
+
+namespace lexavo {
+
+namespace {
+
+std::function<SessionServices()> &servicesFactory()
+{
+    static std::function<SessionServices()> factory;
+    return factory;
+}
+
+SessionServices installedServices()
+{
+    return servicesFactory() ? servicesFactory()() : SessionServices{};
+}
+
+PreferenceStore *storeOrFallback(PreferenceStore *store)
+{
+    static MemoryPreferenceStore fallback;
+    return store ? store : &fallback;
+}
+
+const Clock *clockOrFallback(const Clock *clock)
+{
+    static const SystemClock fallback;
+    return clock ? clock : &fallback;
+}
+
+const QString missingAuthenticatedUser = QStringLiteral("No authenticated Firebase user is available.");
+const QString tokenUnavailable =
+    QStringLiteral("Firebase token is unavailable; backend sync is disabled.");
+
+} // namespace
+
+TranscriptionViewModel::TranscriptionViewModel(QObject *parent)
+    : TranscriptionViewModel(installedServices(), parent)
+{
+}
+
+TranscriptionViewModel::TranscriptionViewModel(SessionServices services, QObject *parent)
+    : QObject(parent)
+    , m_store(storeOrFallback(services.store))
+    , m_clock(clockOrFallback(services.clock))
+    , m_timing(services.timing)
+    , m_socket(std::move(services.socket))
+    , m_translator(std::move(services.translator))
+    , m_profiles(std::move(services.profiles))
+    , m_settings(new SessionSettings(*m_store, this))
+    , m_assembler(*m_clock, m_timing.longPause)
+    , m_transcriptionModel(new SegmentListModel(this))
+    , m_translationModel(new SegmentListModel(this))
+{
+    m_elapsedTimer.setInterval(m_timing.elapsedTick);
+    connect(&m_elapsedTimer, &QTimer::timeout, this, [this] {
+        ++m_elapsedSeconds;
+        emit elapsedSecondsChanged();
+    });
+    m_demoTimer.setInterval(m_timing.demoStep);
+    connect(&m_demoTimer, &QTimer::timeout, this, &TranscriptionViewModel::playDemoStep);
+
+    // A damaged settings file must not go unnoticed: say what happened to it.
+    if (const QString problem = m_store->problem(); !problem.isEmpty())
+        m_notification = BackendNotification{NotificationKind::Warning, problem};
+}
+
+TranscriptionViewModel::~TranscriptionViewModel()
+{
+    if (m_socket)
+        m_socket->stop();
+    stopProfileListener();
+}
+
+void TranscriptionViewModel::setServicesFactory(std::function<SessionServices()> factory)
+{
+    servicesFactory() = std::move(factory);
+}
+
+QString TranscriptionViewModel::formatElapsed(qint64 seconds)
+{
+    return QString::asprintf("%02lld:%02lld", static_cast<long long>(seconds / 60),
+                             static_cast<long long>(seconds % 60));
+}
+
+QString TranscriptionViewModel::elapsedText() const
+{
+    return formatElapsed(m_elapsedSeconds);
+}
+
+void TranscriptionViewModel::setNotification(const std::optional<BackendNotification> &notification)
+{
+    if (m_notification == notification)
+        return;
+    m_notification = notification;
+    emit notificationChanged();
+}
+
+void TranscriptionViewModel::startRecording()
+{
+    const bool wasRecording = m_isRecording;
+    m_isRecording = true;
+    m_elapsedSeconds = 0;
+    setNotification(std::nullopt);
+    m_assembler.resetPauseTracking();
+    m_elapsedTimer.start(); // restarting cancels a running tick
+    if (!wasRecording)
+        emit isRecordingChanged();
+    emit elapsedSecondsChanged();
+
+    if (m_tokenProvider && m_socket)
+        m_socket->start(makeWebSocketConfig(), m_settings->audioSource(), m_tokenProvider);
+    else
+        startDemoStream();
+}
+
+void TranscriptionViewModel::stopRecording()
+{
+    const bool wasRecording = m_isRecording;
+    m_isRecording = false;
+    m_elapsedTimer.stop();
+    m_demoTimer.stop();
+    if (m_socket)
+        m_socket->stop();
+    m_assembler.clearTemporaryText();
+    publishSegments();
+    if (wasRecording)
+        emit isRecordingChanged();
+}
+
+void TranscriptionViewModel::clearTranscript()
+{
+    m_assembler.clearTranscript();
+    publishSegments();
+}
+
+void TranscriptionViewModel::ingestTokens(const TokenBatch &tokens)
+{
+    m_assembler.ingestTokens(tokens);
+    publishSegments();
+}
+
+void TranscriptionViewModel::publishSegments()
+{
+    m_transcriptionModel->apply(m_assembler.transcriptionSegments());
+    m_translationModel->apply(m_assembler.translationSegments());
+}
+
+void TranscriptionViewModel::startDemoStream()
+{
+    m_mockStepIndex = 0;
+    m_demoTimer.start(); // (re)starting drops a pending step of an earlier demo
+}
+
+void TranscriptionViewModel::playDemoStep()
+{
+    ingestTokens(DemoScript::batch(m_mockStepIndex % DemoScript::stepCount));
+    ++m_mockStepIndex;
+}
+
+void TranscriptionViewModel::configureAuthentication(AuthStateHolder *auth)
+{
+    const std::optional<AuthUser> user = auth ? auth->signedInUser() : std::nullopt;
+    if (!user) {
+        if (m_isRecording)
+            stopRecording();
+        stopProfileListener();
+        m_tokenProvider = nullptr;
+        if (m_translator)
+            m_translator->setTokenProvider(nullptr);
+        return;
+    }
+    if (!isUsableIdToken(user->idToken)) {
+        stopProfileListener();
+        m_tokenProvider = nullptr;
+        if (m_translator)
+            m_translator->setTokenProvider(nullptr);
+        setNotification(BackendNotification{NotificationKind::Warning, tokenUnavailable});
+        return;
+    }
+
+    setNotification(std::nullopt);
+    // The state holder lives for the whole application, longer than any view model.
+    m_tokenProvider = [auth](TextCallback done) {
+        auth->fetchIdToken(true, [done](const TextResult &result) {
+            if (result.ok() && result.text.isEmpty())
+                done(TextResult::failure(missingAuthenticatedUser));
+            else
+                done(result);
+        });
+    };
+    if (m_translator)
+        m_translator->setTokenProvider(m_tokenProvider);
+
+    if (m_configuredUserID != user->uid) {
+        m_configuredUserID = user->uid;
+        if (m_profiles) {
+            QPointer<TranscriptionViewModel> self(this);
+            m_profiles->startListening(user->uid, [self](const UserProfile &profile) {
+                if (self && profile.fullName && !profile.fullName->isEmpty())
+                    self->setNotification(std::nullopt);
+            });
+        }
+        subscribeToSocket();
+    }
+}
+
+void TranscriptionViewModel::stopProfileListener()
+{
+    if (m_profiles)
+        m_profiles->stopListening();
+    m_configuredUserID.reset();
+}
+
+void TranscriptionViewModel::subscribeToSocket()
+{
+    if (m_subscribed || !m_socket)
+        return;
+    m_subscribed = true;
+    // The socket is owned by this object, so its signals never outlive it.
+    connect(m_socket.get(), &TranscriptionStream::tokensReceived, this,
+            &TranscriptionViewModel::ingestTokens, Qt::QueuedConnection);
+    connect(
+        m_socket.get(), &TranscriptionStream::statusReceived, this,
+        [this](const QString &status) {
+            if (status.isEmpty())
+                setNotification(std::nullopt);
+            else
+                setNotification(BackendNotification{classifyStatus(status), status});
+        },
+        Qt::QueuedConnection);
+}
+
+QStringList TranscriptionViewModel::normalizedTranscriptionLanguages(const QStringList &languages)
+{
+    QStringList result;
+    for (const QString &entry : languages) {
+        const QString code = entry.toLower().trimmed();
+        if (!code.isEmpty() && !result.contains(code))
+            result.append(code);
+    }
+    if (result.isEmpty())
+        result.append(QStringLiteral("en"));
+    return result;
+}
+
+WebSocketConfig TranscriptionViewModel::makeWebSocketConfig() const
+{
+    const QStringList languages =
+        normalizedTranscriptionLanguages(m_settings->transcriptionLanguages());
+    const QString translationLanguage = m_settings->translationLanguage().toLower();
+
+    WebSocketConfig config;
+    config.model = m_settings->model() == SttModel::ZephraGen1 ? QStringLiteral("stt-rt-v3")
+                                                               : QStringLiteral("stt-rt-v4");
+    config.language = languages.first();
+    config.enableLanguageIdentification = languages.size() >= 2;
+    config.languageHints = languages;
+    if (languages.contains(translationLanguage)) {
+        config.translation.type = QStringLiteral("two_way");
+        config.translation.languageA = languages.first();
+        config.translation.languageB = translationLanguage;
+    } else {
+        config.translation.type = QStringLiteral("one_way");
+        config.translation.targetLanguage = translationLanguage;
+    }
+    return config;
+}
+
+} // namespace lexavo

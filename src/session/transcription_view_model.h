@@ -1,0 +1,125 @@
+#pragma once
+
+#include "domain/auth_state.h"
+#include "domain/notification.h"
+#include "domain/profile_source.h"
+#include "domain/timestamp.h"
+#include "domain/timing.h"
+#include "domain/transcription_stream.h"
+#include "domain/translator.h"
+#include "segment_assembler.h"
+#include "segment_list_model.h"
+#include "session_settings.h"
+
+#include <QObject>
+#include <QTimer>
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace lexavo {
+
+class PreferenceStore;
+
+/// What a view model is built with. The store and clock outlive it; the services are its own.
+struct SessionServices {
+    PreferenceStore *store = nullptr;
+    const Clock *clock = nullptr;
+    Timing timing;
+    std::unique_ptr<TranscriptionStream> socket;
+    std::unique_ptr<Translator> translator;
+    std::unique_ptr<ProfileSource> profiles;
+};
+
+/// The one object behind the workspace: session control, the two segment lists, the
+/// persisted settings and the single banner.
+class TranscriptionViewModel : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(bool isRecording READ isRecording NOTIFY isRecordingChanged)
+    Q_PROPERTY(qint64 elapsedSeconds READ elapsedSeconds NOTIFY elapsedSecondsChanged)
+    Q_PROPERTY(QString elapsedText READ elapsedText NOTIFY elapsedSecondsChanged)
+    Q_PROPERTY(bool hasNotification READ hasNotification NOTIFY notificationChanged)
+    /// 0 success, 1 warning, 2 error.
+    Q_PROPERTY(int notificationKind READ notificationKindCode NOTIFY notificationChanged)
+    Q_PROPERTY(QString notificationMessage READ notificationMessage NOTIFY notificationChanged)
+    Q_PROPERTY(lexavo::SessionSettings *settings READ settings CONSTANT)
+    Q_PROPERTY(lexavo::SegmentListModel *transcriptionModel READ transcriptionModel CONSTANT)
+    Q_PROPERTY(lexavo::SegmentListModel *translationModel READ translationModel CONSTANT)
+
+public:
+    /// Builds with the services the application installed (see `setServicesFactory`).
+    explicit TranscriptionViewModel(QObject *parent = nullptr);
+    explicit TranscriptionViewModel(SessionServices services, QObject *parent = nullptr);
+    ~TranscriptionViewModel() override;
+
+    /// The application installs how view models created from QML get their services.
+    static void setServicesFactory(std::function<SessionServices()> factory);
+
+    bool isRecording() const { return m_isRecording; }
+    qint64 elapsedSeconds() const { return m_elapsedSeconds; }
+    QString elapsedText() const;
+    static QString formatElapsed(qint64 seconds);
+
+    const std::optional<BackendNotification> &notification() const { return m_notification; }
+    void setNotification(const std::optional<BackendNotification> &notification);
+    bool hasNotification() const { return m_notification.has_value(); }
+    int notificationKindCode() const { return m_notification ? int(m_notification->kind) : 0; }
+    QString notificationMessage() const { return m_notification ? m_notification->message : QString(); }
+
+    SessionSettings *settings() const { return m_settings; }
+    SegmentListModel *transcriptionModel() const { return m_transcriptionModel; }
+    SegmentListModel *translationModel() const { return m_translationModel; }
+    const SegmentList &transcriptionSegments() const { return m_assembler.transcriptionSegments(); }
+    const SegmentList &translationSegments() const { return m_assembler.translationSegments(); }
+
+    bool hasTokenProvider() const { return bool(m_tokenProvider); }
+    const Timing &timing() const { return m_timing; }
+
+    Q_INVOKABLE void startRecording();
+    Q_INVOKABLE void stopRecording();
+    Q_INVOKABLE void clearTranscript();
+    Q_INVOKABLE void clearNotification() { setNotification(std::nullopt); }
+
+    void ingestTokens(const TokenBatch &tokens);
+    /// Called when the signed-in user changes, with nothing when nobody is signed in.
+    void configureAuthentication(AuthStateHolder *auth);
+
+    WebSocketConfig makeWebSocketConfig() const;
+    static QStringList normalizedTranscriptionLanguages(const QStringList &languages);
+
+signals:
+    void isRecordingChanged();
+    void elapsedSecondsChanged();
+    void notificationChanged();
+
+private:
+    void startDemoStream();
+    void playDemoStep();
+    void subscribeToSocket();
+    void publishSegments();
+    void stopProfileListener();
+
+    PreferenceStore *m_store;
+    const Clock *m_clock;
+    Timing m_timing;
+    std::unique_ptr<TranscriptionStream> m_socket;
+    std::unique_ptr<Translator> m_translator;
+    std::unique_ptr<ProfileSource> m_profiles;
+
+    SessionSettings *m_settings;
+    SegmentAssembler m_assembler;
+    SegmentListModel *m_transcriptionModel;
+    SegmentListModel *m_translationModel;
+
+    bool m_isRecording = false;
+    qint64 m_elapsedSeconds = 0;
+    std::optional<BackendNotification> m_notification;
+    QTimer m_elapsedTimer;
+    QTimer m_demoTimer;
+    qint64 m_mockStepIndex = 0;
+    TokenProvider m_tokenProvider;
+    std::optional<QString> m_configuredUserID;
+    bool m_subscribed = false;
+};
+
+} // namespace lexavo

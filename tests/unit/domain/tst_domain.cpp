@@ -1,0 +1,94 @@
+#include "domain/choices.h"
+#include "domain/notification.h"
+#include "domain/timing.h"
+#include "domain/transcript_segment.h"
+
+#include <QTest>
+
+using namespace lexavo;
+Q_DECLARE_METATYPE(lexavo::NotificationKind)
+
+class TestDomain : public QObject {
+    Q_OBJECT
+private slots:
+    void classifiesStatus_data()
+    {
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<NotificationKind>("kind");
+        QTest::newRow("denied") << "Microphone access denied." << NotificationKind::Error;
+        QTest::newRow("reconnecting") << "Soniox disconnected; reconnecting..."
+                                      << NotificationKind::Warning;
+        QTest::newRow("authenticated") << "Transcription socket authenticated."
+                                       << NotificationKind::Success;
+        QTest::newRow("error word wins, any case") << "RECONNECT FAILED" << NotificationKind::Error;
+        QTest::newRow("unavailable") << "Firebase token is unavailable; backend sync is disabled."
+                                     << NotificationKind::Error;
+        QTest::newRow("only on macos") << "System audio works Only on macOS"
+                                       << NotificationKind::Error;
+        QTest::newRow("limit") << "Reached the retry LIMIT" << NotificationKind::Warning;
+        QTest::newRow("watchdog") << "No audio frames captured" << NotificationKind::Warning;
+        QTest::newRow("no captured") << "no captured audio" << NotificationKind::Warning;
+        QTest::newRow("empty") << "" << NotificationKind::Success;
+    }
+    void classifiesStatus()
+    {
+        QFETCH(QString, message);
+        QFETCH(NotificationKind, kind);
+        QCOMPARE(classifyStatus(message), kind);
+    }
+
+    void picksNearestTextSizeStep_data()
+    {
+        QTest::addColumn<double>("points");
+        QTest::addColumn<int>("step");
+        QTest::newRow("0") << 0.0 << 0;
+        QTest::newRow("14") << 14.0 << 0;
+        QTest::newRow("tie 15 takes smaller") << 15.0 << 0;
+        QTest::newRow("16") << 16.0 << 1;
+        QTest::newRow("tie 17.5") << 17.5 << 1;
+        QTest::newRow("19") << 19.0 << 2;
+        QTest::newRow("tie 20.5") << 20.5 << 2;
+        QTest::newRow("30") << 30.0 << 3;
+        QTest::newRow("negative") << -5.0 << 0;
+    }
+    void picksNearestTextSizeStep()
+    {
+        QFETCH(double, points);
+        QFETCH(int, step);
+        QCOMPARE(nearestTextSizeStep(points), step);
+    }
+
+    void rawValuesRoundTripAndUnknownGivesNothing()
+    {
+        for (AudioSource s : allAudioSources)
+            QCOMPARE(audioSourceFromRaw(rawValue(s)), s);
+        for (SttModel m : allSttModels)
+            QCOMPARE(sttModelFromRaw(rawValue(m)), m);
+        for (ContextCategory c : allContextCategories)
+            QCOMPARE(contextCategoryFromRaw(rawValue(c)), c);
+        QCOMPARE(rawValue(SttModel::Zephra25), QStringLiteral("zephra25"));
+        QVERIFY(!sttModelFromRaw(QStringLiteral("zephraGen3")));
+        QVERIFY(!audioSourceFromRaw(QStringLiteral("Mic")));
+    }
+
+    void segmentsDifferingOnlyInLastUpdateAreNotEqual()
+    {
+        TranscriptSegment a;
+        a.id = QUuid::createUuid();
+        a.finalText = QStringLiteral("hi");
+        TranscriptSegment b = a;
+        QCOMPARE(a, b);
+        b.lastUpdate += std::chrono::milliseconds(1);
+        QVERIFY(!(a == b));
+    }
+
+    void scaledTimingKeepsThePauseRule()
+    {
+        const Timing t = Timing{}.scaledDown(100);
+        QCOMPARE(t.demoStep.count(), 5);
+        QCOMPARE(t.longPause.count(), 2500);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestDomain)
+#include "tst_domain.moc"
