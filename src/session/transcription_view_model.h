@@ -73,6 +73,9 @@ public:
     const SegmentList &translationSegments() const { return m_assembler.translationSegments(); }
 
     bool hasTokenProvider() const { return bool(m_tokenProvider); }
+    /// Demo steps played since the demo started; the next step is this modulo the script length.
+    qint64 mockStepIndex() const { return m_mockStepIndex; }
+    bool isDemoRunning() const { return m_demoTimer.isActive(); }
     const Timing &timing() const { return m_timing; }
 
     Q_INVOKABLE void startRecording();

@@ -1,1 +1,198 @@
-int main(){}
+#include "session/json_preference_store.h"
+#include "session/session_settings.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace lexavo;
+
+class TestSettings : public QObject {
+    Q_OBJECT
+
+    static void writeFile(const QString &path, const QByteArray &bytes)
+    {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+
+private slots:
+    void firstLaunchDefaults()
+    {
+        MemoryPreferenceStore store;
+        SessionSettings s(store);
+        QCOMPARE(s.sortNewestFirst(), false);
+        QCOMPARE(s.transcriptionLanguages(), QStringList{"ru"});
+        QCOMPARE(s.translationLanguage(), QStringLiteral("ES"));
+        QCOMPARE(s.audioSource(), AudioSource::Mic);
+        QCOMPARE(s.model(), SttModel::ZephraGen2);
+        QCOMPARE(s.context(), ContextCategory::General);
+        QCOMPARE(s.showNotepad(), false);
+        QCOMPARE(s.showTranslationPanel(), true);
+        QCOMPARE(s.fontSize(), 16.0);
+        QVERIFY(s.customContext().isEmpty() && s.translationPrompt().isEmpty() &&
+                s.notepadText().isEmpty());
+        QVERIFY(!s.preferredColorScheme());
+        QCOMPARE(store.writeCount(), 0);
+    }
+
+    // Each row: a stored JSON object and what the loaded settings must read.
+    void loadingFallbacks_data()
+    {
+        QTest::addColumn<QByteArray>("stored");
+        QTest::addColumn<QString>("property");
+        QTest::addColumn<QVariant>("expected");
+        QTest::newRow("unknown model is gen2, not gen1")
+            << QByteArray(R"({"settings.model":"zephraGen9"})") << "model" << QVariant("zephraGen2");
+        QTest::newRow("gen1") << QByteArray(R"({"settings.model":"zephraGen1"})") << "model"
+                              << QVariant("zephraGen1");
+        QTest::newRow("empty language list kept")
+            << QByteArray(R"({"settings.transcriptionLanguages":[]})") << "transcriptionLanguages"
+            << QVariant(QStringList());
+        QTest::newRow("number inside language list")
+            << QByteArray(R"({"settings.transcriptionLanguages":["en",3]})")
+            << "transcriptionLanguages" << QVariant(QStringList{"ru"});
+        QTest::newRow("language list kept as stored")
+            << QByteArray(R"({"settings.transcriptionLanguages":[" EN","de"]})")
+            << "transcriptionLanguages" << QVariant(QStringList{" EN", "de"});
+        QTest::newRow("bool stored as text") << QByteArray(R"({"settings.sortNewestFirst":"true"})")
+                                             << "sortNewestFirst" << QVariant(false);
+        QTest::newRow("font size as text") << QByteArray(R"({"settings.fontSize":"20"})")
+                                           << "fontSize" << QVariant(16.0);
+        QTest::newRow("font size") << QByteArray(R"({"settings.fontSize":19.5})") << "fontSize"
+                                   << QVariant(19.5);
+        QTest::newRow("colour scheme 3") << QByteArray(R"({"settings.preferredColorScheme":3})")
+                                         << "preferredColorScheme" << QVariant(0);
+        QTest::newRow("colour scheme 2") << QByteArray(R"({"settings.preferredColorScheme":2})")
+                                         << "preferredColorScheme" << QVariant(2);
+        QTest::newRow("audio both") << QByteArray(R"({"settings.audioSource":"both"})")
+                                    << "audioSource" << QVariant("both");
+        QTest::newRow("audio unknown") << QByteArray(R"({"settings.audioSource":"SYSTEM"})")
+                                       << "audioSource" << QVariant("mic");
+        QTest::newRow("context legal") << QByteArray(R"({"settings.context":"legal"})") << "context"
+                                       << QVariant("legal");
+        QTest::newRow("translation language case kept")
+            << QByteArray(R"({"settings.translationLanguage":"de"})") << "translationLanguage"
+            << QVariant("de");
+    }
+    void loadingFallbacks()
+    {
+        QFETCH(QByteArray, stored);
+        QFETCH(QString, property);
+        QFETCH(QVariant, expected);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("settings.json");
+        writeFile(path, stored);
+        JsonPreferenceStore store(path);
+        QVERIFY(store.problem().isEmpty());
+        SessionSettings s(store);
+        QCOMPARE(s.property(property.toUtf8()), expected);
+    }
+
+    void everyAssignmentIsWrittenWithItsType()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("sub/settings.json");
+        {
+            JsonPreferenceStore store(path);
+            SessionSettings s(store);
+            QSignalSpy changed(&s, &SessionSettings::fontSizeChanged);
+            s.setFontSize(16); // equal value: written, not announced
+            QCOMPARE(changed.count(), 0);
+            QVERIFY(QFile::exists(path));
+            s.setFontSize(22);
+            QCOMPARE(changed.count(), 1);
+            s.setSortNewestFirst(true);
+            s.setTranscriptionLanguages({"en", "ru"});
+            s.setModel(SttModel::Zephra25);
+            s.setPreferredColorScheme(std::nullopt);
+            s.setNotepadText(QStringLiteral("line 1\nline \"2\""));
+        }
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QJsonObject o = QJsonDocument::fromJson(f.readAll()).object();
+        QCOMPARE(o.value("settings.fontSize"), QJsonValue(22.0));
+        QCOMPARE(o.value("settings.sortNewestFirst"), QJsonValue(true));
+        QCOMPARE(o.value("settings.transcriptionLanguages"), QJsonValue(QJsonArray{"en", "ru"}));
+        QCOMPARE(o.value("settings.model"), QJsonValue("zephra25"));
+        QCOMPARE(o.value("settings.preferredColorScheme"), QJsonValue(0));
+
+        JsonPreferenceStore reopened(path);
+        SessionSettings s(reopened);
+        QCOMPARE(s.notepadText(), QStringLiteral("line 1\nline \"2\""));
+        QCOMPARE(s.model(), SttModel::Zephra25);
+    }
+
+    void damagedFileIsKeptAsideAndReadableKeysSurvive_data()
+    {
+        QTest::addColumn<bool>("truncate");
+        QTest::addColumn<int>("recovered");
+        QTest::newRow("truncated mid-member") << true << 2;
+        QTest::newRow("not JSON at all") << false << 0;
+    }
+    void damagedFileIsKeptAsideAndReadableKeysSurvive()
+    {
+        QFETCH(bool, truncate);
+        QFETCH(int, recovered);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("settings.json");
+        {
+            JsonPreferenceStore store(path);
+            SessionSettings s(store);
+            s.setTranslationLanguage("DE");
+            s.setTranscriptionLanguages({"en"});
+            s.setNotepadText(QStringLiteral("my notes"));
+        }
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QByteArray bytes = f.readAll();
+        f.close();
+        // Keys are written in sorted order; cut inside the last one ("translationLanguage").
+        bytes = truncate ? bytes.left(bytes.indexOf("\"settings.translationLanguage\"") + 20)
+                         : QByteArray("\x00\x01garbage{", 10);
+        writeFile(path, bytes);
+
+        JsonPreferenceStore store(path);
+        QVERIFY(!store.problem().isEmpty());
+        QVERIFY(QFile::exists(store.setAsidePath()));
+        QFile aside(store.setAsidePath());
+        QVERIFY(aside.open(QIODevice::ReadOnly));
+        QCOMPARE(aside.readAll(), bytes);
+        SessionSettings s(store);
+        QCOMPARE(s.translationLanguage(), QStringLiteral("ES"));
+        QCOMPARE(s.notepadText(), recovered ? QStringLiteral("my notes") : QString());
+        QCOMPARE(s.transcriptionLanguages(), recovered ? QStringList{"en"} : QStringList{"ru"});
+
+        // Writing again produces a healthy file holding the recovered keys.
+        s.setFontSize(19);
+        JsonPreferenceStore healthy(path);
+        QVERIFY(healthy.problem().isEmpty());
+        QCOMPARE(SessionSettings(healthy).notepadText(), s.notepadText());
+    }
+
+    void unreadableFileIsMovedAsideNotOverwritten()
+    {
+        // A directory where the file should be cannot be read as a file, even by root.
+        QTemporaryDir dir;
+        const QString path = dir.filePath("settings.json");
+        QVERIFY(QDir().mkpath(path));
+        writeFile(path + "/keep.txt", "precious");
+        JsonPreferenceStore store(path);
+        QVERIFY(!store.problem().isEmpty());
+        QVERIFY(QFile::exists(store.setAsidePath() + "/keep.txt"));
+        SessionSettings s(store);
+        QCOMPARE(s.model(), SttModel::ZephraGen2);
+        s.setModel(SttModel::ZephraGen1);
+        JsonPreferenceStore reopened(path);
+        QCOMPARE(SessionSettings(reopened).model(), SttModel::ZephraGen1);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSettings)
+#include "tst_settings.moc"
