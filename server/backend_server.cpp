@@ -1,0 +1,46 @@
+#include "backend_server.h"
+
+#include "transcription_session.h"
+
+#include <QHostAddress>
+#include <QHttpServerRequest>
+
+namespace lexavo::server {
+
+BackendServer::BackendServer(std::unique_ptr<TokenVerifier> verifier,
+                             std::unique_ptr<RecogniserFactory> recognisers, QObject *parent)
+    : QObject(parent)
+    , m_verifier(std::move(verifier))
+    , m_recognisers(std::move(recognisers)) {
+    connect(&m_http, &QAbstractHttpServer::newWebSocketConnection, this,
+            &BackendServer::acceptSockets);
+}
+
+BackendServer::~BackendServer() = default;
+
+quint16 BackendServer::listen(quint16 port) {
+    m_port = m_http.listen(QHostAddress::LocalHost, port);
+    return m_port;
+}
+
+std::optional<QString> BackendServer::bearerIdentity(const QHttpServerRequest &request) const {
+    const QByteArray prefix = "Bearer ";
+    for (const auto &[name, value] : request.headers()) {
+        if (name.compare("Authorization", Qt::CaseInsensitive) == 0 && value.startsWith(prefix))
+            return m_verifier->verify(QString::fromUtf8(value.mid(prefix.size()).trimmed()));
+    }
+    return std::nullopt;
+}
+
+void BackendServer::acceptSockets() {
+    while (m_http.hasPendingWebSocketConnections()) {
+        std::unique_ptr<QWebSocket> socket = m_http.nextPendingWebSocketConnection();
+        if (!socket)
+            continue;
+        auto *session = new TranscriptionSession(std::move(socket), ++m_connections, *m_verifier,
+                                                 *m_recognisers, m_recorder, this);
+        connect(session, &TranscriptionSession::finished, session, &QObject::deleteLater);
+    }
+}
+
+} // namespace lexavo::server

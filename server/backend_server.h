@@ -1,0 +1,47 @@
+#pragma once
+
+#include "recogniser.h"
+#include "session_recorder.h"
+#include "token_verifier.h"
+
+#include <QHttpServer>
+#include <QObject>
+#include <memory>
+#include <optional>
+
+class QHttpServerRequest;
+
+namespace lexavo::server {
+
+/// The backend on loopback: the transcription socket at /ws/transcribe/ and the HTTP API on the
+/// same port. API routes are added on `http()` (see api/api_routes.h).
+class BackendServer : public QObject {
+    Q_OBJECT
+public:
+    BackendServer(std::unique_ptr<TokenVerifier> verifier,
+                  std::unique_ptr<RecogniserFactory> recognisers, QObject *parent = nullptr);
+    ~BackendServer() override;
+
+    /// Listens on 127.0.0.1 only; port 0 picks a free one. Returns the port, or 0 on failure.
+    quint16 listen(quint16 port = 0);
+    quint16 port() const { return m_port; }
+
+    QHttpServer &http() { return m_http; }
+    SessionRecorder &recorder() { return m_recorder; }
+    const TokenVerifier &verifier() const { return *m_verifier; }
+
+    /// The identity behind the request's "Authorization: Bearer <token>", if it verifies.
+    std::optional<QString> bearerIdentity(const QHttpServerRequest &request) const;
+
+private:
+    void acceptSockets();
+
+    std::unique_ptr<TokenVerifier> m_verifier;
+    std::unique_ptr<RecogniserFactory> m_recognisers;
+    SessionRecorder m_recorder;
+    QHttpServer m_http;
+    quint16 m_port = 0;
+    int m_connections = 0;
+};
+
+} // namespace lexavo::server

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "recogniser.h"
+
+#include <QHash>
+#include <QJsonObject>
+#include <QList>
+#include <QObject>
+#include <QPointer>
+
+namespace lexavo::server {
+
+/// One step of a recogniser script.
+struct ScriptStep {
+    enum class Kind { Send, SendRaw, Delay, Wait, Ack, NoAck, Close, Abort };
+    Kind kind = Kind::Send;
+    QByteArray payload; ///< Send, SendRaw: the frame; Wait: "config", "audio" or "end_of_audio"
+    bool binary = false;
+    QJsonObject message; ///< Ack: the acknowledgement object
+    int number = 0;      ///< Delay: milliseconds; Close: the code
+    QString reason;      ///< Close
+};
+
+/// A parsed JSON Lines script: steps for every connection, or for one connection by number.
+struct RecogniserScript {
+    QList<ScriptStep> defaults;
+    QHash<int, QList<ScriptStep>> byConnection;
+
+    const QList<ScriptStep> &stepsFor(int connection) const;
+    /// Parses the script; on a bad line, `error` names the line and the problem.
+    static RecogniserScript parse(const QByteArray &jsonLines, QString *error);
+};
+
+/// Plays a script: token batches, delays and faults, waiting for the client where told.
+/// Without an explicit ack step the connection is acknowledged at once.
+class ScriptedRecogniser : public QObject, public Recogniser {
+    Q_OBJECT
+public:
+    explicit ScriptedRecogniser(QList<ScriptStep> steps, QObject *parent = nullptr);
+
+    void begin(RecogniserSink &sink) override;
+    void configure(const QJsonObject &config) override;
+    void audio(QByteArrayView pcm16) override;
+    void endOfAudio() override;
+
+private:
+    void resume();
+    bool conditionMet(const QByteArray &what) const;
+
+    QList<ScriptStep> m_steps;
+    RecogniserSink *m_sink = nullptr;
+    qsizetype m_next = 0;
+    bool m_delaying = false;
+    bool m_configured = false;
+    bool m_heardAudio = false;
+    bool m_ended = false;
+};
+
+class ScriptedRecogniserFactory : public RecogniserFactory {
+public:
+    explicit ScriptedRecogniserFactory(RecogniserScript script = {})
+        : m_script(std::move(script)) {}
+    std::unique_ptr<Recogniser> create(int connection) override;
+    void setScript(RecogniserScript script) { m_script = std::move(script); }
+
+private:
+    RecogniserScript m_script;
+};
+
+} // namespace lexavo::server

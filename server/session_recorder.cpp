@@ -1,0 +1,50 @@
+#include "session_recorder.h"
+
+#include <QJsonDocument>
+
+namespace lexavo::server {
+
+QJsonObject RecordedEvent::toJson() const {
+    QJsonObject object = detail;
+    object.insert(QStringLiteral("connection"), connection);
+    object.insert(QStringLiteral("kind"), kind);
+    return object;
+}
+
+QString SessionRecorder::setOutputFile(const QString &path) {
+    m_file.setFileName(path);
+    if (!m_file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text))
+        return QStringLiteral("cannot write the record file %1: %2")
+            .arg(path, m_file.errorString());
+    return {};
+}
+
+void SessionRecorder::record(int connection, const QString &kind, const QJsonObject &detail) {
+    RecordedEvent event{connection, kind, detail};
+    m_events.append(event);
+    if (m_file.isOpen()) {
+        m_file.write(QJsonDocument(event.toJson()).toJson(QJsonDocument::Compact) + '\n');
+        m_file.flush();
+    }
+    emit recorded(event);
+}
+
+QList<RecordedEvent> SessionRecorder::events(int connection) const {
+    QList<RecordedEvent> out;
+    for (const RecordedEvent &event : m_events) {
+        if (event.connection == connection)
+            out.append(event);
+    }
+    return out;
+}
+
+QStringList SessionRecorder::kinds(int connection) const {
+    QStringList out;
+    for (const RecordedEvent &event : m_events) {
+        if (event.connection == connection)
+            out.append(event.kind);
+    }
+    return out;
+}
+
+} // namespace lexavo::server
