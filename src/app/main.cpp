@@ -1,6 +1,8 @@
 #include "session/json_preference_store.h"
 #include "session/transcription_view_model.h"
+#include "window_snapshot.h"
 
+#include <QCommandLineParser>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QtQml/qqmlextensionplugin.h>
@@ -12,6 +14,15 @@ int main(int argc, char *argv[])
     QGuiApplication app(argc, argv);
     QGuiApplication::setOrganizationName(QStringLiteral("Lexavo"));
     QGuiApplication::setApplicationName(QStringLiteral("Lexavo Desktop"));
+
+    QCommandLineParser options;
+    options.addHelpOption();
+    const QCommandLineOption screenshot(
+        QStringLiteral("screenshot"),
+        QStringLiteral("Write a picture of the window to <file> once it has drawn, then quit."),
+        QStringLiteral("file"));
+    options.addOption(screenshot);
+    options.process(app);
 
     lexavo::JsonPreferenceStore store(lexavo::JsonPreferenceStore::defaultFilePath());
     lexavo::TranscriptionViewModel::setServicesFactory([&store] {
@@ -25,5 +36,7 @@ int main(int argc, char *argv[])
         &engine, &QQmlApplicationEngine::objectCreationFailed, &app,
         [] { QCoreApplication::exit(1); }, Qt::QueuedConnection);
     engine.load(QUrl(QStringLiteral("qrc:/Lexavo/Main.qml")));
+    if (options.isSet(screenshot))
+        lexavo::scheduleWindowSnapshot(engine, options.value(screenshot), 2500);
     return QGuiApplication::exec();
 }

@@ -45,21 +45,23 @@ ApplicationWindow {
         required property string title
         clip: true
         spacing: 10
-        delegate: Column {
-            id: row
-            required property int speaker
-            required property string finalText
-            required property string tempText
-            width: ListView.view.width
-            Label {
-                text: qsTr("Speaker %1").arg(row.speaker)
-                font.bold: true
-            }
-            Label {
-                width: parent.width
-                wrapMode: Text.Wrap
-                textFormat: Text.PlainText
-                text: (row.finalText + row.tempText).trim()
+        delegate: Component {
+            Column {
+                id: row
+                required property int speaker
+                required property string finalText
+                required property string tempText
+                width: ListView.view.width
+                Label {
+                    text: qsTr("Speaker %1").arg(row.speaker)
+                    font.bold: true
+                }
+                Label {
+                    width: parent.width
+                    wrapMode: Text.Wrap
+                    textFormat: Text.PlainText
+                    text: (row.finalText + row.tempText).trim()
+                }
             }
         }
     }
