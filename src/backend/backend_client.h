@@ -1,0 +1,32 @@
+#pragma once
+
+#include "backend_call.h"
+
+#include <QJsonObject>
+#include <QObject>
+#include <QUrl>
+
+namespace lexavo {
+
+/// JSON POST calls to the backend's API. Calls die with the client, quietly.
+class BackendClient : public QObject {
+    Q_OBJECT
+public:
+    /// `baseUrl` is narrowed to an acceptable origin; an unacceptable one fails every call.
+    explicit BackendClient(const QUrl &baseUrl, Millis rateLimitRetry, QObject *parent = nullptr);
+
+    /// Asked once per exchange; replacing it leaves calls in flight alone until they retry.
+    void setTokenProvider(TokenProvider provider) { m_tokenProvider = std::move(provider); }
+    const QUrl &baseUrl() const { return m_baseUrl; }
+
+    /// Starts a call; `done` runs once, later, on this thread, unless the client is gone.
+    BackendCall *post(const BackendEndpoint &endpoint, const QJsonObject &body, bool retryAllowed,
+                      BackendCall::Done done);
+
+private:
+    QUrl m_baseUrl;
+    Millis m_rateLimitRetry;
+    TokenProvider m_tokenProvider;
+};
+
+} // namespace lexavo
