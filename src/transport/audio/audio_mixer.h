@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QList>
+#include <array>
+#include <cstdint>
+#include <deque>
+
+namespace lexavo {
+
+/// Sums two 16 kHz mono signed 16-bit streams into one, period by period. Each input is queued
+/// as it arrives; a period is mixed once both inputs cover it, so the two stay aligned to their
+/// arrival. An input that falls more than `maxLagPeriods` behind (stalled, or not started yet)
+/// is treated as silence for the periods the other already holds, so one source never holds the
+/// other back.
+class AudioMixer {
+public:
+    enum class Input { Microphone = 0, System = 1 };
+
+    explicit AudioMixer(int periodFrames = 1600, int maxLagPeriods = 3);
+
+    /// Queues little-endian samples of one input; returns the periods now complete, in order.
+    QList<QByteArray> push(Input input, QByteArrayView pcm16);
+    void clear();
+
+    int periodFrames() const { return m_periodFrames; }
+
+private:
+    QByteArray mixPeriod();
+
+    int m_periodFrames;
+    int m_maxLagPeriods;
+    std::array<std::deque<std::int16_t>, 2> m_queues;
+};
+
+} // namespace lexavo
