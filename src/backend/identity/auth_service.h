@@ -1,0 +1,92 @@
+#pragma once
+
+#include "domain/auth_state.h"
+#include "domain/google_service_info.h"
+#include "google_sign_in_client.h"
+
+#include <QObject>
+#include <QPointer>
+#include <functional>
+#include <optional>
+
+namespace lexavo {
+
+class FirebaseAuthClient;
+
+/// The one object that knows whether somebody is signed in: restores the previous user at
+/// start, runs the Google sign-in, signs out and hands out ID tokens. Lives on the main thread
+/// for the whole application.
+class AuthService : public QObject, public AuthStateHolder {
+    Q_OBJECT
+    Q_PROPERTY(State state READ state NOTIFY stateChanged)
+    /// "unknown", "signedOut", "signingIn" or "signedIn": what screen transitions key on.
+    Q_PROPERTY(QString stateName READ stateName NOTIFY stateChanged)
+    /// The last sign-in failure; empty when there is none.
+    Q_PROPERTY(QString errorMessage READ errorMessage NOTIFY errorMessageChanged)
+    Q_PROPERTY(QString userEmail READ userEmail NOTIFY stateChanged)
+    Q_PROPERTY(QString userDisplayName READ userDisplayName NOTIFY stateChanged)
+    Q_PROPERTY(QUrl userPhotoURL READ userPhotoURL NOTIFY stateChanged)
+public:
+    enum class State { Unknown, SignedOut, SigningIn, SignedIn };
+    Q_ENUM(State)
+
+    /// Takes ownership of both clients. `firebase` is the deployment's identity configuration;
+    /// `google` carries the OAuth endpoints and secret, its client identifier comes from
+    /// `firebase` at every sign-in.
+    AuthService(GoogleServiceInfo firebase, GoogleSignInConfig google, FirebaseAuthClient *identity,
+                GoogleSignInClient *googleClient, QObject *parent = nullptr);
+
+    /// Whether there is a window to show the sign-in from; without one sign-in fails.
+    void setPresenterCheck(std::function<bool()> check) { m_hasPresenter = std::move(check); }
+    /// Started, not waited for, after each sign-in or restore with a usable token.
+    void setLoginSync(std::function<void(const AuthUser &)> sync) { m_loginSync = std::move(sync); }
+
+    State state() const { return m_state; }
+    QString stateName() const;
+    QString errorMessage() const { return m_errorMessage; }
+    QString userEmail() const { return m_user ? m_user->email : QString(); }
+    QString userDisplayName() const;
+    QUrl userPhotoURL() const;
+
+    Q_INVOKABLE void restoreSession();
+    Q_INVOKABLE void signInWithGoogle();
+    /// Gives up a sign-in whose browser tab was closed; it ends like a cancelled sign-in.
+    Q_INVOKABLE void cancelSignIn();
+    Q_INVOKABLE void signOut();
+
+    /// A current ID token, or nothing; never fails.
+    void idToken(bool forceRefresh, std::function<void(const std::optional<QString> &)> done);
+    /// The identity client's current user's token; fails when there is no such user.
+    void currentUserIDToken(bool forceRefresh, TextCallback done);
+    /// Yields `idToken` and fails with the missing-authenticated-user error when there is none.
+    TokenProvider tokenProvider(bool forceRefresh);
+
+    // AuthStateHolder
+    std::optional<AuthUser> signedInUser() const override;
+    void fetchIdToken(bool forceRefresh, TextCallback done) override;
+
+signals:
+    void stateChanged();
+    void errorMessageChanged();
+
+private:
+    void exchangeGoogleTokens(quint64 attempt, const QString &idToken, const QString &accessToken);
+    void finishSignIn(const std::function<bool()> &stillWanted);
+    void failSignIn(const QString &description);
+    void setState(State state, std::optional<AuthUser> user = std::nullopt);
+    void setErrorMessage(const QString &message);
+    bool isCurrentAttempt(quint64 attempt) const { return attempt == m_attempt; }
+
+    GoogleServiceInfo m_firebase;
+    GoogleSignInConfig m_google;
+    FirebaseAuthClient *m_identity;
+    GoogleSignInClient *m_googleClient;
+    std::function<bool()> m_hasPresenter;
+    std::function<void(const AuthUser &)> m_loginSync;
+    State m_state = State::Unknown;
+    std::optional<AuthUser> m_user;
+    QString m_errorMessage;
+    quint64 m_attempt = 0; ///< a new sign-in or a sign-out leaves older callbacks unheard
+};
+
+} // namespace lexavo

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <functional>
+#include <optional>
+
+namespace lexavo {
+
+/// Keeps the identity's refresh token in the system keyring. Without a usable keyring the
+/// token lives in memory for this process only: it is never written to a plain file and
+/// never printed.
+class CredentialStore : public QObject {
+    Q_OBJECT
+public:
+    /// `service` names the keyring entry's owner; tests pass their own so that a developer's
+    /// real keyring entry is left alone.
+    explicit CredentialStore(QString service, QObject *parent = nullptr);
+
+    using ReadCallback = std::function<void(const std::optional<QString> &token)>;
+    /// Calls back once, on this thread, with the stored token or nothing.
+    void read(ReadCallback done);
+    void write(const QString &token);
+    void remove();
+
+    /// False once the keyring refused to work; the session is then kept in memory only.
+    bool isKeyringUsable() const { return m_keyringUsable; }
+
+private:
+    void keyringFailed();
+
+    QString m_service;
+    std::optional<QString> m_memory;
+    bool m_keyringUsable = true;
+    quint64 m_generation = 0; ///< a write or remove makes older reads stale
+};
+
+} // namespace lexavo

@@ -1,0 +1,157 @@
+#include "google_sign_in_client.h"
+
+#include "identity_texts.h"
+#include "pkce.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QOAuth2AuthorizationCodeFlow>
+#include <QOAuthHttpServerReplyHandler>
+#include <QTimer>
+
+namespace lexavo {
+
+namespace {
+
+using Stage = QAbstractOAuth::Stage;
+
+QString callbackFailure() {
+    return QStringLiteral("Could not open the local address that Google sign-in returns to.");
+}
+
+// RFC 6749 error answers of the token endpoint: {"error": ..., "error_description": ...}.
+QString tokenErrorText(const QByteArray &body, const QString &networkError) {
+    const QJsonObject object = QJsonDocument::fromJson(body).object();
+    const QString description = object.value(QLatin1String("error_description")).toString();
+    const QString error = object.value(QLatin1String("error")).toString();
+    if (!description.isEmpty())
+        return QStringLiteral("Google sign-in failed: %1").arg(description);
+    if (!error.isEmpty())
+        return QStringLiteral("Google sign-in failed: %1").arg(error);
+    return QStringLiteral("Google sign-in failed: %1").arg(networkError);
+}
+
+void addProofKey(const Pkce &pkce, Stage stage, QMultiMap<QString, QVariant> *parameters) {
+    if (stage == Stage::RequestingAuthorization) {
+        parameters->insert(QStringLiteral("code_challenge"), pkce.challenge);
+        parameters->insert(QStringLiteral("code_challenge_method"), QStringLiteral("S256"));
+    } else if (stage == Stage::RequestingAccessToken) {
+        // Qt percent-encodes the code here and then again when it builds the form body, so a
+        // code holding "/" would reach the server as "%2F"; hand it over decoded instead.
+        const QString key = QStringLiteral("code");
+        const QByteArray code = parameters->value(key).toByteArray();
+        parameters->replace(key, QUrl::fromPercentEncoding(code));
+        parameters->insert(QStringLiteral("code_verifier"), pkce.verifier);
+    }
+}
+
+} // namespace
+
+GoogleSignInClient::GoogleSignInClient(UrlOpener opener, QObject *parent)
+    : QObject(parent)
+    , m_opener(std::move(opener)) {}
+
+GoogleSignInClient::~GoogleSignInClient() {
+    // Nobody is left to hear about the flow; drop it without a callback.
+    m_done = nullptr;
+    delete m_flow;
+}
+
+void GoogleSignInClient::signIn(ResultCallback done) {
+    if (m_flow)
+        finish(std::nullopt, identityTexts::signInSuperseded());
+    m_done = std::move(done);
+
+    auto *flow = new QOAuth2AuthorizationCodeFlow(this);
+    m_flow = flow;
+    flow->setNetworkAccessManager(new QNetworkAccessManager(flow));
+    // The port-only constructor would listen on every interface; the browser is on this machine.
+    auto *handler = new QOAuthHttpServerReplyHandler(QHostAddress::LocalHost, 0, flow);
+    if (!handler->isListening()) {
+        finish(std::nullopt, callbackFailure());
+        return;
+    }
+    handler->setCallbackText(QStringLiteral("Lexavo sign-in is complete. You can close this tab."));
+    flow->setReplyHandler(handler);
+    flow->setAuthorizationUrl(m_config.authorizationUrl);
+    flow->setAccessTokenUrl(m_config.tokenUrl);
+    flow->setClientIdentifier(m_config.clientId);
+    if (!m_config.clientSecret.isEmpty())
+        flow->setClientIdentifierSharedKey(m_config.clientSecret);
+    flow->setScope(QStringLiteral("openid email profile"));
+    const Pkce pkce = Pkce::generate();
+    flow->setModifyParametersFunction(
+        [pkce](Stage stage, QMultiMap<QString, QVariant> *parameters) {
+            addProofKey(pkce, stage, parameters);
+        });
+
+    connect(flow, &QAbstractOAuth::authorizeWithBrowser, this, [this](const QUrl &url) {
+        if (m_opener)
+            m_opener(url);
+    });
+    connect(flow, &QAbstractOAuth::granted, this, [this, flow] {
+        GoogleSignInResult result;
+        const QString idToken = flow->extraTokens().value(QStringLiteral("id_token")).toString();
+        if (!idToken.isEmpty())
+            result.idToken = idToken;
+        result.accessToken = flow->token();
+        finish(result, {});
+    });
+    connect(flow, &QAbstractOAuth2::error, this,
+            [this](const QString &error, const QString &description, const QUrl &) {
+                if (error == QLatin1String("access_denied"))
+                    finish(std::nullopt, identityTexts::signInCancelled());
+                else
+                    finish(std::nullopt, QStringLiteral("Google sign-in failed: %1")
+                                             .arg(description.isEmpty() ? error : description));
+            });
+    watchTokenRequests(flow);
+
+    auto *timeout = new QTimer(flow);
+    timeout->setSingleShot(true);
+    connect(timeout, &QTimer::timeout, this,
+            [this] { finish(std::nullopt, identityTexts::signInTimedOut()); });
+    timeout->start(m_config.flowTimeout);
+
+    flow->grant();
+}
+
+void GoogleSignInClient::cancel() {
+    if (m_flow)
+        finish(std::nullopt, identityTexts::signInCancelled());
+}
+
+void GoogleSignInClient::watchTokenRequests(QOAuth2AuthorizationCodeFlow *flow) {
+    // Qt reports a refused token request only as a log line; watch the exchange ourselves so
+    // that the sign-in ends with the server's reason instead of waiting for the time-out.
+    const QUrl tokenUrl = m_config.tokenUrl;
+    connect(flow->networkAccessManager(), &QNetworkAccessManager::finished, this,
+            [this, tokenUrl](QNetworkReply *reply) {
+                if (reply->url().adjusted(QUrl::RemoveQuery) !=
+                    tokenUrl.adjusted(QUrl::RemoveQuery))
+                    return;
+                if (reply->error() == QNetworkReply::NoError)
+                    return;
+                const QByteArray body = reply->peek(64 * 1024);
+                const QString text = tokenErrorText(body, reply->errorString());
+                QTimer::singleShot(0, this, [this, text] {
+                    if (m_flow)
+                        finish(std::nullopt, text);
+                });
+            });
+}
+
+void GoogleSignInClient::finish(const std::optional<GoogleSignInResult> &result,
+                                const QString &error) {
+    if (QOAuth2AuthorizationCodeFlow *flow = m_flow) {
+        m_flow.clear();
+        flow->disconnect(this);
+        flow->deleteLater();
+    }
+    if (ResultCallback done = std::exchange(m_done, nullptr))
+        done(result, error);
+}
+
+} // namespace lexavo

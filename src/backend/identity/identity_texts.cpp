@@ -1,0 +1,35 @@
+#include "identity_texts.h"
+
+namespace lexavo::identityTexts {
+
+QString missingAuthenticatedUser() {
+    return QStringLiteral("No authenticated Firebase user is available.");
+}
+
+QString signInSuperseded() {
+    return QStringLiteral("The sign-in was interrupted by another sign-in or a sign-out.");
+}
+
+QString signInCancelled() {
+    return QStringLiteral("The user canceled the sign-in flow.");
+}
+
+QString signInTimedOut() {
+    return QStringLiteral("The sign-in took too long and was stopped. Please try again.");
+}
+
+QString forFirebaseError(const QString &code, int httpStatus) {
+    if (code == QLatin1String("USER_DISABLED"))
+        return QStringLiteral("The user account has been disabled by an administrator.");
+    if (code == QLatin1String("TOKEN_EXPIRED") || code == QLatin1String("INVALID_REFRESH_TOKEN") ||
+        code == QLatin1String("USER_NOT_FOUND"))
+        return QStringLiteral("The user's credential is no longer valid. The user must sign in "
+                              "again.");
+    if (code == QLatin1String("INVALID_IDP_RESPONSE"))
+        return QStringLiteral("The supplied auth credential is malformed or has expired.");
+    if (code.isEmpty())
+        return QStringLiteral("Firebase Authentication returned HTTP %1.").arg(httpStatus);
+    return QStringLiteral("Firebase Authentication failed: %1.").arg(code);
+}
+
+} // namespace lexavo::identityTexts

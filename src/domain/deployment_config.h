@@ -1,0 +1,59 @@
+#pragma once
+
+#include "google_service_info.h"
+
+#include <QProcessEnvironment>
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+
+namespace lexavo {
+
+/// The four ways to reach support; texts as deployed, made into links where they are used.
+struct SupportContacts {
+    QString phone;         ///< a tel: link
+    QString bookingPage;   ///< https page to book a call
+    QString communityChat; ///< https invitation to the chat group
+    QString email;         ///< shown and copied, never opened
+
+    bool operator==(const SupportContacts &) const = default;
+};
+
+/// Where this installation's services live. Read once at start-up, never from constants:
+/// "GoogleService-Info.plist" and "deployment.json" beside the executable or in the per-user
+/// config folder, then the environment's overrides. Missing parts stay empty and the features
+/// that need them fail with their own message.
+class DeploymentConfig {
+public:
+    /// Reads the default places and the process environment:
+    /// LEXAVO_GOOGLE_SERVICE_INFO (plist path), LEXAVO_DEPLOYMENT_CONFIG (JSON path),
+    /// LEXAVO_BACKEND_URL (e.g. https://api.example), LEXAVO_UPDATE_FEED_URL.
+    static DeploymentConfig fromEnvironment();
+    /// The same from the given folders, searched in order, and environment.
+    static DeploymentConfig load(const QStringList &folders, const QProcessEnvironment &env);
+    static QStringList defaultSearchFolders();
+
+    QUrl backendUrl() const { return m_backendUrl; }
+    void setBackendUrl(const QUrl &url) { m_backendUrl = url; }
+    const GoogleServiceInfo &firebase() const { return m_firebase; }
+    void setFirebase(const GoogleServiceInfo &info) { m_firebase = info; }
+    /// Google's desktop OAuth clients have a "secret" that is not secret; empty when none.
+    QString oauthClientSecret() const { return m_oauthClientSecret; }
+    /// Empty unless the deployment names other authorisation or token endpoints than Google's.
+    QUrl oauthAuthorizationUrl() const { return m_oauthAuthorizationUrl; }
+    QUrl oauthTokenUrl() const { return m_oauthTokenUrl; }
+    QUrl updateFeedUrl() const { return m_updateFeedUrl; }
+    void setUpdateFeedUrl(const QUrl &url) { m_updateFeedUrl = url; }
+    const SupportContacts &support() const { return m_support; }
+
+private:
+    QUrl m_backendUrl;
+    GoogleServiceInfo m_firebase;
+    QString m_oauthClientSecret;
+    QUrl m_oauthAuthorizationUrl;
+    QUrl m_oauthTokenUrl;
+    QUrl m_updateFeedUrl;
+    SupportContacts m_support;
+};
+
+} // namespace lexavo
