@@ -56,4 +56,48 @@ inline std::unique_ptr<QProcess> play(const QString &sink, const QString &file) 
     return process;
 }
 
+/// A null sink that exists for one test, kept busy by a silent stream; with `sourceName`,
+/// also a microphone made from its monitor. Removed again at the end of the scope.
+class TemporaryOutput {
+public:
+    explicit TemporaryOutput(const QString &sinkName, const QString &sourceName = {}) {
+        const QString sink =
+            runTool(QStringLiteral("pactl"),
+                    {QStringLiteral("load-module"), QStringLiteral("module-null-sink"),
+                     QStringLiteral("sink_name=") + sinkName});
+        if (!sink.startsWith(QLatin1Char('!')))
+            m_modules.append(sink);
+        if (!sourceName.isEmpty()) {
+            const QString source =
+                runTool(QStringLiteral("pactl"),
+                        {QStringLiteral("load-module"), QStringLiteral("module-remap-source"),
+                         QStringLiteral("source_name=") + sourceName,
+                         QStringLiteral("master=") + sinkName + QStringLiteral(".monitor")});
+            if (!source.startsWith(QLatin1Char('!')))
+                m_modules.prepend(source);
+        }
+        m_silence.start(QStringLiteral("pacat"),
+                        {QStringLiteral("--playback"), QStringLiteral("--device=") + sinkName,
+                         QStringLiteral("--raw"), QStringLiteral("/dev/zero")});
+        m_silence.waitForStarted();
+        m_expected = sourceName.isEmpty() ? 1 : 2;
+    }
+    ~TemporaryOutput() { unload(); }
+    TemporaryOutput(const TemporaryOutput &) = delete;
+    TemporaryOutput &operator=(const TemporaryOutput &) = delete;
+
+    bool isLoaded() const { return m_modules.size() == m_expected; }
+    void unload() {
+        m_silence.kill();
+        m_silence.waitForFinished();
+        for (const QString &module : std::exchange(m_modules, {}))
+            runTool(QStringLiteral("pactl"), {QStringLiteral("unload-module"), module});
+    }
+
+private:
+    QStringList m_modules;
+    QProcess m_silence;
+    qsizetype m_expected = 0;
+};
+
 } // namespace lexavo::testing

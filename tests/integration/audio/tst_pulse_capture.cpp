@@ -123,6 +123,67 @@ private slots:
         QCOMPARE(recorder.failures, 0);
     }
 
+    // Headphones plugged in: a new output becomes the default while capturing, and is
+    // unplugged again. The capture follows the default each time and never stops.
+    void systemCaptureFollowsTheDefaultOutput() {
+        const QString tone = makeTone(QDir(m_dir.path()), 1500, 0.6);
+        CaptureRecorder recorder;
+        SystemAudioCapture capture(AudioSource::System, recorder.callbacks());
+        capture.start();
+        QTRY_VERIFY_WITH_TIMEOUT(recorder.buffers() > 0, waitMs);
+
+        TemporaryOutput headphones(QStringLiteral("headphones"));
+        QVERIFY(headphones.isLoaded());
+        runTool(QStringLiteral("pactl"),
+                {QStringLiteral("set-default-sink"), QStringLiteral("headphones")});
+        QTest::qWait(300);
+        recorder.clear();
+        auto player = play(QStringLiteral("headphones"), tone);
+        QTRY_VERIFY_WITH_TIMEOUT(player->state() == QProcess::NotRunning, waitMs);
+        int before = recorder.buffers();
+        QTRY_VERIFY_WITH_TIMEOUT(recorder.buffers() >= before + 3, waitMs);
+        QVERIFY2(loudSeconds(recorder.pcm()) > 0.3,
+                 qPrintable(QString::number(loudSeconds(recorder.pcm()))));
+
+        headphones.unload(); // the server falls back to another output
+        runTool(QStringLiteral("pactl"),
+                {QStringLiteral("set-default-sink"), QStringLiteral("virt")});
+        before = recorder.buffers();
+        QTRY_VERIFY_WITH_TIMEOUT(recorder.buffers() >= before + 3, waitMs);
+        QCOMPARE(recorder.failures, 0);
+        QCOMPARE(recorder.statuses, QStringList{QStringLiteral("System capture started.")});
+        capture.stop();
+    }
+
+    void microphoneFollowsTheDefaultInput() {
+        const QString tone = makeTone(QDir(m_dir.path()), 440, 0.6);
+        CaptureRecorder recorder;
+        MicrophoneCapture capture(recorder.callbacks());
+        capture.start();
+        QTRY_VERIFY_WITH_TIMEOUT(recorder.buffers() > 0, waitMs);
+
+        TemporaryOutput headsetFeed(QStringLiteral("headsetfeed"), QStringLiteral("headsetmic"));
+        QVERIFY(headsetFeed.isLoaded());
+        runTool(QStringLiteral("pactl"),
+                {QStringLiteral("set-default-source"), QStringLiteral("headsetmic")});
+        QTest::qWait(300);
+        recorder.clear();
+        auto player = play(QStringLiteral("headsetfeed"), tone);
+        QTRY_VERIFY_WITH_TIMEOUT(player->state() == QProcess::NotRunning, waitMs);
+        int before = recorder.buffers();
+        QTRY_VERIFY_WITH_TIMEOUT(recorder.buffers() >= before + 3, waitMs);
+        QVERIFY2(loudSeconds(recorder.pcm()) > 0.3,
+                 qPrintable(QString::number(loudSeconds(recorder.pcm()))));
+
+        headsetFeed.unload();
+        runTool(QStringLiteral("pactl"),
+                {QStringLiteral("set-default-source"), QStringLiteral("virtmic")});
+        before = recorder.buffers();
+        QTRY_VERIFY_WITH_TIMEOUT(recorder.buffers() >= before + 3, waitMs);
+        QCOMPARE(recorder.failures, 0);
+        capture.stop();
+    }
+
     void stopEndsEverythingAtOnce_data() {
         QTest::addColumn<bool>("waitForStart");
         QTest::newRow("while running") << true;
