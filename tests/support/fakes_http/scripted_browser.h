@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QNetworkAccessManager>
+#include <QUrl>
+#include <functional>
+
+/// Plays the user's browser for an OAuth flow: opens the URL it is handed and follows
+/// redirects hop by hop, so a test can tamper with a hop the way an attacker's page would.
+class ScriptedBrowser {
+public:
+    /// Called with each redirect target before it is fetched; returns the URL to fetch.
+    std::function<QUrl(const QUrl &)> tamper;
+    /// When false the browser receives the URL and does nothing, like a closed tab.
+    bool visits = true;
+
+    QList<QUrl> opened;  ///< every URL the application asked to open
+    QList<QUrl> fetched; ///< every URL the browser fetched
+    int lastStatus = 0;
+    QByteArray lastBody;
+
+    std::function<void(const QUrl &)> opener();
+
+private:
+    void fetch(const QUrl &url, int hopsLeft);
+
+    QNetworkAccessManager m_network;
+};
