@@ -4,6 +4,7 @@
 
 #include <QHostAddress>
 #include <QHttpServerRequest>
+#include <QHttpServerResponder>
 
 namespace lexavo::server {
 
@@ -14,6 +15,13 @@ BackendServer::BackendServer(std::unique_ptr<TokenVerifier> verifier,
     , m_recognisers(std::move(recognisers)) {
     connect(&m_http, &QAbstractHttpServer::newWebSocketConnection, this,
             &BackendServer::acceptSockets);
+    // The HTTP server hands an upgrade request to the socket server only when a route claims it;
+    // claiming it means writing nothing here.
+    m_http.route(QStringLiteral("/ws/transcribe/"),
+                 [](const QHttpServerRequest &request, QHttpServerResponder &&responder) {
+                     if (request.value("upgrade").compare("websocket", Qt::CaseInsensitive) != 0)
+                         responder.write(QHttpServerResponder::StatusCode::UpgradeRequired);
+                 });
 }
 
 BackendServer::~BackendServer() = default;

@@ -8,7 +8,13 @@ QJsonObject RecordedEvent::toJson() const {
     QJsonObject object = detail;
     object.insert(QStringLiteral("connection"), connection);
     object.insert(QStringLiteral("kind"), kind);
+    object.insert(QStringLiteral("at_ms"), atMs);
     return object;
+}
+
+SessionRecorder::SessionRecorder(QObject *parent)
+    : QObject(parent) {
+    m_clock.start();
 }
 
 QString SessionRecorder::setOutputFile(const QString &path) {
@@ -20,7 +26,7 @@ QString SessionRecorder::setOutputFile(const QString &path) {
 }
 
 void SessionRecorder::record(int connection, const QString &kind, const QJsonObject &detail) {
-    RecordedEvent event{connection, kind, detail};
+    RecordedEvent event{connection, kind, detail, m_clock.elapsed()};
     m_events.append(event);
     if (m_file.isOpen()) {
         m_file.write(QJsonDocument(event.toJson()).toJson(QJsonDocument::Compact) + '\n');

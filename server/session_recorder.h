@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QJsonObject>
 #include <QList>
@@ -14,6 +15,7 @@ struct RecordedEvent {
     QString kind; ///< open, auth, auth_refused, config, ping, text, wav_header, audio,
                   ///< end_of_audio, close
     QJsonObject detail;
+    qint64 atMs = 0; ///< since the recorder started, on a monotonic clock
 
     QJsonObject toJson() const;
 };
@@ -22,7 +24,7 @@ struct RecordedEvent {
 class SessionRecorder : public QObject {
     Q_OBJECT
 public:
-    using QObject::QObject;
+    explicit SessionRecorder(QObject *parent = nullptr);
 
     /// Returns a description of the failure, or an empty text.
     QString setOutputFile(const QString &path);
@@ -40,6 +42,7 @@ signals:
 private:
     QList<RecordedEvent> m_events;
     QFile m_file;
+    QElapsedTimer m_clock;
     int m_connections = 0;
 };
 

@@ -1,0 +1,92 @@
+#include "socket_protocol.h"
+#include "websocket_service.h"
+
+#include <QThread>
+
+// The audio half of the socket client: captured buffers become binary frames on the current
+// socket, serialised with the lifecycle through one lock.
+
+namespace lexavo {
+
+void WebSocketService::handleAudioBuffer(const PcmFormat &format, QByteArrayView bytes) {
+    // Until the converter is wired in, only buffers already in the wire format pass.
+    if (format == PcmFormat{16000, 1, PcmFormat::Sample::Int16})
+        sendAudioChunk(bytes.toByteArray());
+}
+
+void WebSocketService::sendAudioChunk(QByteArray pcm16) {
+    if (pcm16.isEmpty())
+        return;
+    QMutexLocker lock(&m_audioLock);
+    if (!m_isAudioStreaming || !m_socketOpen)
+        return;
+    ++m_audioPacketsSent;
+    m_audioBytesSent += quint64(pcm16.size());
+    QByteArray header;
+    if (!m_didSendWAVHeader) {
+        m_didSendWAVHeader = true;
+        header = makeWAVHeader(16000, 1, 16);
+    }
+    // Posted while the lock is held, so chunks from several capture threads keep the order in
+    // which they were counted, and the header stays in front of its chunk.
+    QMetaObject::invokeMethod(
+        this,
+        [this, generation = m_generation, header, pcm16] {
+            deliverAudio(generation, header, pcm16);
+        },
+        Qt::QueuedConnection);
+}
+
+void WebSocketService::deliverAudio(quint64 generation, const QByteArray &header,
+                                    const QByteArray &chunk) {
+    // Runs on the socket's thread, which is the only writer of the socket fields.
+    if (generation != m_generation || !m_socket || !m_socketOpen)
+        return;
+    const bool sent = (header.isEmpty() || m_socket->sendBinaryMessage(header) == header.size()) &&
+                      m_socket->sendBinaryMessage(chunk) == chunk.size();
+    if (!sent) {
+        setAudioStreaming(false);
+        handleDisconnect({QStringLiteral("Socket is not connected."), true}, true);
+    }
+}
+
+void WebSocketService::startAudio() {
+    if (!m_audioStarter || m_capture)
+        return;
+    QPointer<WebSocketService> self(this);
+    AudioCallbacks callbacks;
+    // The capture is stopped before this object goes away and delivers nothing after stop().
+    callbacks.buffer = [this](const PcmFormat &format, QByteArrayView bytes) {
+        handleAudioBuffer(format, bytes);
+    };
+    callbacks.status = [self](const QString &status) {
+        if (self)
+            self->publish(status);
+    };
+    callbacks.failed = [self] {
+        if (!self)
+            return;
+        self->setAudioStreaming(false);
+        // Dropped later: the capture may be the caller.
+        QMetaObject::invokeMethod(
+            self, [self] { self->stopAudio(); }, Qt::QueuedConnection);
+    };
+    m_capture = m_audioStarter(m_audioSource, std::move(callbacks));
+}
+
+void WebSocketService::stopAudio() {
+    if (m_isStoppingAudio)
+        return;
+    m_isStoppingAudio = true;
+    {
+        QMutexLocker lock(&m_audioLock);
+        m_isAudioStreaming = false;
+        m_didSendWAVHeader = false;
+    }
+    // Outside the lock: a capture thread may be waiting for it while stop() joins that thread.
+    if (std::unique_ptr<AudioCapture> capture = std::move(m_capture))
+        capture->stop();
+    m_isStoppingAudio = false;
+}
+
+} // namespace lexavo

@@ -1,0 +1,324 @@
+#include "websocket_service.h"
+
+#include "socket_protocol.h"
+
+#include <QCoreApplication>
+
+namespace lexavo {
+
+namespace {
+
+const QString connectingText = QStringLiteral("Connecting to transcription service...");
+const QString authenticatingText = QStringLiteral("Authenticating transcription socket...");
+const QString authenticatedText = QStringLiteral("Transcription socket authenticated.");
+const QString closedText = QStringLiteral("Transcription socket closed; reconnecting...");
+const QString sonioxDisconnectedText = QStringLiteral("Soniox disconnected; reconnecting...");
+const QString noAudioText =
+    QStringLiteral("No audio packets reached the backend. Check the selected audio source and "
+                   "macOS recording permissions.");
+constexpr int maxReconnectsBetweenAcknowledgements = 3;
+
+SocketFailure notConnected() {
+    return {QStringLiteral("Socket is not connected."), true};
+}
+
+} // namespace
+
+WebSocketService::WebSocketService(const QUrl &backendUrl, Timing timing,
+                                   AudioCaptureStarter audioStarter, QObject *parent)
+    : TranscriptionStream(parent)
+    , m_backendUrl(backendUrl)
+    , m_timing(timing)
+    , m_audioStarter(std::move(audioStarter)) {
+    m_reconnectTimer.setSingleShot(true);
+    connect(&m_reconnectTimer, &QTimer::timeout, this, &WebSocketService::openSocket);
+    m_keepaliveTimer.setInterval(m_timing.keepalivePing);
+    connect(&m_keepaliveTimer, &QTimer::timeout, this, [this] {
+        // A failed ping is not reported: the receive side notices a dead socket.
+        if (m_socket && m_socketOpen)
+            m_socket->sendTextMessage(QString::fromUtf8(makePingMessage()));
+    });
+    m_watchdogTimer.setSingleShot(true);
+    m_watchdogTimer.setInterval(m_timing.noAudioWatchdog);
+    connect(&m_watchdogTimer, &QTimer::timeout, this, [this] {
+        QMutexLocker lock(&m_audioLock);
+        const bool silent = m_isAudioStreaming && m_audioPacketsSent == 0;
+        lock.unlock();
+        if (silent)
+            publish(noAudioText);
+    });
+}
+
+WebSocketService::~WebSocketService() {
+    m_intentionallyStopped = true;
+    stopAudio();
+    detachSocket(QWebSocketProtocol::CloseCodeGoingAway, false);
+}
+
+void WebSocketService::start(const WebSocketConfig &config, AudioSource source,
+                             TokenProvider tokenProvider) {
+    m_config = config;
+    m_audioSource = source;
+    m_tokenProvider = std::move(tokenProvider);
+    m_intentionallyStopped = false;
+    {
+        QMutexLocker lock(&m_audioLock);
+        m_isAudioStreaming = false;
+        m_didReportAudioSendFailure = false;
+        m_audioPacketsSent = 0;
+        m_audioBytesSent = 0;
+        m_didSendWAVHeader = false;
+    }
+    m_reconnectAttempts = 0;
+    scheduleConnect(Millis(0));
+}
+
+void WebSocketService::stop() {
+    m_intentionallyStopped = true;
+    stopAudio();
+    m_keepaliveTimer.stop();
+    m_reconnectTimer.stop();
+    m_watchdogTimer.stop();
+    m_isOpeningSocket = false;
+    // Audio handed over before the stop still goes out, in front of the end-of-audio frame.
+    QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
+    detachSocket(QWebSocketProtocol::CloseCodeNormal, true);
+}
+
+void WebSocketService::scheduleConnect(Millis delay) {
+    // One pending connect at a time; a second request while one waits changes nothing.
+    if (m_intentionallyStopped || m_reconnectTimer.isActive())
+        return;
+    m_isOpeningSocket = true;
+    m_reconnectTimer.start(delay);
+}
+
+void WebSocketService::scheduleReconnect() {
+    if (m_intentionallyStopped || m_reconnectTimer.isActive() ||
+        m_reconnectAttempts >= maxReconnectsBetweenAcknowledgements)
+        return;
+    ++m_reconnectAttempts;
+    stopAudio();
+    scheduleConnect(m_timing.reconnectDelay);
+}
+
+void WebSocketService::openSocket() {
+    if (!m_tokenProvider) {
+        m_isOpeningSocket = false;
+        return;
+    }
+    stopAudio();
+    m_keepaliveTimer.stop();
+    detachSocket(QWebSocketProtocol::CloseCodeGoingAway, false);
+    m_pendingIdToken.reset();
+
+    const SocketEndpoint endpoint = transcriptionSocketURL(m_backendUrl);
+    if (!endpoint.ok()) {
+        // Retrying cannot fix the configuration; say why and stay idle.
+        m_isOpeningSocket = false;
+        publish(endpoint.error);
+        return;
+    }
+    publish(connectingText);
+    auto *socket = new QWebSocket(QString(), QWebSocketProtocol::VersionLatest, this);
+    quint64 generation = 0;
+    {
+        QMutexLocker lock(&m_audioLock);
+        m_socket = socket;
+        generation = ++m_generation;
+        m_didReportAudioSendFailure = false;
+    }
+    runReceiveLoop(socket);
+    socket->open(endpoint.url);
+    authenticate(generation);
+}
+
+void WebSocketService::authenticate(quint64 generation) {
+    QPointer<WebSocketService> self(this);
+    m_tokenProvider([self, generation](const TextResult &result) {
+        // A token that arrives after its socket was replaced belongs to nobody.
+        if (!self || self->m_generation != generation)
+            return;
+        if (!result.ok()) {
+            self->handleDisconnect({*result.error, false}, false);
+            return;
+        }
+        self->m_pendingIdToken = result.text;
+        self->sendAuthIfReady();
+    });
+}
+
+void WebSocketService::sendAuthIfReady() {
+    if (!m_pendingIdToken || !m_socket || !m_socketOpen)
+        return;
+    const QString message = QString::fromUtf8(makeAuthMessage(*m_pendingIdToken));
+    m_pendingIdToken.reset();
+    if (m_socket->sendTextMessage(message) <= 0) {
+        handleSocketFailure(m_socket, notConnected());
+        return;
+    }
+    publish(authenticatingText);
+    startKeepalive();
+}
+
+void WebSocketService::runReceiveLoop(QWebSocket *socket) {
+    connect(socket, &QWebSocket::connected, this, [this, socket] {
+        if (socket != m_socket)
+            return;
+        {
+            QMutexLocker lock(&m_audioLock);
+            m_socketOpen = true;
+        }
+        sendAuthIfReady();
+    });
+    connect(socket, &QWebSocket::textMessageReceived, this, [this, socket](const QString &text) {
+        if (socket == m_socket)
+            handleFrame(text.toUtf8());
+    });
+    connect(socket, &QWebSocket::binaryMessageReceived, this,
+            [this, socket](const QByteArray &frame) {
+                if (socket == m_socket)
+                    handleFrame(frame);
+            });
+    connect(socket, qOverload<QAbstractSocket::SocketError>(&QWebSocket::error), this,
+            [this, socket] {
+                handleSocketFailure(socket, {socket->errorString(), true});
+            });
+    connect(socket, &QWebSocket::disconnected, this, [this, socket] {
+        handleSocketFailure(socket,
+                            {QStringLiteral("The transcription socket was closed (code %1).")
+                                 .arg(int(socket->closeCode())),
+                             true});
+    });
+}
+
+void WebSocketService::handleFrame(QByteArrayView frame) {
+    const ServerMessage message = classifyServerMessage(frame);
+    switch (message.kind) {
+    case ServerMessage::Kind::Authenticated:
+        if (const std::optional<SocketFailure> failure = handleAuthenticated())
+            handleSocketFailure(m_socket, *failure);
+        break;
+    case ServerMessage::Kind::SonioxDisconnected:
+        publish(sonioxDisconnectedText);
+        setAudioStreaming(false);
+        scheduleReconnect();
+        break;
+    case ServerMessage::Kind::ServerError:
+        publish(message.text);
+        break;
+    case ServerMessage::Kind::Tokens:
+        emit tokensReceived(message.tokens);
+        break;
+    case ServerMessage::Kind::SonioxError:
+        publish(message.text);
+        setAudioStreaming(false);
+        scheduleReconnect();
+        break;
+    case ServerMessage::Kind::Ignored:
+        break;
+    }
+}
+
+std::optional<SocketFailure> WebSocketService::handleAuthenticated() {
+    m_isOpeningSocket = false;
+    m_reconnectAttempts = 0;
+    publish(authenticatedText);
+    if (!m_config)
+        return std::nullopt;
+    if (!m_socket ||
+        m_socket->sendTextMessage(QString::fromUtf8(makeConfigMessage(*m_config))) <= 0)
+        return notConnected();
+    {
+        QMutexLocker lock(&m_audioLock);
+        m_isAudioStreaming = true;
+        m_didReportAudioSendFailure = false;
+        m_audioPacketsSent = 0;
+        m_audioBytesSent = 0;
+        m_didSendWAVHeader = false;
+    }
+    publish(QString());
+    startAudio();
+    startNoAudioWatchdog();
+    return std::nullopt;
+}
+
+void WebSocketService::startKeepalive() {
+    m_keepaliveTimer.start();
+}
+
+void WebSocketService::startNoAudioWatchdog() {
+    m_watchdogTimer.start();
+}
+
+void WebSocketService::handleSocketFailure(QWebSocket *socket, const SocketFailure &failure) {
+    // Only the current socket's failure counts: a socket we replaced or closed ourselves fails
+    // as expected and must neither be announced nor use up a reconnect.
+    if (!socket || socket != m_socket)
+        return;
+    socket->disconnect(this);
+    {
+        QMutexLocker lock(&m_audioLock);
+        m_socketOpen = false;
+    }
+    m_keepaliveTimer.stop();
+    handleDisconnect(failure, false);
+}
+
+void WebSocketService::handleDisconnect(const SocketFailure &failure, bool fromAudioSend) {
+    setAudioStreaming(false);
+    if (m_intentionallyStopped)
+        return;
+    if (isConnectionClosedError(failure)) {
+        QMutexLocker lock(&m_audioLock);
+        const bool announce = !fromAudioSend || !m_didReportAudioSendFailure;
+        m_didReportAudioSendFailure = true;
+        lock.unlock();
+        if (announce)
+            publish(closedText);
+    } else {
+        publish(failure.description);
+    }
+    scheduleReconnect();
+}
+
+bool WebSocketService::isConnectionClosedError(const SocketFailure &failure) {
+    const QString text = failure.description.toLower();
+    return text.contains(QLatin1String("socket is not connected")) ||
+           text.contains(QLatin1String("cancelled")) || text.contains(QLatin1String("closed")) ||
+           failure.transportLevel;
+}
+
+void WebSocketService::detachSocket(QWebSocketProtocol::CloseCode code, bool sendEndOfAudio) {
+    QWebSocket *socket = nullptr;
+    {
+        QMutexLocker lock(&m_audioLock);
+        socket = std::exchange(m_socket, nullptr);
+        ++m_generation;
+        m_socketOpen = false;
+        m_isAudioStreaming = false;
+    }
+    if (!socket)
+        return;
+    socket->disconnect(this);
+    if (socket->state() == QAbstractSocket::ConnectedState) {
+        if (sendEndOfAudio)
+            socket->sendBinaryMessage(QByteArray());
+        connect(socket, &QWebSocket::disconnected, socket, &QObject::deleteLater);
+        socket->close(code);
+    } else {
+        socket->abort();
+        socket->deleteLater();
+    }
+}
+
+void WebSocketService::setAudioStreaming(bool streaming) {
+    QMutexLocker lock(&m_audioLock);
+    m_isAudioStreaming = streaming;
+}
+
+void WebSocketService::publish(const QString &status) {
+    emit statusReceived(status);
+}
+
+} // namespace lexavo

@@ -1,0 +1,94 @@
+#pragma once
+
+#include "audio_seam.h"
+#include "domain/timing.h"
+#include "domain/transcription_stream.h"
+
+#include <QMutex>
+#include <QPointer>
+#include <QTimer>
+#include <QUrl>
+#include <QWebSocket>
+#include <memory>
+#include <optional>
+
+namespace lexavo {
+
+/// Why a connection step failed, as far as reconnection cares.
+struct SocketFailure {
+    QString description;
+    bool transportLevel = false; ///< reported by the network stack rather than by our own logic
+};
+
+/// The transcription socket client: connects, authenticates, sends the configuration and audio,
+/// keeps the socket alive, turns server frames into token batches and status texts, and
+/// reconnects a bounded number of times.
+class WebSocketService : public TranscriptionStream {
+    Q_OBJECT
+public:
+    WebSocketService(const QUrl &backendUrl, Timing timing, AudioCaptureStarter audioStarter = {},
+                     QObject *parent = nullptr);
+    ~WebSocketService() override;
+
+    void start(const WebSocketConfig &config, AudioSource source,
+               TokenProvider tokenProvider) override;
+    void stop() override;
+
+    /// Sends one chunk of 16 kHz mono 16-bit samples; any thread. Dropped unless streaming on an
+    /// open socket; the first chunk after each acknowledgement is preceded by the WAV header.
+    void sendAudioChunk(QByteArray pcm16);
+    /// A captured buffer; any thread.
+    void handleAudioBuffer(const PcmFormat &format, QByteArrayView bytes);
+
+    static bool isConnectionClosedError(const SocketFailure &failure);
+
+private:
+    void scheduleConnect(Millis delay);
+    void scheduleReconnect();
+    void openSocket();
+    void authenticate(quint64 generation);
+    void sendAuthIfReady();
+    void runReceiveLoop(QWebSocket *socket);
+    void handleFrame(QByteArrayView frame);
+    std::optional<SocketFailure> handleAuthenticated();
+    void startKeepalive();
+    void startNoAudioWatchdog();
+    void handleSocketFailure(QWebSocket *socket, const SocketFailure &failure);
+    void handleDisconnect(const SocketFailure &failure, bool fromAudioSend);
+    void deliverAudio(quint64 generation, const QByteArray &header, const QByteArray &chunk);
+    void startAudio();
+    void stopAudio();
+    void detachSocket(QWebSocketProtocol::CloseCode code, bool sendEndOfAudio);
+    void setAudioStreaming(bool streaming);
+    void publish(const QString &status);
+
+    const QUrl m_backendUrl;
+    const Timing m_timing;
+    const AudioCaptureStarter m_audioStarter;
+
+    std::optional<WebSocketConfig> m_config;
+    AudioSource m_audioSource = AudioSource::Mic;
+    TokenProvider m_tokenProvider;
+    std::optional<QString> m_pendingIdToken;
+    std::unique_ptr<AudioCapture> m_capture;
+    QTimer m_reconnectTimer;
+    QTimer m_keepaliveTimer;
+    QTimer m_watchdogTimer;
+    bool m_isOpeningSocket = false;
+    bool m_isStoppingAudio = false;
+    bool m_intentionallyStopped = false;
+    int m_reconnectAttempts = 0;
+
+    // Shared with the capture threads: written on the main thread, always under the lock.
+    QMutex m_audioLock;
+    QWebSocket *m_socket = nullptr; ///< read off the main thread only as a generation
+    quint64 m_generation = 0;       ///< changes whenever the current socket is replaced
+    bool m_socketOpen = false;
+    bool m_isAudioStreaming = false;
+    bool m_didReportAudioSendFailure = false;
+    bool m_didSendWAVHeader = false;
+    quint64 m_audioPacketsSent = 0;
+    quint64 m_audioBytesSent = 0;
+};
+
+} // namespace lexavo

@@ -1,0 +1,322 @@
+#include "local_backend.h"
+#include "transport/socket_protocol.h"
+#include "transport/websocket_service.h"
+
+#include <QJsonDocument>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace lexavo;
+using namespace std::chrono_literals;
+
+namespace {
+
+const QString connecting = QStringLiteral("Connecting to transcription service...");
+const QString authenticating = QStringLiteral("Authenticating transcription socket...");
+const QString authenticated = QStringLiteral("Transcription socket authenticated.");
+const QString closedReconnecting = QStringLiteral("Transcription socket closed; reconnecting...");
+const QString noAudio = QStringLiteral("No audio packets reached the backend. Check the selected "
+                                       "audio source and macOS recording permissions.");
+
+Timing shrunkTiming() {
+    Timing t;
+    t.keepalivePing = 300ms;
+    t.reconnectDelay = 150ms;
+    t.noAudioWatchdog = 250ms;
+    return t;
+}
+
+TokenProvider tokenProvider(const QString &token = LocalBackend::acceptedToken) {
+    return [token](const TextCallback &done) { done(TextResult::success(token)); };
+}
+
+WebSocketConfig sessionConfig() {
+    WebSocketConfig config;
+    config.model = QStringLiteral("stt-rt-v4");
+    config.language = QStringLiteral("en");
+    config.languageHints = {QStringLiteral("en")};
+    config.translation = {QStringLiteral("one_way"), {}, {}, QStringLiteral("de")};
+    return config;
+}
+
+QByteArray chunk(int bytes = 3200) {
+    return QByteArray(bytes, '\x01');
+}
+
+QStringList statuses(const QSignalSpy &spy) {
+    QStringList out;
+    for (const QList<QVariant> &args : spy)
+        out << args.at(0).toString();
+    return out;
+}
+
+} // namespace
+
+class TestWebSocketService : public QObject {
+    Q_OBJECT
+
+    // Everything one test needs: a server, a client and the client's two streams.
+    struct Session {
+        explicit Session(const QByteArray &script, Timing timing = shrunkTiming())
+            : backend(script)
+            , service(backend.url(), timing)
+            , status(&service, &TranscriptionStream::statusReceived)
+            , tokens(&service, &TranscriptionStream::tokensReceived) {}
+        void start(TokenProvider provider = tokenProvider()) {
+            service.start(sessionConfig(), AudioSource::Mic, std::move(provider));
+        }
+        bool waitForStreaming() {
+            return QTest::qWaitFor([this] { return statuses(status).contains(QString()); }, 5000);
+        }
+        LocalBackend backend;
+        WebSocketService service;
+        QSignalSpy status;
+        QSignalSpy tokens;
+    };
+
+private slots:
+    void normalStartSendsConfigThenHeaderThenAudio() {
+        Session s("");
+        s.start();
+        s.service.sendAudioChunk(chunk()); // before the acknowledgement: dropped
+        QVERIFY(s.waitForStreaming());
+        QCOMPARE(statuses(s.status),
+                 QStringList({connecting, authenticating, authenticated, QString()}));
+
+        s.service.sendAudioChunk(chunk(3200));
+        s.service.sendAudioChunk(chunk(1600));
+        QTRY_COMPARE(s.backend.count(1, "audio"), 2);
+        QCOMPARE(s.backend.kinds(1),
+                 QStringList({"open", "auth", "config", "wav_header", "audio", "audio"}));
+        QCOMPARE(s.backend.first(1, "open").detail.value("path").toString(), "/ws/transcribe/");
+        QCOMPARE(s.backend.first(1, "config").detail.value("message").toObject(),
+                 QJsonDocument::fromJson(makeConfigMessage(sessionConfig())).object());
+        QCOMPARE(s.backend.first(1, "wav_header").detail.value("hex").toString().toLatin1(),
+                 makeWAVHeader(16000, 1, 16).toHex());
+        QCOMPARE(s.backend.first(1, "audio").detail.value("bytes").toInt(), 3200);
+        QCOMPARE(s.backend.record().connectionCount(), 1);
+    }
+
+    void tokenBatchesArriveInOrderAndGarbageIsIgnored() {
+        Session s("{\"tokens\":[{\"text\":\" Hello\",\"is_final\":true,\"speaker\":2}]}\n"
+                  "{\"action\":\"garbage\",\"text\":\"\\u0000not json\"}\n"
+                  "{\"action\":\"garbage\",\"text\":\"{\\\"tokens\\\":[{\\\"text\\\":\\\" "
+                  "there\\\"}]}\",\"binary\":true}\n"
+                  "{\"type\":\"something_else\"}");
+        s.start();
+        QTRY_COMPARE(s.tokens.size(), 2);
+        const auto first = s.tokens.at(0).at(0).value<TokenBatch>();
+        QCOMPARE(first.size(), 1);
+        QCOMPARE(first.at(0).text, QStringLiteral(" Hello"));
+        QCOMPARE(first.at(0).speaker, 2);
+        QCOMPARE(s.tokens.at(1).at(0).value<TokenBatch>().at(0).text, QStringLiteral(" there"));
+    }
+
+    void pingsStartOneIntervalAfterTheAuthMessage() {
+        Session s("");
+        s.start();
+        QVERIFY(s.waitForStreaming());
+        QTRY_VERIFY_WITH_TIMEOUT(s.backend.count(1, "ping") >= 2, 3000);
+        const qint64 authAt = s.backend.first(1, "auth").atMs;
+        qint64 previous = authAt;
+        for (const auto &event : s.backend.record().events(1)) {
+            if (event.kind != QLatin1String("ping"))
+                continue;
+            // Timers may fire a little early; a ping well inside the interval is a fault.
+            QVERIFY2(event.atMs - previous >= 250,
+                     qPrintable(QString::number(event.atMs - previous)));
+            previous = event.atMs;
+        }
+    }
+
+    void sonioxErrorStopsStreamingAndReconnectsAfterTheDelay() {
+        Session s("{\"connection\":1}\n"
+                  "{\"action\":\"wait\",\"for\":\"audio\"}\n"
+                  "{\"error_code\":503}\n"
+                  "{\"connection\":2}\n"
+                  "{\"action\":\"ack\"}");
+        s.start();
+        QVERIFY(s.waitForStreaming());
+        s.service.sendAudioChunk(chunk());
+        const QString error = QStringLiteral("Soniox 503: Unknown realtime transcription error.");
+        QTRY_VERIFY(statuses(s.status).contains(error));
+        s.service.sendAudioChunk(chunk()); // streaming is off now
+        QTRY_COMPARE(s.backend.record().connectionCount(), 2);
+        QCOMPARE(s.backend.count(1, "audio"), 1);
+        QCOMPARE(s.backend.first(1, "close").detail.value("code").toInt(), 1001);
+        const qint64 gap = s.backend.first(2, "open").atMs - s.backend.first(1, "audio").atMs;
+        QVERIFY2(gap >= 140, qPrintable(QString::number(gap)));
+
+        // The new connection starts over: configuration, then a fresh WAV header.
+        QTRY_COMPARE(s.backend.count(2, "config"), 1);
+        QTRY_VERIFY(statuses(s.status).endsWith(QString()));
+        s.service.sendAudioChunk(chunk());
+        QTRY_COMPARE(s.backend.kinds(2),
+                     QStringList({"open", "auth", "config", "wav_header", "audio"}));
+        // The replaced socket's closing was ours: not announced.
+        QVERIFY(!statuses(s.status).contains(closedReconnecting));
+    }
+
+    void failuresBeforeTheAcknowledgementRetryAtMostThreeTimes_data() {
+        QTest::addColumn<QByteArray>("script");
+        QTest::addColumn<QString>("lastStatus");
+        QTest::newRow("soniox error")
+            << QByteArray("{\"action\":\"no_ack\"}\n{\"error_message\":\"down\"}")
+            << QStringLiteral("Soniox error: down");
+        QTest::newRow("soniox disconnected")
+            << QByteArray("{\"action\":\"no_ack\"}\n{\"type\":\"soniox_disconnected\"}")
+            << QStringLiteral("Soniox disconnected; reconnecting...");
+        QTest::newRow("closed by server")
+            << QByteArray("{\"action\":\"no_ack\"}\n{\"action\":\"close\",\"code\":1011}")
+            << closedReconnecting;
+        QTest::newRow("abrupt close")
+            << QByteArray("{\"action\":\"no_ack\"}\n{\"action\":\"abort\"}") << closedReconnecting;
+    }
+
+    void failuresBeforeTheAcknowledgementRetryAtMostThreeTimes() {
+        QFETCH(QByteArray, script);
+        QFETCH(QString, lastStatus);
+        Session s(script);
+        s.start();
+        QTRY_COMPARE_WITH_TIMEOUT(s.backend.record().connectionCount(), 4, 5000);
+        QTest::qWait(600); // four reconnect delays: no fifth connection may come
+        QCOMPARE(s.backend.record().connectionCount(), 4);
+        QCOMPARE(statuses(s.status).last(), lastStatus);
+
+        // A new start begins a fresh budget.
+        s.start();
+        QTRY_COMPARE_WITH_TIMEOUT(s.backend.record().connectionCount(), 8, 5000);
+    }
+
+    void tokenProviderFailureIsShownAndRetried() {
+        Session s("");
+        int calls = 0;
+        s.start([&calls](const TextCallback &done) {
+            ++calls;
+            done(TextResult::failure(QStringLiteral("Token refresh failed.")));
+        });
+        QTRY_COMPARE(calls, 4);
+        QTRY_COMPARE(statuses(s.status).count(QStringLiteral("Token refresh failed.")), 4);
+        QCOMPARE(s.backend.count(1, "auth"), 0);
+    }
+
+    void refusedTokenIsAServerErrorThenAClosedSocket() {
+        Session s("");
+        s.start(tokenProvider(QStringLiteral("stolen")));
+        QTRY_VERIFY(statuses(s.status).contains(QStringLiteral("Invalid ID token.")));
+        QTRY_VERIFY(statuses(s.status).contains(closedReconnecting));
+        QCOMPARE(s.backend.count(1, "auth_refused"), 1);
+    }
+
+    void stopBeforeAnySocketOpensNothing_data() {
+        QTest::addColumn<bool>("duringReconnectDelay");
+        QTest::newRow("right after start") << false;
+        QTest::newRow("during the reconnect delay") << true;
+    }
+
+    void stopBeforeAnySocketOpensNothing() {
+        QFETCH(bool, duringReconnectDelay);
+        Session s("{\"connection\":1}\n"
+                  "{\"type\":\"soniox_disconnected\"}");
+        s.start();
+        if (duringReconnectDelay)
+            QTRY_VERIFY(statuses(s.status).contains(
+                QStringLiteral("Soniox disconnected; reconnecting...")));
+        s.service.stop();
+        QTest::qWait(400);
+        QCOMPARE(s.backend.record().connectionCount(), duringReconnectDelay ? 1 : 0);
+    }
+
+    void stopSendsOneEmptyFrameThenClosesNormally() {
+        Session s("");
+        s.start();
+        QVERIFY(s.waitForStreaming());
+        s.service.sendAudioChunk(chunk());
+        s.service.stop();
+        s.service.sendAudioChunk(chunk()); // after stop: never sent
+        QTRY_COMPARE(s.backend.count(1, "close"), 1);
+        QCOMPARE(s.backend.kinds(1).mid(2),
+                 QStringList({"config", "wav_header", "audio", "end_of_audio", "close"}));
+        QCOMPARE(s.backend.first(1, "close").detail.value("code").toInt(), 1000);
+        QTest::qWait(300);
+        QCOMPARE(s.backend.record().connectionCount(), 1); // and no reconnect
+    }
+
+    void serverErrorLeavesTheSocketAlone() {
+        Session s("{\"error\":\"busy\"}\n"
+                  "{\"action\":\"wait\",\"for\":\"audio\"}\n"
+                  "{\"tokens\":[{\"text\":\"still here\"}]}");
+        s.start();
+        QTRY_VERIFY(statuses(s.status).contains(QStringLiteral("busy")));
+        s.service.sendAudioChunk(chunk());
+        QTRY_COMPARE(s.tokens.size(), 1);
+        QCOMPARE(s.backend.count(1, "audio"), 1);
+        QCOMPARE(s.backend.record().connectionCount(), 1);
+        QCOMPARE(s.backend.count(1, "close"), 0);
+    }
+
+    void watchdogSpeaksOnceAndOnlyWhenNothingWasSent_data() {
+        QTest::addColumn<bool>("sendAudio");
+        QTest::newRow("silent source") << false;
+        QTest::newRow("audio flowing") << true;
+    }
+
+    void watchdogSpeaksOnceAndOnlyWhenNothingWasSent() {
+        QFETCH(bool, sendAudio);
+        Session s("");
+        s.start();
+        QVERIFY(s.waitForStreaming());
+        if (sendAudio)
+            s.service.sendAudioChunk(chunk());
+        QTest::qWait(900); // more than three watchdog delays
+        QCOMPARE(statuses(s.status).count(noAudio), sendAudio ? 0 : 1);
+    }
+
+    void insecureBackendIsRefused() {
+        WebSocketService service(QUrl(QStringLiteral("http://api.example")), shrunkTiming());
+        QSignalSpy status(&service, &TranscriptionStream::statusReceived);
+        service.start(sessionConfig(), AudioSource::Mic, tokenProvider());
+        QTRY_COMPARE(status.size(), 1);
+        QVERIFY(status.at(0).at(0).toString().contains(QStringLiteral("https")));
+    }
+
+    void audioFromOtherThreadsNeverOutlivesItsSocket() {
+        Session s("{\"connection\":1}\n"
+                  "{\"action\":\"wait\",\"for\":\"audio\"}\n"
+                  "{\"action\":\"delay\",\"ms\":50}\n"
+                  "{\"type\":\"soniox_disconnected\"}\n"
+                  "{\"connection\":2}\n"
+                  "{\"action\":\"ack\"}");
+        s.start();
+        QVERIFY(s.waitForStreaming());
+        std::atomic<bool> running = true;
+        QList<QThread *> threads;
+        for (int i = 0; i < 2; ++i) {
+            threads << QThread::create([&] {
+                while (running)
+                    s.service.sendAudioChunk(chunk(320));
+            });
+            threads.last()->start();
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(s.backend.count(2, "audio") > 5, 5000);
+        s.service.stop();
+        running = false;
+        for (QThread *t : threads) {
+            t->wait();
+            delete t;
+        }
+        QTRY_COMPARE(s.backend.count(2, "close"), 1);
+        // Each connection: one header, directly in front of the audio; nothing after the end.
+        for (int connection : {1, 2}) {
+            const QStringList kinds = s.backend.kinds(connection);
+            QCOMPARE(kinds.count("wav_header"), 1);
+            QCOMPARE(kinds.at(kinds.indexOf("wav_header") + 1), QStringLiteral("audio"));
+            QCOMPARE(kinds.indexOf("wav_header"), kinds.indexOf("config") + 1);
+        }
+        const QStringList last = s.backend.kinds(2);
+        QCOMPARE(last.mid(last.size() - 2), QStringList({"end_of_audio", "close"}));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestWebSocketService)
+#include "tst_websocket_service.moc"
