@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QVariantList>
+
+namespace lexavo {
+
+class SessionSettings;
+
+/// The rows of one choice popover (model, context or text size) for the current settings,
+/// and the choice itself. Shared by the sidebar and the window toolbar.
+class ChoiceList : public QObject {
+    Q_OBJECT
+    Q_MOC_INCLUDE("session/session_settings.h")
+    Q_PROPERTY(Kind kind READ kind WRITE setKind NOTIFY kindChanged)
+    Q_PROPERTY(
+        lexavo::SessionSettings *settings READ settings WRITE setSettings NOTIFY settingsChanged)
+    /// The popover's heading: "MODEL", "CONTEXT" or "TEXT SIZE".
+    Q_PROPERTY(QString title READ title NOTIFY kindChanged)
+    /// Maps with id, icon, title, isSelected; rebuilt whenever the chosen value changes.
+    Q_PROPERTY(QVariantList rows READ rows NOTIFY rowsChanged)
+
+public:
+    enum class Kind { Model, Context, TextSize };
+    Q_ENUM(Kind)
+
+    explicit ChoiceList(QObject *parent = nullptr);
+    ChoiceList(Kind kind, SessionSettings *settings, QObject *parent = nullptr);
+
+    Kind kind() const { return m_kind; }
+    void setKind(Kind kind);
+    SessionSettings *settings() const { return m_settings; }
+    void setSettings(SessionSettings *settings);
+    QString title() const;
+    QVariantList rows() const;
+
+    /// Sets the value of the row `id` through the settings, which store it even when it is
+    /// already the current one. Unknown ids change nothing.
+    Q_INVOKABLE void choose(const QString &id);
+
+signals:
+    void kindChanged();
+    void settingsChanged();
+    void rowsChanged();
+
+private:
+    Kind m_kind = Kind::Model;
+    QPointer<SessionSettings> m_settings;
+    QList<QMetaObject::Connection> m_connections;
+};
+
+} // namespace lexavo

@@ -1,0 +1,33 @@
+#include "desktop_services.h"
+
+#include <QClipboard>
+#include <QDesktopServices>
+#include <QGuiApplication>
+#include <QMimeData>
+
+namespace lexavo {
+
+namespace {
+
+class SystemDesktopServices final : public DesktopServices {
+public:
+    void openUrl(const QUrl &url) override { QDesktopServices::openUrl(url); }
+
+    void copyText(const QString &text) override {
+        QClipboard *clipboard = QGuiApplication::clipboard();
+        clipboard->clear();
+        // Plain text only, so a rich-text paste target cannot pick up anything else.
+        auto *data = new QMimeData;
+        data->setText(text);
+        clipboard->setMimeData(data);
+    }
+};
+
+} // namespace
+
+DesktopServices &DesktopServices::system() {
+    static SystemDesktopServices services;
+    return services;
+}
+
+} // namespace lexavo

@@ -1,0 +1,158 @@
+#include "sidebar_choices.h"
+
+#include "domain/notification.h"
+
+#include <array>
+
+namespace lexavo {
+
+namespace {
+
+struct TextSizeInfo {
+    TextSizeStep step;
+    const char *id;
+    const char *title;
+    double points;
+};
+
+constexpr std::array textSizes{
+    TextSizeInfo{TextSizeStep::Small, "small", "Small", 14},
+    TextSizeInfo{TextSizeStep::Medium, "medium", "Medium", 16},
+    TextSizeInfo{TextSizeStep::Large, "large", "Large", 19},
+    TextSizeInfo{TextSizeStep::ExtraLarge, "extraLarge", "Extra Large", 22},
+};
+
+QString contextIcon(ContextCategory category) {
+    switch (category) {
+    case ContextCategory::General:
+        return QStringLiteral("square.grid.2x2");
+    case ContextCategory::Meeting:
+        return QStringLiteral("person.2");
+    case ContextCategory::Lecture:
+        return QStringLiteral("graduationcap");
+    case ContextCategory::Medical:
+        return QStringLiteral("cross.case");
+    case ContextCategory::Legal:
+        return QStringLiteral("scalemass");
+    }
+    return {};
+}
+
+QString contextTitle(ContextCategory category) {
+    switch (category) {
+    case ContextCategory::General:
+        return QStringLiteral("General");
+    case ContextCategory::Meeting:
+        return QStringLiteral("Meeting");
+    case ContextCategory::Lecture:
+        return QStringLiteral("Lecture");
+    case ContextCategory::Medical:
+        return QStringLiteral("Medical");
+    case ContextCategory::Legal:
+        return QStringLiteral("Legal");
+    }
+    return {};
+}
+
+QString audioSourceIcon(AudioSource source) {
+    switch (source) {
+    case AudioSource::Mic:
+        return QStringLiteral("mic.fill");
+    case AudioSource::System:
+        return QStringLiteral("speaker.wave.2.fill");
+    case AudioSource::Both:
+        return QStringLiteral("rectangle.on.rectangle");
+    }
+    return {};
+}
+
+QString audioSourceTitle(AudioSource source) {
+    switch (source) {
+    case AudioSource::Mic:
+        return QStringLiteral("Mic");
+    case AudioSource::System:
+        return QStringLiteral("System");
+    case AudioSource::Both:
+        return QStringLiteral("Both");
+    }
+    return {};
+}
+
+} // namespace
+
+QVariantMap ChoiceRow::toMap() const {
+    return {{QStringLiteral("id"), id},
+            {QStringLiteral("icon"), icon},
+            {QStringLiteral("title"), title},
+            {QStringLiteral("isSelected"), isSelected}};
+}
+
+QString displayName(SttModel model) {
+    switch (model) {
+    case SttModel::ZephraGen1:
+        return QStringLiteral("Zephra Gen-1");
+    case SttModel::ZephraGen2:
+        return QStringLiteral("Zephra Gen-2");
+    case SttModel::Zephra25:
+        return QStringLiteral("Zephra 2.5");
+    }
+    return {};
+}
+
+double textSizePoints(TextSizeStep step) {
+    return textSizes.at(std::size_t(step)).points;
+}
+
+QList<ChoiceRow> modelChoices(SttModel current) {
+    QList<ChoiceRow> rows;
+    for (SttModel model : allSttModels) {
+        rows.append({rawValue(model), QStringLiteral("slider.horizontal.3"), displayName(model),
+                     model == current});
+    }
+    return rows;
+}
+
+QList<ChoiceRow> contextChoices(ContextCategory current) {
+    QList<ChoiceRow> rows;
+    for (ContextCategory category : allContextCategories) {
+        rows.append({rawValue(category), contextIcon(category), contextTitle(category),
+                     category == current});
+    }
+    return rows;
+}
+
+QList<ChoiceRow> textSizeChoices(double fontSize) {
+    const int selected = nearestTextSizeStep(fontSize);
+    QList<ChoiceRow> rows;
+    for (const TextSizeInfo &size : textSizes) {
+        rows.append({QString::fromLatin1(size.id), QStringLiteral("textformat.size"),
+                     QString::fromLatin1(size.title), int(size.step) == selected});
+    }
+    return rows;
+}
+
+QList<ChoiceRow> audioSourceChoices(AudioSource current) {
+    QList<ChoiceRow> rows;
+    for (AudioSource source : allAudioSources) {
+        rows.append({rawValue(source), audioSourceIcon(source), audioSourceTitle(source),
+                     source == current});
+    }
+    return rows;
+}
+
+std::optional<TextSizeStep> textSizeStepFromId(const QString &id) {
+    for (const TextSizeInfo &size : textSizes) {
+        if (id == QLatin1String(size.id))
+            return size.step;
+    }
+    return std::nullopt;
+}
+
+QVariantList toVariantList(const QList<ChoiceRow> &rows) {
+    QVariantList list;
+    for (const ChoiceRow &row : rows)
+        list.append(row.toMap());
+    return list;
+}
+
+} // namespace lexavo

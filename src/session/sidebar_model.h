@@ -1,0 +1,125 @@
+#pragma once
+
+#include "domain/auth_state.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QVariantList>
+#include <optional>
+
+namespace lexavo {
+
+class ChoiceList;
+class SessionSettings;
+
+/// The sidebar's own state and rules: the account header, which popover is open, the theme
+/// switch, the notes switch and the audio-source rows. Its flags start closed each time a
+/// sidebar is made.
+class SidebarModel : public QObject {
+    Q_OBJECT
+    Q_MOC_INCLUDE("session/session_settings.h")
+    Q_MOC_INCLUDE("session/choice_list.h")
+    Q_PROPERTY(
+        lexavo::SessionSettings *settings READ settings WRITE setSettings NOTIFY settingsChanged)
+    /// The sign-in state holder; any object that is an AuthStateHolder. Its `stateChanged()`
+    /// signal, when it has one, refreshes the header.
+    Q_PROPERTY(QObject *auth READ authObject WRITE setAuthObject NOTIFY authChanged)
+    Q_PROPERTY(QString accountName READ accountName NOTIFY accountChanged)
+    Q_PROPERTY(QString accountInitial READ accountInitial NOTIFY accountChanged)
+
+    Q_PROPERTY(bool showSupport READ showSupport WRITE setShowSupport NOTIFY showSupportChanged)
+    Q_PROPERTY(bool showModelPopover READ showModelPopover WRITE setShowModelPopover NOTIFY
+                   showModelPopoverChanged)
+    Q_PROPERTY(bool showContextPopover READ showContextPopover WRITE setShowContextPopover NOTIFY
+                   showContextPopoverChanged)
+    Q_PROPERTY(bool showTextSizePopover READ showTextSizePopover WRITE setShowTextSizePopover NOTIFY
+                   showTextSizePopoverChanged)
+
+    Q_PROPERTY(lexavo::ChoiceList *modelChoices READ modelChoices CONSTANT)
+    Q_PROPERTY(lexavo::ChoiceList *contextChoices READ contextChoices CONSTANT)
+    Q_PROPERTY(lexavo::ChoiceList *textSizeChoices READ textSizeChoices CONSTANT)
+    /// Maps with id, icon, title, isSelected; the selected row is the highlighted one.
+    Q_PROPERTY(QVariantList audioRows READ audioRows NOTIFY audioRowsChanged)
+
+    /// The window's own scheme, used while no preference is stored.
+    Q_PROPERTY(bool systemIsDark READ systemIsDark WRITE setSystemIsDark NOTIFY themeChanged)
+    Q_PROPERTY(bool isDark READ isDark NOTIFY themeChanged)
+    Q_PROPERTY(QString themeTitle READ themeTitle NOTIFY themeChanged)
+    Q_PROPERTY(QString themeIcon READ themeIcon NOTIFY themeChanged)
+
+public:
+    explicit SidebarModel(QObject *parent = nullptr);
+
+    /// The header's name: the display name, else the e-mail's first non-empty piece before
+    /// an "@", else "User".
+    static QString displayNameFor(const std::optional<AuthUser> &user);
+    /// The first user-perceived character, upper-cased; "U" for an empty name.
+    static QString initialFor(const QString &name);
+
+    SessionSettings *settings() const { return m_settings; }
+    void setSettings(SessionSettings *settings);
+    QObject *authObject() const { return m_authObject; }
+    void setAuthObject(QObject *auth);
+    /// For holders that are not QObjects; `refreshAccount` re-reads it.
+    void setAuth(AuthStateHolder *auth);
+    QString accountName() const { return m_accountName; }
+    QString accountInitial() const { return initialFor(m_accountName); }
+
+    bool showSupport() const { return m_showSupport; }
+    void setShowSupport(bool show);
+    bool showModelPopover() const { return m_showModelPopover; }
+    void setShowModelPopover(bool show);
+    bool showContextPopover() const { return m_showContextPopover; }
+    void setShowContextPopover(bool show);
+    bool showTextSizePopover() const { return m_showTextSizePopover; }
+    void setShowTextSizePopover(bool show);
+
+    ChoiceList *modelChoices() const { return m_modelChoices; }
+    ChoiceList *contextChoices() const { return m_contextChoices; }
+    ChoiceList *textSizeChoices() const { return m_textSizeChoices; }
+    QVariantList audioRows() const;
+
+    bool systemIsDark() const { return m_systemIsDark; }
+    void setSystemIsDark(bool dark);
+    bool isDark() const;
+    QString themeTitle() const;
+    QString themeIcon() const;
+
+    Q_INVOKABLE void refreshAccount();
+    /// Stores the opposite of the scheme in effect; it never goes back to following the system.
+    Q_INVOKABLE void toggleTheme();
+    /// Flips the notes pane, storing the new value.
+    Q_INVOKABLE void toggleNotes();
+    Q_INVOKABLE void chooseAudioSource(const QString &id);
+    /// Signs out through the holder's `signOut()`; without a holder nothing happens.
+    Q_INVOKABLE void logOut();
+
+signals:
+    void settingsChanged();
+    void authChanged();
+    void accountChanged();
+    void showSupportChanged();
+    void showModelPopoverChanged();
+    void showContextPopoverChanged();
+    void showTextSizePopoverChanged();
+    void audioRowsChanged();
+    void themeChanged();
+
+private:
+    QPointer<SessionSettings> m_settings;
+    QList<QMetaObject::Connection> m_settingsConnections;
+    QPointer<QObject> m_authObject;
+    QMetaObject::Connection m_authConnection;
+    AuthStateHolder *m_auth = nullptr;
+    QString m_accountName = QStringLiteral("User");
+    bool m_showSupport = false;
+    bool m_showModelPopover = false;
+    bool m_showContextPopover = false;
+    bool m_showTextSizePopover = false;
+    bool m_systemIsDark = false;
+    ChoiceList *m_modelChoices;
+    ChoiceList *m_contextChoices;
+    ChoiceList *m_textSizeChoices;
+};
+
+} // namespace lexavo

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QVariantList>
+
+namespace lexavo {
+
+class DesktopServices;
+
+/// The ways to reach support and what choosing each does. Every entry ends by asking to be
+/// dismissed, whatever its action did.
+class SupportPopover : public QObject {
+    Q_OBJECT
+    /// Deployment data: a tel: link, an https booking page, an https chat invitation, an address.
+    Q_PROPERTY(QString phoneLink READ phoneLink WRITE setPhoneLink NOTIFY entriesChanged)
+    Q_PROPERTY(QString bookingPage READ bookingPage WRITE setBookingPage NOTIFY entriesChanged)
+    Q_PROPERTY(
+        QString communityChat READ communityChat WRITE setCommunityChat NOTIFY entriesChanged)
+    Q_PROPERTY(QString email READ email WRITE setEmail NOTIFY entriesChanged)
+    /// Maps with symbol, title, tint (a hex colour) or tintRole (a theme role), isCopy.
+    Q_PROPERTY(QVariantList entries READ entries NOTIFY entriesChanged)
+
+public:
+    enum Entry { TalkToSupport, BookCall, CommunityChat, CopyEmail, StartTour };
+    Q_ENUM(Entry)
+
+    /// Uses the desktop's own services.
+    explicit SupportPopover(QObject *parent = nullptr);
+    explicit SupportPopover(DesktopServices &services, QObject *parent = nullptr);
+
+    QString phoneLink() const { return m_phoneLink; }
+    void setPhoneLink(const QString &link);
+    QString bookingPage() const { return m_bookingPage; }
+    void setBookingPage(const QString &link);
+    QString communityChat() const { return m_communityChat; }
+    void setCommunityChat(const QString &link);
+    QString email() const { return m_email; }
+    void setEmail(const QString &address);
+    QVariantList entries() const;
+
+    /// A link text the desktop may be asked to open: a well-formed tel: or https: URL. Other
+    /// schemes are refused, since the text comes from a file and the desktop would run
+    /// whatever handler a scheme names.
+    static bool isOpenableLink(const QString &text);
+
+    /// Performs the entry's action, then emits `dismissed`.
+    Q_INVOKABLE void activate(int entry);
+
+signals:
+    void entriesChanged();
+    void dismissed();
+
+private:
+    void openLink(const QString &text);
+
+    DesktopServices &m_services;
+    QString m_phoneLink;
+    QString m_bookingPage;
+    QString m_communityChat;
+    QString m_email;
+};
+
+} // namespace lexavo
