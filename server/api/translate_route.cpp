@@ -1,0 +1,145 @@
+#include "translate_route.h"
+
+#include "../backend_server.h"
+#include "word_list_translator.h"
+
+#include <QHttpServerRequest>
+#include <QHttpServerResponder>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QPointer>
+#include <QTcpSocket>
+#include <QTimer>
+
+namespace lexavo::server {
+
+namespace {
+
+constexpr int apiConnection = 0;
+
+TranslateRoute::ScriptedAnswer jsonAnswer(int status, const QJsonObject &body) {
+    TranslateRoute::ScriptedAnswer answer;
+    answer.status = status;
+    answer.body = QJsonDocument(body).toJson(QJsonDocument::Compact);
+    return answer;
+}
+
+TranslateRoute::ScriptedAnswer detail(int status, const QString &text) {
+    return jsonAnswer(status, {{QStringLiteral("detail"), text}});
+}
+
+// The responder only holds a raw socket; a client that went away during a delay must not
+// be written to.
+void deliver(const TranslateRoute::ScriptedAnswer &answer, QHttpServerResponder &responder,
+             const QPointer<QTcpSocket> &socket) {
+    if (!socket || socket->state() != QAbstractSocket::ConnectedState)
+        return;
+    if (answer.closeConnection) {
+        socket->abort();
+        return;
+    }
+    if (answer.rawBytes) {
+        socket->write(*answer.rawBytes);
+        socket->disconnectFromHost();
+        return;
+    }
+    responder.write(answer.body, {{"Content-Type", answer.contentType}},
+                    QHttpServerResponder::StatusCode(answer.status));
+}
+
+QString methodName(QHttpServerRequest::Method method) {
+    using Method = QHttpServerRequest::Method;
+    switch (method) {
+    case Method::Get:
+        return QStringLiteral("GET");
+    case Method::Put:
+        return QStringLiteral("PUT");
+    case Method::Delete:
+        return QStringLiteral("DELETE");
+    case Method::Post:
+        return QStringLiteral("POST");
+    case Method::Head:
+        return QStringLiteral("HEAD");
+    case Method::Options:
+        return QStringLiteral("OPTIONS");
+    case Method::Patch:
+        return QStringLiteral("PATCH");
+    default:
+        return QStringLiteral("OTHER");
+    }
+}
+
+} // namespace
+
+TranslateRoute::TranslateRoute(BackendServer &server, std::unique_ptr<TextTranslator> translator)
+    : QObject(&server)
+    , m_server(server)
+    , m_translator(std::move(translator)) {
+    server.http().route(
+        QStringLiteral("/api/translate/"),
+        [this](const QHttpServerRequest &request, QHttpServerResponder &&responder) {
+            handle(request, std::move(responder));
+        });
+}
+
+void TranslateRoute::handle(const QHttpServerRequest &request, QHttpServerResponder &&responder) {
+    record(request);
+    ScriptedAnswer answer;
+    if (request.method() != QHttpServerRequest::Method::Post)
+        answer = detail(405, QStringLiteral("Method not allowed."));
+    else if (!m_script.isEmpty())
+        answer = m_script.first().sticky ? m_script.first() : m_script.takeFirst();
+    else
+        answer = translatorAnswer(request);
+
+    const QPointer<QTcpSocket> socket(responder.socket());
+    if (answer.delay.count() <= 0) {
+        deliver(answer, responder, socket);
+        return;
+    }
+    auto held = std::make_shared<QHttpServerResponder>(std::move(responder));
+    QTimer::singleShot(answer.delay, this,
+                       [answer, held, socket] { deliver(answer, *held, socket); });
+}
+
+TranslateRoute::ScriptedAnswer
+TranslateRoute::translatorAnswer(const QHttpServerRequest &request) const {
+    if (!m_server.bearerIdentity(request))
+        return detail(401, QStringLiteral("A valid ID token is required."));
+
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(request.body(), &error);
+    const QJsonObject body = document.object();
+    const QJsonValue text = body.value(QStringLiteral("text"));
+    const QJsonValue target = body.value(QStringLiteral("target_language"));
+    const QJsonValue source = body.value(QStringLiteral("source_language"));
+    if (error.error != QJsonParseError::NoError || !document.isObject() || !text.isString() ||
+        !target.isString() || !(source.isUndefined() || source.isString()))
+        return detail(400, QStringLiteral("Expected {\"text\", \"target_language\", "
+                                          "optional \"source_language\"} as texts."));
+    if (text.toString().size() > 20000)
+        return detail(413, QStringLiteral("The text is too long."));
+
+    const std::optional<QString> sourceCode =
+        source.isString() ? std::optional(source.toString()) : std::nullopt;
+    return jsonAnswer(200,
+                      {{QStringLiteral("translated_text"),
+                        m_translator->translate(text.toString(), sourceCode, target.toString())}});
+}
+
+void TranslateRoute::record(const QHttpServerRequest &request) {
+    QJsonObject headers;
+    for (const auto &[name, value] : request.headers())
+        headers.insert(QString::fromLatin1(name).toLower(), QString::fromLatin1(value));
+    QJsonObject event{{QStringLiteral("path"), request.url().path()},
+                      {QStringLiteral("method"), methodName(request.method())},
+                      {QStringLiteral("headers"), headers},
+                      {QStringLiteral("body"), QString::fromUtf8(request.body())}};
+    m_server.recorder().record(apiConnection, QStringLiteral("api_request"), event);
+}
+
+TranslateRoute *registerTranslateRoute(BackendServer &server) {
+    return new TranslateRoute(server, std::make_unique<WordListTranslator>());
+}
+
+} // namespace lexavo::server
