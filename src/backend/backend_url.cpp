@@ -1,5 +1,7 @@
 #include "backend_url.h"
 
+#include "domain/deployment_config.h"
+
 #include <QHostAddress>
 
 namespace lexavo {
@@ -17,7 +19,7 @@ bool isLoopbackHost(const QString &host) {
 
 QUrl backendBaseURL() {
     static const QUrl base =
-        acceptableBackendOrigin(QUrl(qEnvironmentVariable("LEXAVO_BACKEND_URL").trimmed()));
+        acceptableBackendOrigin(DeploymentConfig::fromEnvironment().backendUrl());
     return base;
 }
 

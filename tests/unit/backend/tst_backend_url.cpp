@@ -8,11 +8,24 @@ class BackendUrlTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void deploymentNamesTheBase();
     void endpointPaths_data();
     void endpointPaths();
     void origins_data();
     void origins();
 };
+
+void BackendUrlTest::deploymentNamesTheBase() {
+    // Read once per process, so this must be the first use in this executable.
+    qputenv("LEXAVO_BACKEND_URL", " http://127.0.0.1:8123/ignored/path ");
+    QCOMPARE(backendBaseURL().toString(), "http://127.0.0.1:8123");
+    QCOMPARE(endpointURL(QStringLiteral("auth/login-sync/")),
+             endpointURL(QStringLiteral("/auth/login-sync/")));
+    QCOMPARE(endpointURL(QStringLiteral("/api/translate/")).toString(),
+             "http://127.0.0.1:8123/api/translate/");
+    qputenv("LEXAVO_BACKEND_URL", "https://elsewhere.example.org");
+    QCOMPARE(backendBaseURL().toString(), "http://127.0.0.1:8123");
+}
 
 void BackendUrlTest::endpointPaths_data() {
     QTest::addColumn<QString>("base");
