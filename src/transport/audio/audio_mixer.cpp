@@ -1,6 +1,10 @@
 #include "audio_mixer.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstring>
+
+static_assert(std::endian::native == std::endian::little, "samples are kept in host order");
 
 namespace lexavo {
 
@@ -9,15 +13,18 @@ AudioMixer::AudioMixer(int periodFrames, int maxLagPeriods)
     , m_maxLagPeriods(std::max(1, maxLagPeriods)) {}
 
 void AudioMixer::clear() {
-    for (auto &queue : m_queues)
-        queue.clear();
+    for (auto &queue : m_queues) {
+        queue.samples.clear();
+        queue.head = 0;
+    }
 }
 
 QList<QByteArray> AudioMixer::push(Input input, QByteArrayView pcm16) {
     auto &queue = m_queues[static_cast<std::size_t>(input)];
-    const auto *bytes = reinterpret_cast<const unsigned char *>(pcm16.data());
-    for (qsizetype i = 0; i + 1 < pcm16.size(); i += 2)
-        queue.push_back(static_cast<std::int16_t>(bytes[i] | (bytes[i + 1] << 8)));
+    const auto count = static_cast<std::size_t>(pcm16.size() / 2);
+    const std::size_t at = queue.samples.size();
+    queue.samples.resize(at + count);
+    std::memcpy(queue.samples.data() + at, pcm16.data(), count * 2);
 
     QList<QByteArray> periods;
     const auto period = static_cast<std::size_t>(m_periodFrames);
@@ -34,19 +41,29 @@ QList<QByteArray> AudioMixer::push(Input input, QByteArrayView pcm16) {
 }
 
 QByteArray AudioMixer::mixPeriod() {
+    const auto period = static_cast<std::size_t>(m_periodFrames);
+    std::array<const std::int16_t *, 2> from{};
+    std::array<std::size_t, 2> available{};
+    for (std::size_t q = 0; q < 2; ++q) {
+        available[q] = std::min(period, m_queues[q].size());
+        from[q] = m_queues[q].samples.data() + m_queues[q].head;
+    }
     QByteArray out(m_periodFrames * 2, Qt::Uninitialized);
-    auto *bytes = reinterpret_cast<unsigned char *>(out.data());
-    for (int i = 0; i < m_periodFrames; ++i) {
-        int sum = 0;
-        for (auto &queue : m_queues) {
-            if (!queue.empty()) {
-                sum += queue.front();
-                queue.pop_front();
-            }
+    char *bytes = out.data();
+    for (std::size_t i = 0; i < period; ++i) {
+        const int sum = (i < available[0] ? from[0][i] : 0) + (i < available[1] ? from[1][i] : 0);
+        const auto value = static_cast<std::int16_t>(std::clamp(sum, -32768, 32767));
+        std::memcpy(bytes + 2 * i, &value, 2);
+    }
+    for (std::size_t q = 0; q < 2; ++q) {
+        Queue &queue = m_queues[q];
+        queue.head += available[q];
+        // Reclaim the consumed front once it outweighs what is still queued.
+        if (queue.head > queue.size()) {
+            queue.samples.erase(queue.samples.begin(),
+                                queue.samples.begin() + static_cast<std::ptrdiff_t>(queue.head));
+            queue.head = 0;
         }
-        const auto value = static_cast<std::uint16_t>(std::clamp(sum, -32768, 32767));
-        bytes[2 * i] = static_cast<unsigned char>(value & 0xFF);
-        bytes[2 * i + 1] = static_cast<unsigned char>(value >> 8);
     }
     return out;
 }

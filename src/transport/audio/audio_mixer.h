@@ -5,7 +5,7 @@
 #include <QList>
 #include <array>
 #include <cstdint>
-#include <deque>
+#include <vector>
 
 namespace lexavo {
 
@@ -27,11 +27,17 @@ public:
     int periodFrames() const { return m_periodFrames; }
 
 private:
+    struct Queue {
+        std::vector<std::int16_t> samples;
+        std::size_t head = 0;
+        std::size_t size() const { return samples.size() - head; }
+    };
+
     QByteArray mixPeriod();
 
     int m_periodFrames;
     int m_maxLagPeriods;
-    std::array<std::deque<std::int16_t>, 2> m_queues;
+    std::array<Queue, 2> m_queues;
 };
 
 } // namespace lexavo

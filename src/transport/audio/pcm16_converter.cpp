@@ -1,50 +1,75 @@
 #include "pcm16_converter.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <soxr.h>
 
 namespace lexavo {
 
 namespace {
 
-template<typename T> T readSample(const char *at) {
+static_assert(std::endian::native == std::endian::little, "samples are written in host order");
+
+template<typename T> float load(const char *at) {
     T value;
     std::memcpy(&value, at, sizeof(T));
-    return value;
+    return static_cast<float>(value);
 }
 
-float sampleAt(const char *at, PcmFormat::Sample sample) {
-    switch (sample) {
-    case PcmFormat::Sample::Int16:
-        return static_cast<float>(readSample<std::int16_t>(at)) / 32768.0f;
-    case PcmFormat::Sample::Int32:
-        return static_cast<float>(static_cast<double>(readSample<std::int32_t>(at)) / 2147483648.0);
-    case PcmFormat::Sample::Float32:
-        return readSample<float>(at);
-    }
-    return 0.0f;
+// NaN and infinities become silence: one bad sample must not poison the filter's state.
+float finite(float value) {
+    return std::fabs(value) <= std::numeric_limits<float>::max() ? value : 0.0f;
 }
 
 // Averaging keeps a signal present on every channel at its level; a louder sum would clip.
-void downmix(const PcmFormat &format, const char *data, qsizetype frames, std::vector<float> &out) {
-    const int channels = format.channelCount;
-    const int width = format.bytesPerFrame() / channels;
-    out.resize(static_cast<std::size_t>(frames));
-    const float scale = 1.0f / static_cast<float>(channels);
-    for (qsizetype f = 0; f < frames; ++f) {
-        const char *frame = data + f * format.bytesPerFrame();
-        float sum = 0.0f;
-        for (int c = 0; c < channels; ++c)
-            sum += sampleAt(frame + c * width, format.sample);
-        out[static_cast<std::size_t>(f)] = std::isfinite(sum) ? sum * scale : 0.0f;
+template<typename T>
+void downmixAs(const char *data, qsizetype frames, int channels, float scale, float *out) {
+    constexpr qsizetype width = sizeof(T);
+    const qsizetype stride = width * channels;
+    if (channels == 1) {
+        for (qsizetype f = 0; f < frames; ++f)
+            out[f] = finite(load<T>(data + f * stride) * scale);
+    } else if (channels == 2) {
+        for (qsizetype f = 0; f < frames; ++f)
+            out[f] = finite((load<T>(data + f * stride) + load<T>(data + f * stride + width)) *
+                            (0.5f * scale));
+    } else {
+        const float average = scale / static_cast<float>(channels);
+        for (qsizetype f = 0; f < frames; ++f) {
+            float sum = 0.0f;
+            for (int c = 0; c < channels; ++c)
+                sum += load<T>(data + f * stride + c * width);
+            out[f] = finite(sum * average);
+        }
     }
 }
 
-std::int16_t toInt16(float value) {
-    const float scaled = std::nearbyint(value * 32768.0f);
-    return static_cast<std::int16_t>(std::clamp(scaled, -32768.0f, 32767.0f));
+void downmix(const PcmFormat &format, const char *data, qsizetype frames, std::vector<float> &out) {
+    out.resize(static_cast<std::size_t>(frames));
+    switch (format.sample) {
+    case PcmFormat::Sample::Int16:
+        downmixAs<std::int16_t>(data, frames, format.channelCount, 1.0f / 32768.0f, out.data());
+        break;
+    case PcmFormat::Sample::Int32:
+        downmixAs<std::int32_t>(data, frames, format.channelCount, 1.0f / 2147483648.0f,
+                                out.data());
+        break;
+    case PcmFormat::Sample::Float32:
+        downmixAs<float>(data, frames, format.channelCount, 1.0f, out.data());
+        break;
+    }
+}
+
+// Rounds half away from zero after saturating, so overshoot clips instead of wrapping. Plain
+// min/max (no branches) lets the loop over a buffer vectorise.
+void toInt16(const float *in, std::size_t count, std::int16_t *out) {
+    for (std::size_t i = 0; i < count; ++i) {
+        const float scaled = std::min(std::max(in[i] * 32768.0f, -32768.0f), 32767.0f);
+        out[i] = static_cast<std::int16_t>(static_cast<int>(scaled + std::copysign(0.5f, scaled)));
+    }
 }
 
 } // namespace
@@ -125,12 +150,9 @@ std::optional<QByteArray> Pcm16Converter::convertToPCM16(const PcmFormat &format
         return std::nullopt;
 
     QByteArray result(static_cast<qsizetype>(produced * 2), Qt::Uninitialized);
-    auto *out = reinterpret_cast<unsigned char *>(result.data());
-    for (std::size_t i = 0; i < produced; ++i) {
-        const auto value = static_cast<std::uint16_t>(toInt16(samples[i]));
-        out[2 * i] = static_cast<unsigned char>(value & 0xFF);
-        out[2 * i + 1] = static_cast<unsigned char>(value >> 8);
-    }
+    m_pcm16.resize(produced);
+    toInt16(samples, produced, m_pcm16.data());
+    std::memcpy(result.data(), m_pcm16.data(), produced * 2);
     return result;
 }
 

@@ -45,6 +45,7 @@ private:
     std::unique_ptr<Resampler> m_resampler;
     std::vector<float> m_mono;
     std::vector<float> m_resampled;
+    std::vector<std::int16_t> m_pcm16;
     std::uint64_t m_resamplersCreated = 0;
 };
 
