@@ -63,6 +63,15 @@ TranscriptionViewModel::TranscriptionViewModel(SessionServices services, QObject
     m_demoTimer.setInterval(m_timing.demoStep);
     connect(&m_demoTimer, &QTimer::timeout, this, &TranscriptionViewModel::playDemoStep);
 
+    m_dictionary = new DictionaryLookup(m_translator.get(), this);
+    connect(m_dictionary, &DictionaryLookup::isTranslatingChanged, this,
+            &TranscriptionViewModel::isDictionaryTranslatingChanged);
+    connect(m_dictionary, &DictionaryLookup::resultChanged, this,
+            &TranscriptionViewModel::dictionaryResultChanged);
+    connect(m_dictionary, &DictionaryLookup::failed, this, [this](const QString &description) {
+        setNotification(BackendNotification{NotificationKind::Error, description});
+    });
+
     // A damaged settings file must not go unnoticed: say what happened to it.
     if (const QString problem = m_store->problem(); !problem.isEmpty())
         m_notification = BackendNotification{NotificationKind::Warning, problem};
@@ -97,6 +106,28 @@ void TranscriptionViewModel::setNotification(const std::optional<BackendNotifica
         return;
     m_notification = notification;
     emit notificationChanged();
+}
+
+void TranscriptionViewModel::setDictionaryText(const QString &text)
+{
+    if (m_dictionaryText == text)
+        return;
+    m_dictionaryText = text;
+    emit dictionaryTextChanged();
+}
+
+void TranscriptionViewModel::setShowDictionarySheet(bool show)
+{
+    if (m_showDictionarySheet == show)
+        return;
+    m_showDictionarySheet = show;
+    emit showDictionarySheetChanged();
+}
+
+void TranscriptionViewModel::translateDictionaryText()
+{
+    m_dictionary->lookUp(m_dictionaryText, m_settings->transcriptionLanguages(),
+                         m_settings->translationLanguage());
 }
 
 void TranscriptionViewModel::startRecording()

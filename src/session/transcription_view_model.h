@@ -6,6 +6,7 @@
 #include "domain/timestamp.h"
 #include "domain/timing.h"
 #include "domain/transcription_stream.h"
+#include "dictionary_lookup.h"
 #include "domain/translator.h"
 #include "segment_assembler.h"
 #include "segment_list_model.h"
@@ -45,6 +46,11 @@ class TranscriptionViewModel : public QObject {
     Q_PROPERTY(lexavo::SessionSettings *settings READ settings CONSTANT)
     Q_PROPERTY(lexavo::SegmentListModel *transcriptionModel READ transcriptionModel CONSTANT)
     Q_PROPERTY(lexavo::SegmentListModel *translationModel READ translationModel CONSTANT)
+    Q_PROPERTY(QString dictionaryText READ dictionaryText WRITE setDictionaryText NOTIFY dictionaryTextChanged)
+    Q_PROPERTY(bool isDictionaryTranslating READ isDictionaryTranslating NOTIFY isDictionaryTranslatingChanged)
+    /// Undefined, or a map with source, target, sourceLanguage, targetLanguage, id, anchorY.
+    Q_PROPERTY(QVariant dictionaryResult READ dictionaryResultValue NOTIFY dictionaryResultChanged)
+    Q_PROPERTY(bool showDictionarySheet READ showDictionarySheet WRITE setShowDictionarySheet NOTIFY showDictionarySheetChanged)
 
 public:
     /// Builds with the services the application installed (see `setServicesFactory`).
@@ -83,6 +89,16 @@ public:
     Q_INVOKABLE void clearTranscript();
     Q_INVOKABLE void clearNotification() { setNotification(std::nullopt); }
 
+    QString dictionaryText() const { return m_dictionaryText; }
+    void setDictionaryText(const QString &text);
+    bool isDictionaryTranslating() const { return m_dictionary->isTranslating(); }
+    const std::optional<QuickTranslateResult> &dictionaryResult() const { return m_dictionary->result(); }
+    QVariant dictionaryResultValue() const { return m_dictionary->resultValue(); }
+    bool showDictionarySheet() const { return m_showDictionarySheet; }
+    void setShowDictionarySheet(bool show);
+    /// Looks up `dictionaryText`; returns at once, the result arrives later.
+    Q_INVOKABLE void translateDictionaryText();
+
     void ingestTokens(const TokenBatch &tokens);
     /// Called when the signed-in user changes, with nothing when nobody is signed in.
     void configureAuthentication(AuthStateHolder *auth);
@@ -94,6 +110,10 @@ signals:
     void isRecordingChanged();
     void elapsedSecondsChanged();
     void notificationChanged();
+    void dictionaryTextChanged();
+    void isDictionaryTranslatingChanged();
+    void dictionaryResultChanged();
+    void showDictionarySheetChanged();
 
 private:
     void startDemoStream();
@@ -123,6 +143,9 @@ private:
     TokenProvider m_tokenProvider;
     std::optional<QString> m_configuredUserID;
     bool m_subscribed = false;
+    DictionaryLookup *m_dictionary;
+    QString m_dictionaryText;
+    bool m_showDictionarySheet = false;
 };
 
 } // namespace lexavo
