@@ -209,7 +209,10 @@ QString FirebaseAuthClient::describe(const JsonReply &reply) const {
     if (reply.networkError)
         return *reply.networkError;
     // Only the error code is shown: the emulator's messages quote the credential they reject.
-    return identityTexts::forFirebaseError(googleApiErrorCode(reply.body), reply.status);
+    QString code = googleApiErrorCode(reply.body);
+    if (code.isEmpty() && reply.body.value(QLatin1String("needConfirmation")).toBool())
+        code = QStringLiteral("NEED_CONFIRMATION");
+    return identityTexts::forFirebaseError(code, reply.status);
 }
 
 } // namespace lexavo

@@ -25,6 +25,10 @@ QString forFirebaseError(const QString &code, int httpStatus) {
         code == QLatin1String("USER_NOT_FOUND"))
         return QStringLiteral("The user's credential is no longer valid. The user must sign in "
                               "again.");
+    if (code == QLatin1String("NEED_CONFIRMATION") || code == QLatin1String("EMAIL_EXISTS") ||
+        code == QLatin1String("FEDERATED_USER_ID_ALREADY_LINKED"))
+        return QStringLiteral("An account already exists with the same email address but "
+                              "different sign-in credentials.");
     if (code == QLatin1String("INVALID_IDP_RESPONSE"))
         return QStringLiteral("The supplied auth credential is malformed or has expired.");
     if (code.isEmpty())
