@@ -1,5 +1,8 @@
+#include "domain/deployment_config.h"
 #include "session/json_preference_store.h"
 #include "session/transcription_view_model.h"
+#include "transport/audio/audio_capture_starter.h"
+#include "transport/websocket_service.h"
 #include "window_snapshot.h"
 
 #include <QCommandLineParser>
@@ -25,9 +28,12 @@ int main(int argc, char *argv[])
     options.process(app);
 
     lexavo::JsonPreferenceStore store(lexavo::JsonPreferenceStore::defaultFilePath());
-    lexavo::TranscriptionViewModel::setServicesFactory([&store] {
+    const lexavo::DeploymentConfig deployment = lexavo::DeploymentConfig::fromEnvironment();
+    lexavo::TranscriptionViewModel::setServicesFactory([&store, &deployment] {
         lexavo::SessionServices services;
         services.store = &store;
+        services.socket = std::make_unique<lexavo::WebSocketService>(
+            deployment.backendUrl(), services.timing, lexavo::makeAudioCaptureStarter());
         return services;
     });
 

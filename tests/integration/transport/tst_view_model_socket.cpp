@@ -1,0 +1,114 @@
+#include "fakes.h"
+#include "local_backend.h"
+#include "session/preference_store.h"
+#include "session/transcription_view_model.h"
+#include "transport/socket_protocol.h"
+#include "transport/websocket_service.h"
+
+#include <QJsonDocument>
+#include <QTest>
+
+using namespace lexavo;
+using namespace std::chrono_literals;
+
+// The session controller driving the real socket client against the loopback backend.
+class TestViewModelSocket : public QObject {
+    Q_OBJECT
+
+    struct Workspace {
+        explicit Workspace(const QByteArray &script,
+                           const QString &idToken = LocalBackend::acceptedToken)
+            : backend(script) {
+            SessionServices services;
+            services.store = &store;
+            services.timing = Timing().scaledDown(10);
+            services.socket = std::make_unique<WebSocketService>(backend.url(), services.timing);
+            viewModel = std::make_unique<TranscriptionViewModel>(std::move(services));
+            auth.user =
+                AuthUser{QStringLiteral("uid-1"), QStringLiteral("a@example.com"), {}, {}, idToken};
+            auth.freshToken = TextResult::success(LocalBackend::acceptedToken);
+            viewModel->configureAuthentication(&auth);
+        }
+        LocalBackend backend;
+        MemoryPreferenceStore store;
+        FakeAuthState auth;
+        std::unique_ptr<TranscriptionViewModel> viewModel;
+    };
+
+private slots:
+    void recordingStreamsTheSessionConfigurationAndShowsTokens() {
+        Workspace w(
+            "{\"action\":\"wait\",\"for\":\"config\"}\n"
+            "{\"tokens\":[{\"text\":\" "
+            "Hello\",\"is_final\":true,\"speaker\":2,\"language\":\"en\"},"
+            "{\"text\":\" "
+            "Hallo\",\"is_final\":true,\"speaker\":2,\"translation_status\":\"translation\"},"
+            "{\"text\":\" wor\",\"speaker\":2}]}\n");
+        w.viewModel->settings()->setTranscriptionLanguages(
+            {QStringLiteral(" EN"), QStringLiteral("ru")});
+        w.viewModel->settings()->setTranslationLanguage(QStringLiteral("RU"));
+        w.viewModel->startRecording();
+
+        QTRY_COMPARE(w.backend.count(1, "config"), 1);
+        QCOMPARE(w.backend.first(1, "config").detail.value("message").toObject(),
+                 QJsonDocument::fromJson(makeConfigMessage(w.viewModel->makeWebSocketConfig()))
+                     .object());
+        QCOMPARE(w.backend.first(1, "config")
+                     .detail.value("message")
+                     .toObject()
+                     .value("translation")
+                     .toObject(),
+                 QJsonObject({{"type", "two_way"}, {"language_a", "en"}, {"language_b", "ru"}}));
+        QVERIFY(w.auth.lastForceRefresh);
+
+        QTRY_COMPARE(w.viewModel->transcriptionSegments().size(), 1);
+        QCOMPARE(w.viewModel->transcriptionSegments().at(0).finalText, QStringLiteral(" Hello"));
+        QCOMPARE(w.viewModel->transcriptionSegments().at(0).tempText, QStringLiteral(" wor"));
+        QCOMPARE(w.viewModel->transcriptionSegments().at(0).speaker, 2);
+        QCOMPARE(w.viewModel->translationSegments().at(0).finalText, QStringLiteral(" Hallo"));
+        QVERIFY(!w.viewModel->hasNotification()); // the empty status after the acknowledgement
+
+        w.viewModel->stopRecording();
+        QTRY_COMPARE(w.backend.count(1, "close"), 1);
+        const QStringList kinds = w.backend.kinds(1);
+        QCOMPARE(kinds.mid(kinds.size() - 2), QStringList({"end_of_audio", "close"}));
+        QCOMPARE(w.backend.first(1, "close").detail.value("code").toInt(), 1000);
+        QCOMPARE(w.viewModel->transcriptionSegments().at(0).tempText, QString());
+    }
+
+    void statusTextsBecomeTheBanner_data() {
+        QTest::addColumn<QByteArray>("script");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<int>("kind");
+        QTest::newRow("server error") << QByteArray("{\"error\":\"Translation unavailable\"}")
+                                      << "Translation unavailable" << int(NotificationKind::Error);
+        QTest::newRow("speech service lost")
+            << QByteArray("{\"type\":\"soniox_disconnected\"}\n{\"action\":\"no_ack\"}")
+            << "Soniox disconnected; reconnecting..." << int(NotificationKind::Warning);
+        QTest::newRow("plain progress")
+            << QByteArray("{\"action\":\"no_ack\"}") << "Authenticating transcription socket..."
+            << int(NotificationKind::Success);
+    }
+
+    void statusTextsBecomeTheBanner() {
+        QFETCH(QByteArray, script);
+        QFETCH(QString, message);
+        QFETCH(int, kind);
+        Workspace w(script);
+        w.viewModel->startRecording();
+        QTRY_COMPARE(w.viewModel->notificationMessage(), message);
+        QCOMPARE(w.viewModel->notificationKindCode(), kind);
+        QCOMPARE(NotificationKind(kind), classifyStatus(message));
+    }
+
+    void placeholderTokenNeverOpensTheSocket() {
+        Workspace w("", QStringLiteral("mock-id-token"));
+        w.viewModel->startRecording();
+        QTest::qWait(300);
+        QCOMPARE(w.backend.record().connectionCount(), 0);
+        QVERIFY(w.viewModel->isRecording());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestViewModelSocket)
+#include "tst_view_model_socket.moc"
