@@ -30,6 +30,7 @@ private slots:
     void cancelDuringRateLimitWait();
     void droppedConnectionReachesCallerUnchanged();
     void nonHttpAnswerIsATransportFailure();
+    void timeoutReachesCallerUnchanged();
     void tokens_data();
     void tokens();
     void unacceptableOriginSendsNothing();
@@ -216,6 +217,19 @@ void BackendClientTest::nonHttpAnswerIsATransportFailure() {
     QVERIFY(!outcome->backendError);
     QVERIFY(outcome->networkFailure);
     QVERIFY(!outcome->errorDescription().isEmpty());
+}
+
+void BackendClientTest::timeoutReachesCallerUnchanged() {
+    m_server.answer(200, R"({"translated_text":"late"})", 800);
+    BackendClient client(m_server.baseUrl(), retryWait);
+    BackendEndpoint hasty = BackendEndpoint::translate();
+    hasty.timeout = Millis(150);
+    const auto outcome = run(client, true, hasty);
+    QVERIFY(outcome);
+    QVERIFY(!outcome->backendError);
+    QVERIFY(outcome->networkFailure);
+    QVERIFY(!outcome->errorDescription().isEmpty());
+    QCOMPARE(m_server.requests().size(), 1);
 }
 
 void BackendClientTest::tokens_data() {
