@@ -13,6 +13,10 @@ QUrl backendBaseURL();
 /// invalid URL: https anywhere, plain http only to this machine.
 QUrl acceptableBackendOrigin(const QUrl &configured);
 
+/// "localhost" or a loopback address: a host that plain http may reach without leaving
+/// the machine.
+bool isLoopbackHost(const QString &host);
+
 /// `path` on `base`, replacing any path and query the base has; a missing leading "/" is added.
 QUrl endpointURL(const QUrl &base, const QString &path);
 /// `path` on `backendBaseURL()`.
