@@ -6,16 +6,12 @@
 
 namespace lexavo {
 
-namespace {
-
 bool isLoopbackHost(const QString &host) {
     if (host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0)
         return true;
     const QHostAddress address(host);
     return !address.isNull() && address.isLoopback();
 }
-
-} // namespace
 
 QUrl backendBaseURL() {
     static const QUrl base =
