@@ -9,9 +9,13 @@
 namespace lexavo {
 
 void WebSocketService::handleAudioBuffer(const PcmFormat &format, QByteArrayView bytes) {
-    // Until the converter is wired in, only buffers already in the wire format pass.
-    if (format == PcmFormat{16000, 1, PcmFormat::Sample::Int16})
-        sendAudioChunk(bytes.toByteArray());
+    std::optional<QByteArray> pcm16;
+    {
+        QMutexLocker lock(&m_converterLock);
+        pcm16 = m_converter.convertToPCM16(format, bytes);
+    }
+    if (pcm16)
+        sendAudioChunk(std::move(*pcm16));
 }
 
 void WebSocketService::sendAudioChunk(QByteArray pcm16) {
@@ -86,6 +90,11 @@ void WebSocketService::stopAudio() {
     // Outside the lock: a capture thread may be waiting for it while stop() joins that thread.
     if (std::unique_ptr<AudioCapture> capture = std::move(m_capture))
         capture->stop();
+    {
+        // The next stream starts with a fresh resampler: no tail of this one leaks into it.
+        QMutexLocker lock(&m_converterLock);
+        m_converter.reset();
+    }
     m_isStoppingAudio = false;
 }
 

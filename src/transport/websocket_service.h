@@ -3,6 +3,7 @@
 #include "audio_seam.h"
 #include "domain/timing.h"
 #include "domain/transcription_stream.h"
+#include "transport/audio/pcm16_converter.h"
 
 #include <QMutex>
 #include <QPointer>
@@ -78,6 +79,10 @@ private:
     bool m_isStoppingAudio = false;
     bool m_intentionallyStopped = false;
     int m_reconnectAttempts = 0;
+
+    // Shared by every capture source; its own lock so conversion never holds up the lifecycle.
+    QMutex m_converterLock;
+    Pcm16Converter m_converter;
 
     // Shared with the capture threads: written on the main thread, always under the lock.
     QMutex m_audioLock;

@@ -4,13 +4,13 @@
 #include "domain/text_result.h"
 #include "domain/timing.h"
 
+#include <QNetworkReply>
 #include <QObject>
 #include <QPointer>
 #include <QTimer>
 #include <QUrl>
 
 class QNetworkAccessManager;
-class QNetworkReply;
 
 namespace lexavo {
 

@@ -41,7 +41,10 @@ for sink in virt micfeed; do
         continue
     fi
     mkdir -p "$LEXAVO_PULSE_DIR"
+    # A short latency keeps the null sink rendering in small blocks, so its monitor delivers
+    # promptly instead of in bursts up to two seconds apart.
     pacat --playback --device="$sink" --raw --format=s16le --rate=48000 --channels=2 \
+        --latency-msec=20 \
         --client-name="lexavo-silence" </dev/zero >/dev/null 2>&1 &
     echo $! >"$pidfile"
 done

@@ -1,0 +1,54 @@
+#include "update_service.h"
+
+#include "appcast_updater.h"
+
+namespace lexavo {
+
+UpdateService::UpdateService(AppcastUpdater *updater, const Timing &timing, UrlOpener openUrl,
+                             QObject *parent)
+    : QObject(parent)
+    , m_updater(updater)
+    , m_openUrl(std::move(openUrl)) {
+    m_updater->setParent(this);
+    // The updater's reports arrive through this object's own connections, so none reaches
+    // a released service.
+    connect(m_updater, &AppcastUpdater::foundValidUpdate, this, [this](const AppcastItem &item) {
+        setAvailability(true, item);
+        if (std::exchange(m_userCheckPending, false))
+            emit userCheckFinished(true, {});
+    });
+    connect(m_updater, &AppcastUpdater::didNotFindUpdate, this, [this] {
+        setAvailability(false, std::nullopt);
+        if (std::exchange(m_userCheckPending, false))
+            emit userCheckFinished(false, {});
+    });
+    connect(m_updater, &AppcastUpdater::checkFailed, this, [this](const QString &reason) {
+        if (std::exchange(m_userCheckPending, false))
+            emit userCheckFinished(false, reason);
+    });
+
+    m_firstCheck.setSingleShot(true);
+    m_firstCheck.setInterval(timing.firstUpdateCheck);
+    connect(&m_firstCheck, &QTimer::timeout, m_updater, &AppcastUpdater::checkForUpdates);
+    m_firstCheck.start();
+}
+
+void UpdateService::checkForUpdates() {
+    m_userCheckPending = true;
+    m_updater->checkForUpdates();
+}
+
+void UpdateService::openDownload() {
+    if (m_update && m_openUrl)
+        m_openUrl(m_update->downloadUrl);
+}
+
+void UpdateService::setAvailability(bool available, std::optional<AppcastItem> update) {
+    m_update = std::move(update);
+    if (m_isUpdateAvailable == available && !available)
+        return;
+    m_isUpdateAvailable = available;
+    emit isUpdateAvailableChanged();
+}
+
+} // namespace lexavo

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "appcast.h"
+#include "domain/timing.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QTimer>
+#include <functional>
+
+namespace lexavo {
+
+class AppcastUpdater;
+
+/// Owns the updater of one workspace: a quiet check shortly after the workspace opens, and
+/// `isUpdateAvailable` for the workspace's update control. A check that fails changes nothing.
+class UpdateService : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(bool isUpdateAvailable READ isUpdateAvailable NOTIFY isUpdateAvailableChanged)
+    Q_PROPERTY(QString availableVersion READ availableVersion NOTIFY isUpdateAvailableChanged)
+    Q_PROPERTY(QString releaseNotes READ releaseNotes NOTIFY isUpdateAvailableChanged)
+    Q_PROPERTY(QUrl releaseNotesUrl READ releaseNotesUrl NOTIFY isUpdateAvailableChanged)
+public:
+    using UrlOpener = std::function<void(const QUrl &)>;
+
+    /// Takes ownership of `updater`; the background check starts `timing.firstUpdateCheck`
+    /// after construction unless the service is gone by then.
+    UpdateService(AppcastUpdater *updater, const Timing &timing, UrlOpener openUrl,
+                  QObject *parent = nullptr);
+
+    bool isUpdateAvailable() const { return m_isUpdateAvailable; }
+    QString availableVersion() const { return m_update ? m_update->displayVersion() : QString(); }
+    QString releaseNotes() const { return m_update ? m_update->releaseNotes : QString(); }
+    QUrl releaseNotesUrl() const { return m_update ? m_update->releaseNotesUrl : QUrl(); }
+
+    /// The update control's action: a check whose outcome is shown to the user
+    /// (`userCheckFinished`), however it ends.
+    Q_INVOKABLE void checkForUpdates();
+    /// Opens the offered download in the browser.
+    Q_INVOKABLE void openDownload();
+
+signals:
+    void isUpdateAvailableChanged();
+    /// For the update dialog: whether a newer version exists, or why the check failed.
+    void userCheckFinished(bool found, const QString &failure);
+
+private:
+    void setAvailability(bool available, std::optional<AppcastItem> update);
+
+    AppcastUpdater *m_updater;
+    UrlOpener m_openUrl;
+    QTimer m_firstCheck;
+    bool m_userCheckPending = false;
+    bool m_isUpdateAvailable = false;
+    std::optional<AppcastItem> m_update;
+};
+
+} // namespace lexavo

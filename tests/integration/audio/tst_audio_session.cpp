@@ -1,0 +1,201 @@
+#include "capture_recorder.h"
+#include "listening_backend.h"
+#include "pulse_tools.h"
+#include "transport/audio/audio_capture_starter.h"
+#include "transport/websocket_service.h"
+
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace lexavo;
+using namespace lexavo::testing;
+using namespace std::chrono_literals;
+
+Q_DECLARE_METATYPE(lexavo::AudioCaptureOptions)
+
+namespace {
+
+const QString noAudio = QStringLiteral("No audio packets reached the backend. Check the selected "
+                                       "audio source and macOS recording permissions.");
+
+Timing sessionTiming() {
+    Timing t;
+    t.reconnectDelay = 150ms;
+    t.noAudioWatchdog = 800ms;
+    return t;
+}
+
+WebSocketConfig sessionConfig() {
+    WebSocketConfig config;
+    config.model = QStringLiteral("stt-rt-v4");
+    config.language = QStringLiteral("en");
+    config.languageHints = {QStringLiteral("en")};
+    config.translation = {QStringLiteral("one_way"), {}, {}, QStringLiteral("de")};
+    return config;
+}
+
+} // namespace
+
+// Whole sessions: real captures on the test PulseAudio server feed the socket client, which
+// streams to a loopback backend that keeps what it hears.
+class TestAudioSession : public QObject {
+    Q_OBJECT
+
+    struct Session {
+        explicit Session(AudioCaptureOptions options = {}, ListeningBackend::AudioHook hook = {})
+            : backend(std::move(hook))
+            , service(backend.url(), sessionTiming(), makeAudioCaptureStarter(std::move(options)))
+            , status(&service, &TranscriptionStream::statusReceived) {}
+        void start(AudioSource source) {
+            service.start(sessionConfig(), source, [](const TextCallback &done) {
+                done(TextResult::success(ListeningBackend::acceptedToken));
+            });
+        }
+        QStringList statuses() const {
+            QStringList out;
+            for (const QList<QVariant> &args : status)
+                out << args.at(0).toString();
+            return out;
+        }
+        bool waitFor(const QString &text) {
+            return QTest::qWaitFor([&] { return statuses().contains(text); }, 5000);
+        }
+        // Plays a file and waits until its last sound has had time to reach the backend.
+        bool playAndSettle(const QString &sink, const QString &file) {
+            auto player = play(sink, file);
+            if (!QTest::qWaitFor([&] { return player->state() == QProcess::NotRunning; }, 10000))
+                return false;
+            const qsizetype heard = backend.audio(1).size();
+            return QTest::qWaitFor([&] { return backend.audio(1).size() >= heard + 9600; }, 5000);
+        }
+        ListeningBackend backend;
+        WebSocketService service;
+        QSignalSpy status;
+    };
+
+    QTemporaryDir m_dir;
+
+private slots:
+    void initTestCase() {
+        QVERIFY(m_dir.isValid());
+        QVERIFY2(!runTool(QStringLiteral("pactl"), {QStringLiteral("info")})
+                      .startsWith(QLatin1Char('!')),
+                 "the PulseAudio fixture is not running");
+    }
+
+    void speechReachesTheBackend_data() {
+        QTest::addColumn<AudioSource>("source");
+        QTest::addColumn<QString>("sink");
+        QTest::addColumn<QString>("started");
+        QTest::newRow("system audio") << AudioSource::System << QStringLiteral("virt")
+                                      << QStringLiteral("System capture started.");
+        QTest::newRow("microphone")
+            << AudioSource::Mic << QStringLiteral("micfeed") << MicrophoneCapture::startedText;
+    }
+    void speechReachesTheBackend() {
+        QFETCH(AudioSource, source);
+        QFETCH(QString, sink);
+        QFETCH(QString, started);
+        const auto [speech, seconds] =
+            makeSpeech(QDir(m_dir.path()), QStringLiteral("captions for everyone in the room"));
+        Session s;
+        s.start(source);
+        QVERIFY(s.waitFor(started));
+        QTRY_VERIFY_WITH_TIMEOUT(!s.backend.audio(1).isEmpty(), 5000);
+        QVERIFY(s.playAndSettle(sink, speech));
+        s.service.stop();
+
+        const QByteArray heard = s.backend.audio(1);
+        const double loud = loudSeconds(heard);
+        QVERIFY2(loud > seconds * 0.5 && loud < seconds + 0.3,
+                 qPrintable(QStringLiteral("%1 s loud of %2 s speech").arg(loud).arg(seconds)));
+        QCOMPARE(clippedCount(samplesOf(heard)), 0);
+        const QStringList kinds = s.backend.kinds(1);
+        QCOMPARE(kinds.count(QStringLiteral("wav_header")), 1);
+        QCOMPARE(kinds.indexOf(QStringLiteral("wav_header")) + 1,
+                 kinds.indexOf(QStringLiteral("audio")));
+        QVERIFY(!s.statuses().contains(noAudio));
+    }
+
+    void bothDeliversOneMixedStream() {
+        const QString low = makeTone(QDir(m_dir.path()), 440, 1.2);
+        const QString high = makeTone(QDir(m_dir.path()), 1500, 1.2);
+        Session s;
+        s.start(AudioSource::Both);
+        QVERIFY(s.waitFor(QStringLiteral("Both capture started.")));
+        QVERIFY(s.waitFor(MicrophoneCapture::startedText));
+        QTRY_VERIFY_WITH_TIMEOUT(!s.backend.audio(1).isEmpty(), 5000);
+        auto toMicrophone = play(QStringLiteral("micfeed"), low);
+        QVERIFY(s.playAndSettle(QStringLiteral("virt"), high));
+        s.service.stop();
+
+        const auto heard = samplesOf(s.backend.audio(1));
+        int withBoth = 0;
+        for (std::size_t at = 0; at + 1600 <= heard.size(); at += 1600) {
+            const std::vector<std::int16_t> w(heard.begin() + std::ptrdiff_t(at),
+                                              heard.begin() + std::ptrdiff_t(at + 1600));
+            withBoth +=
+                toneAmplitude(w, 440, 16000) > 0.25 && toneAmplitude(w, 1500, 16000) > 0.25 ? 1 : 0;
+        }
+        QVERIFY2(withBoth >= 7, qPrintable(QString::number(withBoth)));
+        QVERIFY(!s.statuses().contains(noAudio));
+    }
+
+    // A capture that cannot start says why once; streaming stops, so the no-audio watchdog
+    // has nothing to add and the socket stays open.
+    void failedCaptureLeavesTheWatchdogSilent_data() {
+        QTest::addColumn<AudioSource>("source");
+        QTest::addColumn<AudioCaptureOptions>("options");
+        QTest::addColumn<QString>("text");
+        AudioCaptureOptions denied;
+        denied.microphone.permission = [] { return false; };
+        AudioCaptureOptions noOutput;
+        noOutput.system.sinkName = QStringLiteral("unplugged-speakers");
+        QTest::newRow("microphone denied")
+            << AudioSource::Mic << denied << MicrophoneCapture::deniedText;
+        QTest::newRow("both, microphone denied")
+            << AudioSource::Both << denied << MicrophoneCapture::deniedText;
+        QTest::newRow("no output device")
+            << AudioSource::System << noOutput
+            << QStringLiteral("System capture failed: no output device is available.");
+    }
+    void failedCaptureLeavesTheWatchdogSilent() {
+        QFETCH(AudioSource, source);
+        QFETCH(AudioCaptureOptions, options);
+        QFETCH(QString, text);
+        Session s(options);
+        s.start(source);
+        QVERIFY(s.waitFor(text));
+        QTest::qWait(int(sessionTiming().noAudioWatchdog.count()) + 200);
+        QVERIFY(!s.statuses().contains(noAudio));
+        QCOMPARE(s.statuses().count(text), 1);
+        QCOMPARE(s.backend.kinds(1).count(QStringLiteral("audio")), 0);
+        QVERIFY(!s.backend.kinds(1).contains(QStringLiteral("close")));
+        s.service.stop();
+    }
+
+    // The backend drops the first connection mid-stream: the client reconnects, and the new
+    // stream starts again with its own header in front of freshly converted audio.
+    void reconnectStartsANewStreamWithItsOwnHeader() {
+        Session s({}, [](int connection, QByteArrayView, server::RecogniserSink &sink) {
+            static int frames = 0;
+            if (connection == 1 && ++frames == 5)
+                sink.abort();
+        });
+        s.start(AudioSource::System);
+        QTRY_VERIFY_WITH_TIMEOUT(s.backend.kinds(2).count(QStringLiteral("audio")) >= 3, 8000);
+        s.service.stop();
+        for (int connection : {1, 2}) {
+            const QStringList kinds = s.backend.kinds(connection);
+            QCOMPARE(kinds.count(QStringLiteral("wav_header")), 1);
+            QCOMPARE(kinds.indexOf(QStringLiteral("wav_header")) + 1,
+                     kinds.indexOf(QStringLiteral("audio")));
+        }
+        // Silence in, silence out: a reset resampler brings no tail of the old stream along.
+        QCOMPARE(clippedCount(samplesOf(s.backend.audio(2))), 0);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestAudioSession)
+#include "tst_audio_session.moc"
