@@ -33,6 +33,20 @@ struct RecogniserScript {
 
 /// Plays a script: token batches, delays and faults, waiting for the client where told.
 /// Without an explicit ack step the connection is acknowledged at once.
+///
+/// Script lines (JSON Lines; blank lines and lines starting with # are skipped):
+///   {"connection":N}                     the following lines are connection N's own; lines
+///                                        before any such marker serve every other connection
+///   any object without "action"          sent as one text frame, e.g. {"tokens":[...]},
+///                                        {"error":"busy"}, {"error_code":503},
+///                                        {"type":"soniox_disconnected"}
+///   {"action":"ack","message":{...}}     the acknowledgement (default {"status":"authenticated"})
+///   {"action":"no_ack"}                  never acknowledge
+///   {"action":"delay","ms":N}            e.g. before "ack" for a slow accept
+///   {"action":"wait","for":"config"|"audio"|"end_of_audio"}
+///   {"action":"garbage","text":"...","binary":false}   a raw frame, JSON or not
+///   {"action":"close","code":1011,"reason":"..."}      a closing handshake
+///   {"action":"abort"}                   drop the connection without a closing handshake
 class ScriptedRecogniser : public QObject, public Recogniser {
     Q_OBJECT
 public:

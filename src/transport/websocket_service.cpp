@@ -61,14 +61,7 @@ void WebSocketService::start(const WebSocketConfig &config, AudioSource source,
     m_audioSource = source;
     m_tokenProvider = std::move(tokenProvider);
     m_intentionallyStopped = false;
-    {
-        QMutexLocker lock(&m_audioLock);
-        m_isAudioStreaming = false;
-        m_didReportAudioSendFailure = false;
-        m_audioPacketsSent = 0;
-        m_audioBytesSent = 0;
-        m_didSendWAVHeader = false;
-    }
+    beginAudioSession(false);
     m_reconnectAttempts = 0;
     scheduleConnect(Millis(0));
 }
@@ -229,14 +222,7 @@ std::optional<SocketFailure> WebSocketService::handleAuthenticated() {
     if (!m_socket ||
         m_socket->sendTextMessage(QString::fromUtf8(makeConfigMessage(*m_config))) <= 0)
         return notConnected();
-    {
-        QMutexLocker lock(&m_audioLock);
-        m_isAudioStreaming = true;
-        m_didReportAudioSendFailure = false;
-        m_audioPacketsSent = 0;
-        m_audioBytesSent = 0;
-        m_didSendWAVHeader = false;
-    }
+    beginAudioSession(true);
     publish(QString());
     startAudio();
     startNoAudioWatchdog();
@@ -310,6 +296,15 @@ void WebSocketService::detachSocket(QWebSocketProtocol::CloseCode code, bool sen
         socket->abort();
         socket->deleteLater();
     }
+}
+
+void WebSocketService::beginAudioSession(bool streaming) {
+    QMutexLocker lock(&m_audioLock);
+    m_isAudioStreaming = streaming;
+    m_didReportAudioSendFailure = false;
+    m_audioPacketsSent = 0;
+    m_audioBytesSent = 0;
+    m_didSendWAVHeader = false;
 }
 
 void WebSocketService::setAudioStreaming(bool streaming) {

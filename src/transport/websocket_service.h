@@ -60,6 +60,8 @@ private:
     void startAudio();
     void stopAudio();
     void detachSocket(QWebSocketProtocol::CloseCode code, bool sendEndOfAudio);
+    /// Counters, header and failure report start over, as at every start and acknowledgement.
+    void beginAudioSession(bool streaming);
     void setAudioStreaming(bool streaming);
     void publish(const QString &status);
 

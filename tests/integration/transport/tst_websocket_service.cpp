@@ -242,6 +242,19 @@ private slots:
         QCOMPARE(s.backend.record().connectionCount(), 1); // and no reconnect
     }
 
+    void stopWhileTheServerIsSlowToAcceptEndsTheSocketCleanly() {
+        Session s("{\"action\":\"delay\",\"ms\":400}\n{\"action\":\"ack\"}");
+        s.start();
+        QTRY_VERIFY(statuses(s.status).contains(authenticating));
+        s.service.stop();
+        QTRY_COMPARE(s.backend.count(1, "close"), 1);
+        QCOMPARE(s.backend.kinds(1), QStringList({"open", "auth", "end_of_audio", "close"}));
+        QCOMPARE(s.backend.first(1, "close").detail.value("code").toInt(), 1000);
+        QTest::qWait(500); // the late acknowledgement finds nobody to configure
+        QCOMPARE(s.backend.count(1, "config"), 0);
+        QVERIFY(!statuses(s.status).contains(authenticated));
+    }
+
     void serverErrorLeavesTheSocketAlone() {
         Session s("{\"error\":\"busy\"}\n"
                   "{\"action\":\"wait\",\"for\":\"audio\"}\n"
