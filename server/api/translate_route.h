@@ -39,7 +39,6 @@ public:
     TranslateRoute(BackendServer &server, std::unique_ptr<TextTranslator> translator);
 
     void enqueue(const ScriptedAnswer &answer) { m_script.append(answer); }
-    qsizetype pendingAnswers() const { return m_script.size(); }
     void clearScript() { m_script.clear(); }
 
 private:

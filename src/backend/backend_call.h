@@ -28,7 +28,6 @@ public:
     void start();
     /// Ends the call with the cancellation error, also while it waits to retry.
     void cancel();
-    bool isWaitingToRetry() const { return m_retryTimer.isActive(); }
 
 signals:
     /// The 429 wait began; lets observers measure it without reaching inside.
