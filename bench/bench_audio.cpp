@@ -1,10 +1,18 @@
+#include "listening_backend.h"
 #include "transport/audio/audio_mixer.h"
 #include "transport/audio/pcm16_converter.h"
+#include "transport/websocket_service.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <algorithm>
+#include <atomic>
 #include <benchmark/benchmark.h>
+#include <chrono>
 #include <cmath>
 #include <cstring>
+#include <thread>
 
 using namespace lexavo;
 
@@ -68,5 +76,72 @@ void BM_MixPeriod(benchmark::State &state) {
     }
 }
 BENCHMARK(BM_MixPeriod)->Repetitions(5)->ReportAggregatesOnly(true);
+
+} // namespace
+
+namespace {
+
+// Hands the socket client's callbacks to the benchmark, which then plays the capture thread.
+struct HeldCapture : AudioCapture {
+    void stop() override {}
+};
+
+// From a buffer's arrival in the capture callback (on a capture thread) to its binary frame
+// arriving at a loopback backend: conversion, the lock, the hop to the socket's thread, the
+// send and the loopback transit. The frame leaves the client's socket before that, so this is
+// an upper bound of capture-to-send.
+void BM_CaptureToSendLatency(benchmark::State &state) {
+    using Clock = std::chrono::steady_clock;
+    std::atomic<Clock::time_point::rep> arrivedAt{0};
+    std::atomic<int> framesArrived{0};
+    testing::ListeningBackend backend([&](int, QByteArrayView, server::RecogniserSink &) {
+        arrivedAt = Clock::now().time_since_epoch().count();
+        ++framesArrived;
+    });
+    AudioCallbacks callbacks;
+    WebSocketService service(backend.url(), Timing{}, [&](AudioSource, AudioCallbacks given) {
+        callbacks = std::move(given);
+        return std::make_unique<HeldCapture>();
+    });
+    service.start(WebSocketConfig{}, AudioSource::System, [](const TextCallback &done) {
+        done(TextResult::success(testing::ListeningBackend::acceptedToken));
+    });
+    QDeadlineTimer deadline(5000);
+    while (!callbacks.buffer && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    if (!callbacks.buffer) {
+        state.SkipWithError("the socket client never started audio");
+        return;
+    }
+
+    const PcmFormat format{48000, 2, PcmFormat::Sample::Float32};
+    const QByteArray buffer = speechLikeBuffer(format, 4800);
+    std::vector<double> micros;
+    for (auto _ : state) {
+        const int before = framesArrived;
+        Clock::time_point sentAt;
+        std::thread capture([&] {
+            sentAt = Clock::now();
+            callbacks.buffer(format, buffer);
+        });
+        while (framesArrived == before)
+            QCoreApplication::processEvents(QEventLoop::AllEvents);
+        capture.join();
+        const auto arrived = Clock::time_point(Clock::duration(arrivedAt.load()));
+        const double seconds = std::chrono::duration<double>(arrived - sentAt).count();
+        state.SetIterationTime(seconds);
+        micros.push_back(seconds * 1e6);
+    }
+    service.stop();
+    std::sort(micros.begin(), micros.end());
+    const auto at = [&](double q) { return micros[std::size_t(q * double(micros.size() - 1))]; };
+    state.counters["p50_us"] = at(0.5);
+    state.counters["p99_us"] = at(0.99);
+    state.counters["max_us"] = micros.back();
+}
+BENCHMARK(BM_CaptureToSendLatency)
+    ->UseManualTime()
+    ->Iterations(1000)
+    ->Unit(benchmark::kMicrosecond);
 
 } // namespace
