@@ -18,6 +18,8 @@ const QString MicrophoneCapture::startedText = QStringLiteral("Microphone captur
 
 namespace {
 
+constexpr int maxReopensWithoutData = 3;
+
 QString describe(QAudio::Error error) {
     switch (error) {
     case QAudio::OpenError:
@@ -155,6 +157,8 @@ void MicrophoneCapture::deliver(const QByteArray &data) {
     if (!m_isDelivering)
         return;
     m_pending.append(data);
+    if (!data.isEmpty())
+        m_reopensWithoutData = 0;
     qsizetype offset = 0;
     while (m_pending.size() - offset >= m_bufferBytes) {
         if (m_callbacks.buffer)
@@ -196,6 +200,15 @@ void MicrophoneCapture::onInputsChanged() {
 
 void MicrophoneCapture::onSourceStopped() {
     closeSource();
+    {
+        // A device that fails again right after every reopen is given up, with one text.
+        std::lock_guard lock(m_deliveryMutex);
+        if (++m_reopensWithoutData > maxReopensWithoutData) {
+            reportFailure(QStringLiteral("Microphone capture failed: ") +
+                          describe(QAudio::IOError));
+            return;
+        }
+    }
     openDefaultInput();
 }
 

@@ -64,6 +64,7 @@ private:
     PcmFormat m_format;
     qsizetype m_bufferBytes = 0;
     QByteArray m_pending;
+    int m_reopensWithoutData = 0;
 };
 
 } // namespace lexavo

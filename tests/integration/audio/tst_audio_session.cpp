@@ -131,13 +131,7 @@ private slots:
         s.service.stop();
 
         const auto heard = samplesOf(s.backend.audio(1));
-        int withBoth = 0;
-        for (std::size_t at = 0; at + 1600 <= heard.size(); at += 1600) {
-            const std::vector<std::int16_t> w(heard.begin() + std::ptrdiff_t(at),
-                                              heard.begin() + std::ptrdiff_t(at + 1600));
-            withBoth +=
-                toneAmplitude(w, 440, 16000) > 0.25 && toneAmplitude(w, 1500, 16000) > 0.25 ? 1 : 0;
-        }
+        const int withBoth = windowsWithBoth(heard, 440, 1500, 0.25);
         QVERIFY2(withBoth >= 7, qPrintable(QString::number(withBoth)));
         QVERIFY(!s.statuses().contains(noAudio));
     }

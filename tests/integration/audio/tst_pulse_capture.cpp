@@ -111,13 +111,7 @@ private slots:
         // Played together, both tones sit at their full level in the same 100 ms windows of
         // the one stream (the sum of two 0.3 tones stays clear of clipping).
         const auto s = samplesOf(recorder.pcm());
-        int withBoth = 0;
-        for (std::size_t at = 0; at + 1600 <= s.size(); at += 1600) {
-            const std::vector<std::int16_t> w(s.begin() + std::ptrdiff_t(at),
-                                              s.begin() + std::ptrdiff_t(at + 1600));
-            withBoth +=
-                toneAmplitude(w, 440, 16000) > 0.25 && toneAmplitude(w, 1500, 16000) > 0.25 ? 1 : 0;
-        }
+        const int withBoth = windowsWithBoth(s, 440, 1500, 0.25);
         QVERIFY2(withBoth >= 10, qPrintable(QString::number(withBoth)));
         QCOMPARE(clippedCount(s), 0);
         QCOMPARE(recorder.failures, 0);

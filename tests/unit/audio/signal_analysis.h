@@ -96,6 +96,21 @@ inline double toneAmplitude(const std::vector<std::int16_t> &s, double frequency
     return 2 * std::sqrt(std::max(power, 0.0)) / std::max<std::size_t>(1, s.size());
 }
 
+/// How many 100 ms windows of 16 kHz samples hold both tones at `amplitude` or more.
+inline int windowsWithBoth(const std::vector<std::int16_t> &s, double first, double second,
+                           double amplitude) {
+    int count = 0;
+    for (std::size_t at = 0; at + 1600 <= s.size(); at += 1600) {
+        const std::vector<std::int16_t> w(s.begin() + std::ptrdiff_t(at),
+                                          s.begin() + std::ptrdiff_t(at + 1600));
+        count += toneAmplitude(w, first, 16000) > amplitude &&
+                         toneAmplitude(w, second, 16000) > amplitude
+                     ? 1
+                     : 0;
+    }
+    return count;
+}
+
 inline int clippedCount(const std::vector<std::int16_t> &s) {
     int n = 0;
     for (auto v : s)
