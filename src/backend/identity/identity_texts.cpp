@@ -1,9 +1,11 @@
 #include "identity_texts.h"
 
+#include "backend/backend_error.h"
+
 namespace lexavo::identityTexts {
 
 QString missingAuthenticatedUser() {
-    return QStringLiteral("No authenticated Firebase user is available.");
+    return BackendError::missingAuthenticatedUser().description();
 }
 
 QString signInSuperseded() {

@@ -4,7 +4,7 @@
 
 namespace lexavo::identityTexts {
 
-/// The same text the backend client gives its missing-authenticated-user error.
+/// The backend client's missing-authenticated-user error, for token requests without a user.
 QString missingAuthenticatedUser();
 QString signInSuperseded();
 QString signInCancelled();

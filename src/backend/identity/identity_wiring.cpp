@@ -1,0 +1,44 @@
+#include "identity_wiring.h"
+
+#include "auth_service.h"
+#include "backend/profile/login_sync.h"
+#include "backend/profile/profile_service.h"
+#include "credential_store.h"
+#include "domain/deployment_config.h"
+#include "firebase_auth_client.h"
+
+namespace lexavo {
+
+AuthService *makeAuthService(const DeploymentConfig &config, UrlOpener openUrl,
+                             QNetworkAccessManager *network, QObject *parent) {
+    const QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    auto *store = new CredentialStore(QStringLiteral("Lexavo Desktop"));
+    auto *identity = new FirebaseAuthClient(
+        IdentityEndpoints::forEnvironment(config.firebase().apiKey, env), store, network);
+    store->setParent(identity);
+
+    GoogleSignInConfig google;
+    google.clientSecret = config.oauthClientSecret();
+    if (config.oauthAuthorizationUrl().isValid())
+        google.authorizationUrl = config.oauthAuthorizationUrl();
+    if (config.oauthTokenUrl().isValid())
+        google.tokenUrl = config.oauthTokenUrl();
+
+    auto *auth = new AuthService(config.firebase(), google, identity,
+                                 new GoogleSignInClient(std::move(openUrl)), parent);
+    auto *sync = new LoginSync(config.backendUrl(), auth);
+    auth->setLoginSync([sync](const AuthUser &user) { sync->syncLogin(user); });
+    return auth;
+}
+
+std::unique_ptr<ProfileService> makeProfileService(const DeploymentConfig &config,
+                                                   AuthService *auth,
+                                                   QNetworkAccessManager *network,
+                                                   Millis pollInterval) {
+    const FirestoreEndpoint endpoint = FirestoreEndpoint::forEnvironment(
+        config.firebase().projectId, QProcessEnvironment::systemEnvironment());
+    return std::make_unique<ProfileService>(endpoint, auth->tokenProvider(false), network,
+                                            pollInterval);
+}
+
+} // namespace lexavo

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "domain/timing.h"
+#include "google_sign_in_client.h"
+
+#include <QObject>
+#include <memory>
+
+class QNetworkAccessManager;
+
+namespace lexavo {
+
+class AuthService;
+class DeploymentConfig;
+class ProfileService;
+
+/// The application's one AuthService, built from the deployment: Firebase over REST (or the
+/// emulator of FIREBASE_AUTH_EMULATOR_HOST), Google sign-in in the browser given by `openUrl`,
+/// the refresh token in the keyring, and the login sync to the configured backend.
+AuthService *makeAuthService(const DeploymentConfig &config, UrlOpener openUrl,
+                             QNetworkAccessManager *network, QObject *parent);
+
+/// A profile listener for one view model, reading with `auth`'s current ID tokens.
+std::unique_ptr<ProfileService> makeProfileService(const DeploymentConfig &config,
+                                                   AuthService *auth,
+                                                   QNetworkAccessManager *network,
+                                                   Millis pollInterval = Millis(30000));
+
+} // namespace lexavo
