@@ -1,3 +1,4 @@
+#include "transport/plain_batch_decoder.h"
 #include "transport/socket_protocol.h"
 
 #include <benchmark/benchmark.h>
@@ -29,6 +30,8 @@ QByteArray tenTokens() {
 
 void BM_ClassifyTokenBatch(benchmark::State &state) {
     const QByteArray frame = R"({"tokens":[)" + tenTokens() + "]}";
+    if (!classifyPlainBatch(frame))
+        state.SkipWithError("the frame missed the single-pass reader");
     for (auto _ : state) {
         ServerMessage message = classifyServerMessage(frame);
         benchmark::DoNotOptimize(message.tokens.size());

@@ -1,3 +1,4 @@
+#include "plain_batch_decoder.h"
 #include "socket_protocol.h"
 
 #include <QJsonArray>
@@ -283,6 +284,12 @@ TokenBatch decodeLooseTokens(const QJsonDocument &doc) {
 }
 
 ServerMessage classifyServerMessage(QByteArrayView frame) {
+    if (std::optional<ServerMessage> message = classifyPlainBatch(frame))
+        return std::move(*message);
+    return classifyStaged(frame);
+}
+
+ServerMessage classifyStaged(QByteArrayView frame) {
     QJsonParseError error{};
     const QJsonDocument doc = QJsonDocument::fromJson(frame.toByteArray(), &error);
     const bool parsed = error.error == QJsonParseError::NoError;

@@ -1,3 +1,4 @@
+#include "transport/plain_batch_decoder.h"
 #include "transport/socket_protocol.h"
 #include "transport/websocket_service.h"
 
@@ -100,6 +101,19 @@ private slots:
             << QByteArray(
                    R"({"text":"h","is_final":"x","final":true,"speaker":"4","speaker_id":2,"language":"de"})")
             << K::Tokens << "h|F|2|S|de";
+        QTest::newRow("soniox extras")
+            << QByteArray(
+                   R"({"tokens":[{"text":" Да","start_ms":120,"confidence":0.97,"is_final":true}],)"
+                   R"("final_audio_proc_ms":480,"total_audio_proc_ms":1e3})")
+            << K::Tokens << QString::fromUtf8(" Да|F|1|S");
+        QTest::newRow("escaped text") << QByteArray("{\"tokens\":[{\"text\":\"a\\\"b\\u00e9\"}]}")
+                                      << K::Tokens << QString::fromUtf8("a\"b\xc3\xa9|-|1|S");
+        QTest::newRow("repeated key")
+            << QByteArray(R"({"tokens":[{"text":"a","text":"b"}]})") << K::Tokens << "b|-|1|S";
+        QTest::newRow("null tokens with type")
+            << QByteArray(R"({"tokens":null,"type":"partial"})") << K::Ignored << "";
+        QTest::newRow("trailing garbage")
+            << QByteArray(R"({"tokens":[{"text":"a"}]} x)") << K::Ignored << "";
         QTest::newRow("not json") << QByteArray("garbage{") << K::Ignored << "";
         QTest::newRow("empty frame") << QByteArray() << K::Ignored << "";
         QTest::newRow("json scalar") << QByteArray("42") << K::Ignored << "";
@@ -112,6 +126,13 @@ private slots:
         QFETCH(QString, text);
         const ServerMessage message = classifyServerMessage(frame);
         QCOMPARE(message.kind, kind);
+        // The single-pass shortcut, where it answers, agrees with the staged reading.
+        if (const std::optional<ServerMessage> quick = classifyPlainBatch(frame)) {
+            const ServerMessage staged = classifyStaged(frame);
+            QCOMPARE(quick->kind, staged.kind);
+            QCOMPARE(quick->text, staged.text);
+            QCOMPARE(describe(quick->tokens), describe(staged.tokens));
+        }
         if (kind == ServerMessage::Kind::Tokens)
             QCOMPARE(describe(message.tokens), text);
         else
