@@ -1,18 +1,12 @@
 #include "identity_endpoints.h"
 
-#include <QHostAddress>
+#include "backend/backend_url.h"
+
 #include <QUrlQuery>
 
 namespace lexavo {
 
 namespace {
-
-bool isLoopback(const QString &host) {
-    if (host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0)
-        return true;
-    const QHostAddress address(host);
-    return !address.isNull() && address.isLoopback();
-}
 
 QUrl withKey(QUrl url, const QString &apiKey) {
     QUrlQuery query;
@@ -38,7 +32,7 @@ IdentityEndpoints IdentityEndpoints::forEnvironment(const QString &apiKey,
 IdentityEndpoints IdentityEndpoints::forEmulator(const QString &apiKey,
                                                  const QString &hostAndPort) {
     const QUrl origin(QStringLiteral("http://") + hostAndPort, QUrl::StrictMode);
-    if (!origin.isValid() || !isLoopback(origin.host()) || !origin.path().isEmpty())
+    if (!origin.isValid() || !isLoopbackHost(origin.host()) || !origin.path().isEmpty())
         return {{}, {}, apiKey};
     QUrl toolkit = origin;
     toolkit.setPath(QStringLiteral("/identitytoolkit.googleapis.com"));

@@ -1,17 +1,10 @@
 #include "firestore_endpoint.h"
 
-#include <QHostAddress>
+#include "backend/backend_url.h"
 
 namespace lexavo {
 
 namespace {
-
-bool isLoopback(const QString &host) {
-    if (host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0)
-        return true;
-    const QHostAddress address(host);
-    return !address.isNull() && address.isLoopback();
-}
 
 QString segment(const QString &text) {
     return QString::fromLatin1(QUrl::toPercentEncoding(text));
@@ -24,7 +17,7 @@ FirestoreEndpoint FirestoreEndpoint::forEnvironment(const QString &projectId,
     const QString emulator = env.value(QStringLiteral("FIRESTORE_EMULATOR_HOST")).trimmed();
     if (!emulator.isEmpty()) {
         const QUrl origin(QStringLiteral("http://") + emulator, QUrl::StrictMode);
-        if (origin.isValid() && isLoopback(origin.host()) && origin.path().isEmpty())
+        if (origin.isValid() && isLoopbackHost(origin.host()) && origin.path().isEmpty())
             return {origin, projectId};
     }
     return {QUrl(QStringLiteral("https://firestore.googleapis.com")), projectId};

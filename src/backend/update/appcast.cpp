@@ -1,8 +1,8 @@
 #include "appcast.h"
 
+#include "backend/backend_url.h"
 #include "sparkle_version.h"
 
-#include <QHostAddress>
 #include <QXmlStreamReader>
 
 namespace lexavo {
@@ -66,10 +66,7 @@ bool isSafeUpdateUrl(const QUrl &url) {
         return true;
     if (scheme != QLatin1String("http"))
         return false;
-    if (url.host().compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0)
-        return true;
-    const QHostAddress address(url.host());
-    return !address.isNull() && address.isLoopback();
+    return isLoopbackHost(url.host());
 }
 
 Appcast Appcast::parse(const QByteArray &data) {
