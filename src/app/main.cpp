@@ -3,6 +3,7 @@
 #include "session/transcription_view_model.h"
 #include "transport/audio/audio_capture_starter.h"
 #include "transport/websocket_service.h"
+#include "views/plex_fonts.h"
 #include "window_snapshot.h"
 
 #include <QCommandLineParser>
@@ -17,6 +18,8 @@ int main(int argc, char *argv[])
     QGuiApplication app(argc, argv);
     QGuiApplication::setOrganizationName(QStringLiteral("Lexavo"));
     QGuiApplication::setApplicationName(QStringLiteral("Lexavo Desktop"));
+    // The faces must be known before the first window lays out text.
+    lexavo::registerPlexFonts();
 
     QCommandLineParser options;
     options.addHelpOption();
@@ -38,6 +41,7 @@ int main(int argc, char *argv[])
     });
 
     QQmlApplicationEngine engine;
+    engine.addImportPath(QStringLiteral("qrc:/")); // where the Lexavo module's qmldir lives
     QObject::connect(
         &engine, &QQmlApplicationEngine::objectCreationFailed, &app,
         [] { QCoreApplication::exit(1); }, Qt::QueuedConnection);

@@ -83,6 +83,8 @@ public:
     qint64 mockStepIndex() const { return m_mockStepIndex; }
     bool isDemoRunning() const { return m_demoTimer.isActive(); }
     const Timing &timing() const { return m_timing; }
+    /// The store the settings live in; the workspace keeps its own layout keys there too.
+    PreferenceStore *store() const { return m_store; }
 
     Q_INVOKABLE void startRecording();
     Q_INVOKABLE void stopRecording();

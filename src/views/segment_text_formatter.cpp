@@ -1,0 +1,57 @@
+#include "segment_text_formatter.h"
+
+#include <QTextDocument>
+
+namespace lexavo {
+
+template<typename T> void SegmentTextFormatter::assign(T &field, const T &value) {
+    if (field == value)
+        return;
+    field = value;
+    emit paragraphChanged();
+    refresh();
+}
+
+void SegmentTextFormatter::setTextDocument(QQuickTextDocument *document) {
+    if (m_document == document)
+        return;
+    m_document = document;
+    emit textDocumentChanged();
+    refresh();
+}
+
+void SegmentTextFormatter::setSpeaker(qint64 speaker) {
+    assign(m_paragraph.speaker, speaker);
+}
+void SegmentTextFormatter::setFinalText(const QString &text) {
+    assign(m_paragraph.finalText, text);
+}
+void SegmentTextFormatter::setTempText(const QString &text) {
+    assign(m_paragraph.tempText, text);
+}
+void SegmentTextFormatter::setFontSize(double size) {
+    assign(m_paragraph.fontSize, size);
+}
+void SegmentTextFormatter::setPrimaryColor(const QColor &color) {
+    assign(m_paragraph.primary, color);
+}
+void SegmentTextFormatter::setSecondaryColor(const QColor &color) {
+    assign(m_paragraph.secondary, color);
+}
+
+void SegmentTextFormatter::componentComplete() {
+    m_complete = true;
+    refresh();
+}
+
+void SegmentTextFormatter::refresh() {
+    // Bindings assign the fields one by one while the delegate is created; build once after.
+    if (!m_complete || !m_document || !m_document->textDocument())
+        return;
+    if (SegmentTextBuilder::update(*m_document->textDocument(), m_paragraph)) {
+        ++m_replacements;
+        emit replacementsChanged();
+    }
+}
+
+} // namespace lexavo

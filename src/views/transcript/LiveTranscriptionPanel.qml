@@ -1,0 +1,125 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Lexavo
+
+// The main pane: language chips, title, sort toggle and clear button above the transcript.
+Item {
+    id: panel
+    required property TranscriptionViewModel viewModel
+    readonly property var chips: {
+        const languages = viewModel.settings.transcriptionLanguages;
+        return languages.length > 0 ? languages.map(code => code.toUpperCase()) : ["RU"];
+    }
+    readonly property alias list: segmentList
+
+    signal languageChipClicked
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: 0
+
+        RowLayout {
+            Layout.fillWidth: true
+            Layout.leftMargin: 16
+            Layout.rightMargin: 16
+            Layout.topMargin: 14
+            Layout.bottomMargin: 14
+            spacing: 12
+
+            Row {
+                spacing: 6
+                Repeater {
+                    model: panel.chips
+                    LanguageChip {
+                        required property string modelData
+                        required property int index
+                        objectName: "languageChip" + index
+                        text: modelData
+                        primary: index === 0
+                        tip: qsTr("Select transcription language")
+                        onClicked: panel.languageChipClicked()
+                    }
+                }
+            }
+            Label {
+                text: qsTr("Live Transcription")
+                font: Theme.plexFont(13, Font.DemiBold)
+                color: Theme.textSecondary
+            }
+            Item {
+                Layout.fillWidth: true
+            }
+            AbstractButton {
+                id: sortToggle
+                objectName: "sortToggle"
+                readonly property bool newestFirst: panel.viewModel.settings.sortNewestFirst
+                readonly property string tip: newestFirst ? qsTr("Newest first") : qsTr("Newest last")
+                implicitWidth: 22
+                implicitHeight: 28
+                hoverEnabled: true
+                Accessible.name: tip
+                ToolTip.visible: hovered
+                ToolTip.text: tip
+                ToolTip.delay: 600
+                onClicked: panel.viewModel.settings.sortNewestFirst = !newestFirst
+                background: Item {}
+                contentItem: Item {
+                    Column {
+                        anchors.centerIn: parent
+                        spacing: -4
+                        Icon {
+                            name: "arrow.up"
+                            size: 10
+                            color: sortToggle.newestFirst ? Theme.accent : Theme.textTertiary
+                        }
+                        Icon {
+                            name: "arrow.down"
+                            size: 10
+                            color: sortToggle.newestFirst ? Theme.textTertiary : Theme.accent
+                        }
+                    }
+                }
+            }
+            AbstractButton {
+                objectName: "clearButton"
+                implicitWidth: 26
+                implicitHeight: 26
+                hoverEnabled: true
+                Accessible.name: qsTr("Clear")
+                ToolTip.visible: hovered
+                ToolTip.text: qsTr("Clear")
+                ToolTip.delay: 600
+                onClicked: panel.viewModel.clearTranscript()
+                background: Item {}
+                contentItem: Item {
+                    Icon {
+                        anchors.centerIn: parent
+                        name: "arrow.counterclockwise"
+                        size: 12
+                        color: Theme.textSecondary
+                    }
+                }
+            }
+        }
+
+        SegmentListView {
+            id: segmentList
+            objectName: "transcriptionList"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            visible: count > 0
+            viewModel: panel.viewModel
+            segments: panel.viewModel.transcriptionModel
+        }
+        EmptyState {
+            objectName: "transcriptionEmptyState"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            visible: segmentList.count === 0
+            symbol: "mic"
+            detail: qsTr("Transcription will appear here")
+        }
+    }
+}

@@ -1,0 +1,62 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Lexavo
+
+// The live translation beside the transcript; the transcript pane's controls act on both.
+Item {
+    id: panel
+    required property TranscriptionViewModel viewModel
+    readonly property alias list: segmentList
+
+    signal languageChipClicked
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: 0
+
+        RowLayout {
+            Layout.fillWidth: true
+            Layout.leftMargin: 16
+            Layout.rightMargin: 16
+            Layout.topMargin: 14
+            Layout.bottomMargin: 14
+            spacing: 12
+
+            LanguageChip {
+                objectName: "translationLanguageChip"
+                text: panel.viewModel.settings.translationLanguage
+                tip: qsTr("Select translation language")
+                onClicked: panel.languageChipClicked()
+            }
+            Label {
+                text: qsTr("Live Translate")
+                font: Theme.plexFont(13, Font.DemiBold)
+                color: Theme.textSecondary
+            }
+            Item {
+                Layout.fillWidth: true
+                implicitHeight: 30
+            }
+        }
+
+        SegmentListView {
+            id: segmentList
+            objectName: "translationList"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            visible: count > 0
+            viewModel: panel.viewModel
+            segments: panel.viewModel.translationModel
+        }
+        EmptyState {
+            objectName: "translationEmptyState"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            visible: segmentList.count === 0
+            symbol: "globe"
+            detail: qsTr("Translation will appear here")
+        }
+    }
+}

@@ -1,0 +1,281 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Lexavo
+
+// The workspace: window toolbar, sidebar slot, the two live panes with the start control and
+// the banner, then the overlays and the floating notes and dictionary panes.
+Item {
+    id: root
+    property alias viewModel: session
+    property alias layout: layoutSettings
+    property alias banner: bannerController
+    property alias toolbar: windowToolbar
+
+    // Overlay and pane flags the sheets and panes are opened with; not persisted.
+    property bool showDictionarySheet: false
+    property bool showLanguagePicker: false
+    property bool showTranslationLanguagePicker: false
+    property bool showContextSheet: false
+
+    // Contents of the slots that the sidebar and sheet views fill.
+    property Component sidebar
+    property Component transcriptionLanguagePicker
+    property Component translationLanguagePicker
+    property Component contextSheet
+    property Component notesContent: paneTitle
+    property Component dictionaryContent: paneTitle
+
+    readonly property bool compact: layoutSettings.isCompact(mainArea.width)
+    readonly property int preferredScheme: session.settings.preferredColorScheme
+    readonly property bool effectiveDark: preferredScheme === 2 || (preferredScheme === 0 && Theme.systemDark)
+
+    Binding {
+        target: Theme
+        property: "dark"
+        value: root.effectiveDark
+    }
+
+    TranscriptionViewModel {
+        id: session
+    }
+    WorkspaceLayoutSettings {
+        id: layoutSettings
+        viewModel: session
+    }
+    BannerController {
+        id: bannerController
+        viewModel: session
+    }
+
+    Rectangle {
+        anchors.fill: parent
+        color: Theme.background
+    }
+
+    WindowToolbar {
+        id: windowToolbar
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: parent.top
+        viewModel: session
+        layout: layoutSettings
+    }
+
+    Item {
+        id: body
+        anchors.top: windowToolbar.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+
+        Item {
+            id: sidebarSlot
+            objectName: "sidebarSlot"
+            property real presence: layoutSettings.sidebarVisible ? 1 : 0
+            Behavior on presence {
+                NumberAnimation {
+                    duration: 180
+                    easing.type: Easing.InOutQuad
+                }
+            }
+            anchors.top: parent.top
+            anchors.bottom: parent.bottom
+            width: 276 * presence
+            clip: true
+            Loader {
+                active: sidebarSlot.presence > 0
+                x: sidebarSlot.width - 276
+                width: 276
+                height: parent.height
+                opacity: sidebarSlot.presence
+                sourceComponent: root.sidebar
+            }
+        }
+
+        Item {
+            id: mainArea
+            objectName: "mainArea"
+            anchors.left: sidebarSlot.right
+            anchors.right: parent.right
+            anchors.top: parent.top
+            anchors.bottom: parent.bottom
+
+            property real idlePresence: session.isRecording ? 0 : 1
+            Behavior on idlePresence {
+                NumberAnimation {
+                    duration: 200
+                    easing.type: Easing.InOutQuad
+                }
+            }
+            property real translationPresence: session.settings.showTranslationPanel ? 1 : 0
+            Behavior on translationPresence {
+                NumberAnimation {
+                    duration: 200
+                    easing.type: Easing.InOutQuad
+                }
+            }
+
+            RowLayout {
+                id: panes
+                anchors.fill: parent
+                anchors.leftMargin: 34
+                anchors.rightMargin: 34
+                anchors.topMargin: 14
+                anchors.bottomMargin: 20 + 46 * mainArea.idlePresence
+                spacing: 14
+
+                WorkspacePaneModifier {
+                    objectName: "transcriptionPane"
+                    Layout.fillWidth: true
+                    Layout.fillHeight: true
+                    Layout.preferredWidth: 1
+                    Layout.minimumWidth: root.compact ? 360 : 430
+                    LiveTranscriptionPanel {
+                        anchors.fill: parent
+                        viewModel: session
+                        onLanguageChipClicked: root.showLanguagePicker = true
+                    }
+                }
+                WorkspacePaneModifier {
+                    id: translationPane
+                    objectName: "translationPane"
+                    readonly property real fullMinimum: root.compact ? 340 : 410
+                    visible: mainArea.translationPresence > 0
+                    opacity: mainArea.translationPresence
+                    Layout.fillWidth: true
+                    Layout.fillHeight: true
+                    Layout.preferredWidth: 1
+                    Layout.minimumWidth: mainArea.translationPresence < 1 ? 0 : fullMinimum
+                    Layout.maximumWidth: mainArea.translationPresence < 1
+                                         ? mainArea.translationPresence * (panes.width - 14) / 2
+                                         : Number.POSITIVE_INFINITY
+                    transform: Translate {
+                        x: (1 - mainArea.translationPresence) * 60
+                    }
+                    Loader {
+                        anchors.fill: parent
+                        active: translationPane.visible
+                        sourceComponent: TranslationPanel {
+                            viewModel: session
+                            onLanguageChipClicked: root.showTranslationLanguagePicker = true
+                        }
+                    }
+                }
+            }
+
+            Loader {
+                objectName: "bottomToolbarSlot"
+                active: mainArea.idlePresence > 0
+                anchors.left: parent.left
+                anchors.right: parent.right
+                anchors.leftMargin: 34
+                anchors.rightMargin: 34
+                anchors.bottom: parent.bottom
+                anchors.bottomMargin: 10 - (1 - mainArea.idlePresence) * 40
+                opacity: mainArea.idlePresence
+                sourceComponent: BottomToolbar {
+                    viewModel: session
+                }
+            }
+
+            NotificationBanner {
+                objectName: "banner"
+                controller: bannerController
+                x: 34
+                anchors.bottom: parent.bottom
+                anchors.bottomMargin: 12
+                z: 2
+            }
+        }
+
+        OverlaySlot {
+            objectName: "transcriptionLanguagePickerSlot"
+            open: root.showLanguagePicker
+            sourceComponent: root.transcriptionLanguagePicker
+        }
+        OverlaySlot {
+            objectName: "translationLanguagePickerSlot"
+            open: root.showTranslationLanguagePicker
+            sourceComponent: root.translationLanguagePicker
+        }
+        OverlaySlot {
+            objectName: "contextSheetSlot"
+            open: root.showContextSheet
+            sourceComponent: root.contextSheet
+        }
+
+        Loader {
+            id: notesSlot
+            active: session.settings.showNotepad || (item && !item.settled)
+            sourceComponent: FloatingPane {
+                objectName: "notesPane"
+                areaWidth: body.width
+                title: qsTr("Notes")
+                shown: session.settings.showNotepad
+                resizable: true
+                offsetX: layoutSettings.notesOffsetX
+                offsetY: layoutSettings.notesOffsetY
+                width: layoutSettings.notesSizeWidth
+                height: layoutSettings.notesSizeHeight
+                onMoved: (dx, dy) => layoutSettings.moveNotes(dx, dy)
+                onMoveEnded: layoutSettings.endNotesMove()
+                onResized: (dx, dy) => layoutSettings.resizeNotes(dx, dy)
+                onResizeEnded: layoutSettings.endNotesResize()
+                Loader {
+                    anchors.fill: parent
+                    sourceComponent: root.notesContent
+                    property string title: qsTr("Notes")
+                }
+            }
+        }
+        Loader {
+            id: dictionarySlot
+            active: root.showDictionarySheet || (item && !item.settled)
+            sourceComponent: FloatingPane {
+                objectName: "dictionaryPane"
+                areaWidth: body.width
+                title: qsTr("Dictionary")
+                shown: root.showDictionarySheet
+                offsetX: layoutSettings.dictionaryOffsetX
+                offsetY: layoutSettings.dictionaryOffsetY
+                width: 360
+                height: 360
+                onMoved: (dx, dy) => layoutSettings.moveDictionary(dx, dy)
+                onMoveEnded: layoutSettings.endDictionaryMove()
+                Loader {
+                    anchors.fill: parent
+                    sourceComponent: root.dictionaryContent
+                    property string title: qsTr("Dictionary")
+                }
+            }
+        }
+    }
+
+    Component {
+        id: paneTitle
+        Label {
+            text: parent ? parent.title : ""
+            padding: 18
+            font: Theme.plexFont(13, Font.DemiBold)
+            color: Theme.textSecondary
+        }
+    }
+
+    // A sheet above the workspace that scales in from 97% and fades.
+    component OverlaySlot: Loader {
+        id: slot
+        property bool open
+        property real presence: open ? 1 : 0
+        Behavior on presence {
+            NumberAnimation {
+                duration: 180
+                easing.type: Easing.OutQuad
+            }
+        }
+        anchors.fill: parent
+        active: presence > 0 && sourceComponent !== null
+        opacity: presence
+        scale: 0.97 + 0.03 * presence
+    }
+}

@@ -1,0 +1,98 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Qt5Compat.GraphicalEffects
+import Lexavo
+
+// The single status banner at the bottom-left of the main area.
+Item {
+    id: banner
+    required property BannerController controller
+
+    readonly property var kindIcons: [
+        { "symbol": "checkmark.circle.fill", "color": "#22C55E" },
+        { "symbol": "exclamationmark.triangle.fill", "color": "#F59E0B" },
+        { "symbol": "exclamationmark.triangle.fill", "color": "#EF4444" }
+    ]
+    property real presence: controller.shown ? 1 : 0
+
+    implicitWidth: box.width
+    implicitHeight: box.height
+    visible: presence > 0
+    opacity: presence
+    Accessible.role: Accessible.AlertMessage
+    Accessible.name: controller.message
+
+    Behavior on presence {
+        NumberAnimation {
+            duration: banner.controller.clearedByTimer ? 250 : 180
+            easing.type: Easing.InOutQuad
+        }
+    }
+    transform: Translate {
+        y: (1 - banner.presence) * 24
+    }
+
+    DropShadow {
+        anchors.fill: box
+        source: box
+        transparentBorder: true
+        verticalOffset: 3
+        radius: 10
+        samples: 21
+        color: Qt.rgba(0, 0, 0, Theme.dark ? 0.32 : 0.1)
+    }
+    Rectangle {
+        id: box
+        objectName: "bannerBox"
+        width: Math.min(360, row.implicitWidth + 20)
+        height: row.implicitHeight + 14
+        radius: 10
+        color: Theme.surface
+
+        RowLayout {
+            id: row
+            x: 12
+            y: 7
+            width: box.width - 20
+            spacing: 10
+            Icon {
+                objectName: "bannerIcon"
+                readonly property var look: banner.kindIcons[Math.max(0, Math.min(2, banner.controller.kind))]
+                name: look.symbol
+                color: look.color
+                size: 13
+            }
+            Label {
+                objectName: "bannerMessage"
+                Layout.fillWidth: true
+                Layout.maximumWidth: 360 - 20 - 10 - 10 - 18 - 16
+                text: banner.controller.message
+                textFormat: Text.PlainText
+                wrapMode: Text.Wrap
+                maximumLineCount: 2
+                elide: Text.ElideRight
+                font: Theme.plexFont(11, Font.Medium)
+                color: Theme.textPrimary
+            }
+            AbstractButton {
+                objectName: "bannerDismiss"
+                implicitWidth: 18
+                implicitHeight: 18
+                hoverEnabled: true
+                Accessible.name: qsTr("Dismiss")
+                ToolTip.visible: hovered
+                ToolTip.text: qsTr("Dismiss")
+                onClicked: banner.controller.dismiss()
+                contentItem: Item {
+                    Icon {
+                        anchors.centerIn: parent
+                        name: "xmark"
+                        color: Theme.textTertiary
+                        size: 10
+                    }
+                }
+            }
+        }
+    }
+}

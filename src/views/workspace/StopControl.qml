@@ -1,0 +1,39 @@
+import QtQuick
+import QtQuick.Controls
+import Lexavo
+
+// The window toolbar's red stop capsule, shown while a session runs.
+AbstractButton {
+    id: control
+    implicitWidth: row.implicitWidth + 24
+    implicitHeight: row.implicitHeight + 12
+    hoverEnabled: true
+    Accessible.name: qsTr("Stop recording")
+    ToolTip.visible: hovered
+    ToolTip.text: qsTr("Stop recording")
+    ToolTip.delay: 600
+
+    background: Rectangle {
+        objectName: "stopControlBackground"
+        radius: height / 2
+        color: "#EF4444"
+    }
+    contentItem: Item {
+        Row {
+            id: row
+            anchors.centerIn: parent
+            spacing: 6
+            Icon {
+                anchors.verticalCenter: parent.verticalCenter
+                name: "stop.fill"
+                color: "white"
+                size: 11
+            }
+            Label {
+                text: qsTr("Stop")
+                font: Theme.plexFont(12, Font.Bold)
+                color: "white"
+            }
+        }
+    }
+}

@@ -1,0 +1,190 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import Lexavo
+
+// The title-bar strip of the workspace: navigation group, update control, live indicator,
+// model and context buttons, stop control.
+Rectangle {
+    id: toolbar
+    required property TranscriptionViewModel viewModel
+    required property WorkspaceLayoutSettings layout
+    property bool updateAvailable: false
+    // The popovers' contents come from the sidebar's choice popover.
+    property Component modelPopoverContent
+    property Component contextPopoverContent
+    property bool showToolbarModelPopover: false
+    property bool showToolbarContextPopover: false
+
+    signal updateRequested
+
+    readonly property var audioSources: [
+        { "raw": "mic", "symbol": "mic.fill", "title": qsTr("Mic") },
+        { "raw": "system", "symbol": "speaker.wave.2.fill", "title": qsTr("System") },
+        { "raw": "both", "symbol": "rectangle.on.rectangle", "title": qsTr("Both") }
+    ]
+
+    implicitHeight: 52
+    color: Theme.background
+
+    Row {
+        id: leading
+        anchors.left: parent.left
+        anchors.leftMargin: 84
+        anchors.verticalCenter: parent.verticalCenter
+        spacing: 10
+
+        // The navigation group keeps a shared item background.
+        Rectangle {
+            width: navigation.implicitWidth + 8
+            height: 32
+            radius: 8
+            color: Qt.rgba(Theme.surface.r, Theme.surface.g, Theme.surface.b, Theme.dark ? 0.7 : 0.9)
+            border.width: 1
+            border.color: Theme.controlBorder
+
+            Row {
+                id: navigation
+                anchors.centerIn: parent
+                spacing: 2
+                ToolbarIconButton {
+                    objectName: "sidebarToggle"
+                    symbol: "sidebar.left"
+                    tip: toolbar.layout.sidebarVisible ? qsTr("Hide sidebar") : qsTr("Show sidebar")
+                    onClicked: toolbar.layout.sidebarVisible = !toolbar.layout.sidebarVisible
+                }
+                ToolbarIconButton {
+                    objectName: "translationToggle"
+                    readonly property bool paneShown: toolbar.viewModel.settings.showTranslationPanel
+                    symbol: paneShown ? "rectangle.split.2x1" : "rectangle"
+                    tint: paneShown ? Theme.textTertiary : Theme.accent
+                    tip: paneShown ? qsTr("Hide translate panel") : qsTr("Show translate panel")
+                    onClicked: toolbar.viewModel.settings.showTranslationPanel = !paneShown
+                }
+                Repeater {
+                    model: toolbar.audioSources
+                    ToolbarIconButton {
+                        required property var modelData
+                        objectName: "audioSource_" + modelData.raw
+                        symbol: modelData.symbol
+                        tint: toolbar.viewModel.settings.audioSource === modelData.raw ? Theme.accent : Theme.textTertiary
+                        tip: qsTr("Audio source: ") + modelData.title
+                        onClicked: toolbar.viewModel.settings.audioSource = modelData.raw
+                    }
+                }
+            }
+        }
+
+        AbstractButton {
+            id: updateControl
+            objectName: "updateControl"
+            visible: toolbar.updateAvailable
+            anchors.verticalCenter: parent.verticalCenter
+            implicitWidth: updateRow.implicitWidth + 20
+            implicitHeight: updateRow.implicitHeight + 10
+            hoverEnabled: true
+            Accessible.name: qsTr("A new version of Lexavo is available")
+            ToolTip.visible: hovered
+            ToolTip.text: Accessible.name
+            onClicked: toolbar.updateRequested()
+            background: Rectangle {
+                radius: height / 2
+                color: "#2563EB"
+            }
+            contentItem: Item {
+                Row {
+                    id: updateRow
+                    anchors.centerIn: parent
+                    spacing: 5
+                    Icon {
+                        anchors.verticalCenter: parent.verticalCenter
+                        name: "arrow.down.circle.fill"
+                        color: "white"
+                        size: 11
+                    }
+                    Label {
+                        text: qsTr("Update")
+                        font: Theme.plexFont(12, Font.DemiBold)
+                        color: "white"
+                    }
+                }
+            }
+            HoverHandler {
+                cursorShape: Qt.PointingHandCursor
+            }
+        }
+    }
+
+    Row {
+        id: trailing
+        anchors.right: parent.right
+        anchors.rightMargin: 16
+        anchors.verticalCenter: parent.verticalCenter
+        spacing: 10
+
+        LiveIndicator {
+            objectName: "liveIndicator"
+            anchors.verticalCenter: parent.verticalCenter
+            visible: toolbar.viewModel.isRecording
+            elapsedText: toolbar.viewModel.elapsedText
+        }
+        ToolbarIconButton {
+            id: modelButton
+            objectName: "modelButton"
+            anchors.verticalCenter: parent.verticalCenter
+            symbol: "slider.horizontal.3"
+            tint: toolbar.showToolbarModelPopover ? Theme.accent : Theme.textSecondary
+            tip: qsTr("Model")
+            onClicked: toolbar.showToolbarModelPopover = !toolbar.showToolbarModelPopover
+            ChoicePopup {
+                open: toolbar.showToolbarModelPopover
+                content: toolbar.modelPopoverContent
+                onDismissed: toolbar.showToolbarModelPopover = false
+            }
+        }
+        ToolbarIconButton {
+            id: contextButton
+            objectName: "contextButton"
+            anchors.verticalCenter: parent.verticalCenter
+            symbol: "square.grid.2x2"
+            tint: toolbar.showToolbarContextPopover ? Theme.accent : Theme.textSecondary
+            tip: qsTr("Context")
+            onClicked: toolbar.showToolbarContextPopover = !toolbar.showToolbarContextPopover
+            ChoicePopup {
+                open: toolbar.showToolbarContextPopover
+                content: toolbar.contextPopoverContent
+                onDismissed: toolbar.showToolbarContextPopover = false
+            }
+        }
+        StopControl {
+            objectName: "stopControl"
+            anchors.verticalCenter: parent.verticalCenter
+            visible: toolbar.viewModel.isRecording
+            onClicked: toolbar.viewModel.isRecording ? toolbar.viewModel.stopRecording()
+                                                     : toolbar.viewModel.startRecording()
+        }
+    }
+
+    // A popover below its button; a click outside closes it through its flag.
+    component ChoicePopup: Popup {
+        id: popup
+        property bool open
+        property Component content
+        signal dismissed
+        y: parent.height + 6
+        x: parent.width - width
+        padding: 0
+        visible: open
+        closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutsideParent
+        onClosed: if (open) dismissed()
+        background: Rectangle {
+            radius: 12
+            color: Theme.surface
+            border.width: 1
+            border.color: Theme.controlBorder
+        }
+        contentItem: Loader {
+            sourceComponent: popup.content
+        }
+    }
+}

@@ -1,0 +1,108 @@
+#include "workspace_layout_settings.h"
+
+#include "session/preference_store.h"
+#include "session/transcription_view_model.h"
+
+#include <QJsonValue>
+
+namespace lexavo {
+
+namespace {
+
+double storedNumber(const PreferenceStore &store, const QString &key, double fallback) {
+    const QJsonValue value = store.value(key);
+    return value.isDouble() ? value.toDouble() : fallback;
+}
+
+} // namespace
+
+WorkspaceLayoutSettings::WorkspaceLayoutSettings(QObject *parent)
+    : QObject(parent) {}
+
+WorkspaceLayoutSettings::WorkspaceLayoutSettings(PreferenceStore &store, QObject *parent)
+    : QObject(parent) {
+    load(&store);
+}
+
+void WorkspaceLayoutSettings::setViewModel(TranscriptionViewModel *viewModel) {
+    if (m_viewModel == viewModel)
+        return;
+    m_viewModel = viewModel;
+    emit viewModelChanged();
+    if (m_viewModel)
+        load(m_viewModel->store());
+}
+
+void WorkspaceLayoutSettings::load(PreferenceStore *store) {
+    m_store = store;
+    if (!m_store)
+        return;
+    const QJsonValue sidebar = m_store->value(sidebarVisibleKey);
+    m_sidebarVisible = sidebar.isBool() ? sidebar.toBool() : true;
+    m_notesOffset = {storedNumber(*m_store, notesOffsetXKey, -42),
+                     storedNumber(*m_store, notesOffsetYKey, 78)};
+    m_notesSize = {storedNumber(*m_store, notesSizeWidthKey, 360),
+                   storedNumber(*m_store, notesSizeHeightKey, 440)};
+    m_dictionaryOffset = {storedNumber(*m_store, dictionaryOffsetXKey, -430),
+                          storedNumber(*m_store, dictionaryOffsetYKey, 78)};
+    m_notesDragStart = m_notesOffset;
+    m_notesResizeStart = m_notesSize;
+    m_dictionaryDragStart = m_dictionaryOffset;
+    emit sidebarVisibleChanged();
+    emit notesOffsetChanged();
+    emit notesSizeChanged();
+    emit dictionaryOffsetChanged();
+}
+
+void WorkspaceLayoutSettings::setSidebarVisible(bool visible) {
+    if (m_store)
+        m_store->setValue(sidebarVisibleKey, visible);
+    if (m_sidebarVisible == visible)
+        return;
+    m_sidebarVisible = visible;
+    emit sidebarVisibleChanged();
+}
+
+void WorkspaceLayoutSettings::storePoint(const QString &xKey, const QString &yKey, QPointF point) {
+    if (!m_store)
+        return;
+    m_store->setValue(xKey, point.x());
+    m_store->setValue(yKey, point.y());
+}
+
+void WorkspaceLayoutSettings::moveNotes(double dx, double dy) {
+    // Offsets are never clamped: a pane may be left partly or wholly outside the window.
+    m_notesOffset = m_notesDragStart + QPointF(dx, dy);
+    storePoint(notesOffsetXKey, notesOffsetYKey, m_notesOffset);
+    emit notesOffsetChanged();
+}
+
+void WorkspaceLayoutSettings::endNotesMove() {
+    m_notesDragStart = m_notesOffset;
+}
+
+void WorkspaceLayoutSettings::resizeNotes(double dx, double dy) {
+    m_notesSize = {qMax(minimumNotesSize.width(), m_notesResizeStart.width() + dx),
+                   qMax(minimumNotesSize.height(), m_notesResizeStart.height() + dy)};
+    if (m_store) {
+        m_store->setValue(notesSizeWidthKey, m_notesSize.width());
+        m_store->setValue(notesSizeHeightKey, m_notesSize.height());
+    }
+    emit notesSizeChanged();
+}
+
+void WorkspaceLayoutSettings::endNotesResize() {
+    m_notesResizeStart = m_notesSize;
+}
+
+void WorkspaceLayoutSettings::moveDictionary(double dx, double dy) {
+    m_dictionaryOffset = m_dictionaryDragStart + QPointF(dx, dy);
+    storePoint(dictionaryOffsetXKey, dictionaryOffsetYKey, m_dictionaryOffset);
+    emit dictionaryOffsetChanged();
+}
+
+void WorkspaceLayoutSettings::endDictionaryMove() {
+    m_dictionaryDragStart = m_dictionaryOffset;
+}
+
+} // namespace lexavo

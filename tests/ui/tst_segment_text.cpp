@@ -1,0 +1,122 @@
+#include "views/plex_fonts.h"
+#include "views/segment_text_builder.h"
+#include "views/theme.h"
+
+#include <QGuiApplication>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
+
+using lexavo::SegmentParagraph;
+using lexavo::SegmentTextBuilder;
+
+namespace {
+
+struct Piece {
+    QString text;
+    QTextCharFormat format;
+};
+
+QList<Piece> pieces(const QTextDocument &document) {
+    QList<Piece> out;
+    for (auto it = document.begin().begin(); !it.atEnd(); ++it)
+        out.append({it.fragment().text(), it.fragment().charFormat()});
+    return out;
+}
+
+SegmentParagraph paragraph(qint64 speaker, const QString &finalText, const QString &tempText,
+                           double fontSize = 16) {
+    return {
+        speaker, finalText, tempText, fontSize, QColor(0x0F, 0x14, 0x1A), QColor(0x6B, 0x72, 0x80)};
+}
+
+} // namespace
+
+class TstSegmentText : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { QVERIFY(lexavo::registerPlexFonts().isEmpty()); }
+
+    void finalAndNonFinalText() {
+        QTextDocument doc;
+        SegmentTextBuilder::build(doc,
+                                  paragraph(3, QStringLiteral(" Hello"), QStringLiteral(" world")));
+        // The opening text drops its leading space; the non-final text keeps its own.
+        QCOMPARE(doc.toPlainText(), QStringLiteral("S3  Hello  world"));
+        const QList<Piece> p = pieces(doc);
+        QCOMPARE(p.size(), 3); // label | "Hello " (same format merges) | " world"
+        QCOMPARE(p[0].text, QStringLiteral("S3  "));
+        QCOMPARE(p[0].format.foreground().color(), lexavo::Theme::speakerColor(3));
+        QCOMPARE(p[0].format.font().pixelSize(), 12);
+        QCOMPARE(p[0].format.font().weight(), QFont::DemiBold);
+        QCOMPARE(p[1].text, QStringLiteral("Hello "));
+        QVERIFY(!p[1].format.font().italic());
+        QCOMPARE(p[1].format.foreground().color(), QColor(0x0F, 0x14, 0x1A));
+        QCOMPARE(p[2].text, QStringLiteral(" world"));
+        QVERIFY(p[2].format.font().italic());
+        QCOMPARE(p[2].format.foreground().color(), QColor(0x6B, 0x72, 0x80));
+        QCOMPARE(p[2].format.font().pixelSize(), 16);
+
+        const QTextBlockFormat block = doc.begin().blockFormat();
+        QCOMPARE(block.alignment(), Qt::AlignJustify);
+        QCOMPARE(block.lineHeightType(), int(QTextBlockFormat::LineDistanceHeight));
+        QCOMPARE(block.lineHeight(), 2.0);
+    }
+
+    void shapes_data() {
+        QTest::addColumn<qint64>("speaker");
+        QTest::addColumn<QString>("finalText");
+        QTest::addColumn<QString>("tempText");
+        QTest::addColumn<QString>("plain");
+        QTest::newRow("speaker 12") << qint64(12) << "Hi"
+                                    << ""
+                                    << "S12  Hi";
+        QTest::newRow("only non-final, no inserted space") << qint64(1) << ""
+                                                           << " maybe"
+                                                           << "S1  maybe";
+        QTest::newRow("both empty: label only") << qint64(2) << ""
+                                                << ""
+                                                << "S2  ";
+        QTest::newRow("markup stays text") << qint64(1) << "<b>bold</b> &amp; <i>x"
+                                           << " <br/>&lt;"
+                                           << "S1  <b>bold</b> &amp; <i>x  <br/>&lt;";
+        QTest::newRow("negative speaker") << qint64(-1) << "x"
+                                          << ""
+                                          << "S-1  x";
+    }
+    void shapes() {
+        QFETCH(qint64, speaker);
+        QFETCH(QString, finalText);
+        QFETCH(QString, tempText);
+        QFETCH(QString, plain);
+        QTextDocument doc;
+        SegmentTextBuilder::build(doc, paragraph(speaker, finalText, tempText));
+        QCOMPARE(doc.toPlainText(), plain);
+        QCOMPARE(doc.blockCount(), 1);
+    }
+
+    void labelKeepsItsSizeWhenTheTextGrows() {
+        QTextDocument doc;
+        SegmentTextBuilder::build(doc, paragraph(12, QStringLiteral("Hi"), {}, 22));
+        const QList<Piece> p = pieces(doc);
+        QCOMPARE(p[0].format.font().pixelSize(), 12);
+        QCOMPARE(p[1].format.font().pixelSize(), 22);
+    }
+
+    void updateSkipsAnEqualParagraph() {
+        QTextDocument doc;
+        QVERIFY(SegmentTextBuilder::update(doc, paragraph(1, QStringLiteral("Hello"), {})));
+        const int revision = doc.revision();
+        QVERIFY(!SegmentTextBuilder::update(doc, paragraph(1, QStringLiteral("Hello"), {})));
+        QCOMPARE(doc.revision(), revision);
+        // A colour change is a change too: the scheme switched.
+        SegmentParagraph dark = paragraph(1, QStringLiteral("Hello"), {});
+        dark.primary = QColor(0xE8, 0xEC, 0xF1);
+        QVERIFY(SegmentTextBuilder::update(doc, dark));
+        QVERIFY(SegmentTextBuilder::update(
+            doc, paragraph(1, QStringLiteral("Hello"), QStringLiteral(" x"))));
+    }
+};
+
+QTEST_MAIN(TstSegmentText)
+#include "tst_segment_text.moc"

@@ -1,0 +1,188 @@
+#include "manual_clock.h"
+#include "session/preference_store.h"
+#include "session/transcription_view_model.h"
+#include "token_builders.h"
+#include "views/banner_controller.h"
+#include "views/segment_order_model.h"
+#include "views/workspace_layout_settings.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace lexavo;
+using namespace std::chrono_literals;
+
+namespace {
+
+std::unique_ptr<TranscriptionViewModel> makeViewModel(PreferenceStore &store, const Clock &clock,
+                                                      Millis bannerDelay = 200ms) {
+    SessionServices services;
+    services.store = &store;
+    services.clock = &clock;
+    services.timing.bannerDismiss = bannerDelay;
+    return std::make_unique<TranscriptionViewModel>(std::move(services));
+}
+
+QStringList ids(const QAbstractItemModel &model) {
+    QStringList out;
+    for (int row = 0; row < model.rowCount(); ++row)
+        out << model.index(row, 0).data(SegmentListModel::FinalTextRole).toString();
+    return out;
+}
+
+} // namespace
+
+class TstWorkspaceState : public QObject {
+    Q_OBJECT
+private slots:
+    void layoutDefaultsOnFirstLaunch() {
+        MemoryPreferenceStore store;
+        WorkspaceLayoutSettings layout(store);
+        QVERIFY(layout.sidebarVisible());
+        QCOMPARE(QPointF(layout.notesOffsetX(), layout.notesOffsetY()), QPointF(-42, 78));
+        QCOMPARE(QSizeF(layout.notesSizeWidth(), layout.notesSizeHeight()), QSizeF(360, 440));
+        QCOMPARE(QPointF(layout.dictionaryOffsetX(), layout.dictionaryOffsetY()),
+                 QPointF(-430, 78));
+        QCOMPARE(store.writeCount(), 0);
+    }
+
+    void movesContinueFromTheStoredOffset() {
+        MemoryPreferenceStore store;
+        store.setValue(WorkspaceLayoutSettings::notesOffsetXKey, 100);
+        store.setValue(WorkspaceLayoutSettings::notesOffsetYKey, 200);
+        WorkspaceLayoutSettings layout(store);
+        layout.moveNotes(10, 0);
+        QCOMPARE(QPointF(layout.notesOffsetX(), layout.notesOffsetY()), QPointF(110, 200));
+        QCOMPARE(store.value(WorkspaceLayoutSettings::notesOffsetXKey).toDouble(), 110.0);
+        layout.moveNotes(-5000, -900); // never clamped
+        layout.endNotesMove();
+        layout.moveNotes(1, 1);
+        QCOMPARE(QPointF(layout.notesOffsetX(), layout.notesOffsetY()), QPointF(-4899, -699));
+
+        layout.moveDictionary(-20, 30);
+        layout.endDictionaryMove();
+        WorkspaceLayoutSettings relaunched(store);
+        QCOMPARE(QPointF(relaunched.dictionaryOffsetX(), relaunched.dictionaryOffsetY()),
+                 QPointF(-450, 108));
+        QCOMPARE(QPointF(relaunched.notesOffsetX(), relaunched.notesOffsetY()),
+                 QPointF(-4899, -699));
+    }
+
+    void resizeHasAFloorOnly() {
+        MemoryPreferenceStore store;
+        store.setValue(WorkspaceLayoutSettings::notesSizeWidthKey, 200); // another program wrote it
+        store.setValue(WorkspaceLayoutSettings::notesSizeHeightKey, QStringLiteral("tall"));
+        WorkspaceLayoutSettings layout(store);
+        QCOMPARE(QSizeF(layout.notesSizeWidth(), layout.notesSizeHeight()), QSizeF(200, 440));
+        layout.resizeNotes(-1000, -1000);
+        QCOMPARE(QSizeF(layout.notesSizeWidth(), layout.notesSizeHeight()), QSizeF(300, 260));
+        layout.endNotesResize();
+        layout.resizeNotes(5000, 10);
+        QCOMPARE(QSizeF(layout.notesSizeWidth(), layout.notesSizeHeight()), QSizeF(5300, 270));
+        QCOMPARE(store.value(WorkspaceLayoutSettings::notesSizeHeightKey).toDouble(), 270.0);
+    }
+
+    void sidebarToggleIsStoredEachTime() {
+        MemoryPreferenceStore store;
+        WorkspaceLayoutSettings layout(store);
+        layout.setSidebarVisible(false);
+        QCOMPARE(store.value(WorkspaceLayoutSettings::sidebarVisibleKey), QJsonValue(false));
+        QVERIFY(!WorkspaceLayoutSettings(store).sidebarVisible());
+    }
+
+    void compactBelow980() {
+        QVERIFY(WorkspaceLayoutSettings::isCompact(979));
+        QVERIFY(WorkspaceLayoutSettings::isCompact(979.5));
+        QVERIFY(!WorkspaceLayoutSettings::isCompact(980));
+    }
+
+    void bannerStaysItsFullDelayPerMessage() {
+        MemoryPreferenceStore store;
+        ManualClock clock;
+        auto vm = makeViewModel(store, clock, 300ms);
+        BannerController banner;
+        banner.setViewModel(vm.get());
+        QCOMPARE(banner.dismissDelay(), 300);
+
+        vm->setNotification(
+            BackendNotification{NotificationKind::Warning, QStringLiteral("first")});
+        QVERIFY(banner.isShown());
+        QTest::qWait(200);
+        vm->setNotification(BackendNotification{NotificationKind::Error, QStringLiteral("second")});
+        QCOMPARE(banner.kind(), 2);
+        QTest::qWait(200); // the first message's countdown would have ended by now
+        QVERIFY(banner.isShown());
+        QCOMPARE(banner.message(), QStringLiteral("second"));
+        QTRY_VERIFY_WITH_TIMEOUT(!vm->hasNotification(), 1000);
+        QVERIFY(!banner.isShown());
+        QVERIFY(banner.clearedByTimer());
+    }
+
+    void noBannerForAnEmptyMessage() {
+        MemoryPreferenceStore store;
+        ManualClock clock;
+        auto vm = makeViewModel(store, clock, 50ms);
+        BannerController banner;
+        banner.setViewModel(vm.get());
+        vm->setNotification(BackendNotification{NotificationKind::Error, QString()});
+        QVERIFY(!banner.isShown());
+        QVERIFY(!banner.isTimerRunning());
+        QTest::qWait(100);
+        QVERIFY(vm->hasNotification()); // nothing of ours cleared it
+    }
+
+    void dismissAndHidingCancelTheTimer() {
+        MemoryPreferenceStore store;
+        ManualClock clock;
+        auto vm = makeViewModel(store, clock, 100ms);
+        BannerController banner;
+        banner.setViewModel(vm.get());
+        vm->setNotification(BackendNotification{NotificationKind::Success, QStringLiteral("ok")});
+        banner.dismiss();
+        QVERIFY(!vm->hasNotification());
+        QVERIFY(!banner.isTimerRunning());
+        QVERIFY(!banner.clearedByTimer());
+        // A later, different notification set meanwhile is not cut short by an old timer.
+        vm->setNotification(
+            BackendNotification{NotificationKind::Success, QStringLiteral("again")});
+        QVERIFY(banner.isTimerRunning());
+    }
+
+    void orderFollowsTheSortSetting() {
+        MemoryPreferenceStore store;
+        ManualClock clock;
+        auto vm = makeViewModel(store, clock);
+        SegmentOrderModel order;
+        order.setSegments(vm->transcriptionModel());
+        QSignalSpy scrolls(&order, &SegmentOrderModel::scrollToNewestRequested);
+        QCOMPARE(order.newestRow(), -1);
+
+        vm->ingestTokens({tok(QStringLiteral("one"), true, 1)});
+        vm->ingestTokens({tok(QStringLiteral("two"), true, 2)});
+        QCOMPARE(ids(order), QStringList({"one", "two"}));
+        QCOMPARE(order.newestRow(), 1);
+        QCOMPARE(scrolls.count(), 2);
+        QCOMPARE(scrolls.last().at(0).toInt(), 1);
+
+        // Growth inside the newest segment does not scroll.
+        vm->ingestTokens({tok(QStringLiteral(" more"), false, 2)});
+        QCOMPARE(scrolls.count(), 2);
+
+        order.setNewestFirst(true);
+        QCOMPARE(ids(order), QStringList({"two", "one"}));
+        QCOMPARE(order.newestRow(), 0);
+        vm->ingestTokens({tok(QStringLiteral("three"), true, 1)});
+        QCOMPARE(ids(order), QStringList({"three", "two", "one"}));
+        QCOMPARE(scrolls.count(), 2); // newest first: the new row is already at the top
+
+        vm->clearTranscript();
+        QCOMPARE(order.count(), 0);
+        QCOMPARE(order.newestSegmentId(), QString());
+        order.setNewestFirst(false);
+        vm->ingestTokens({tok(QStringLiteral("four"), true, 1)});
+        QCOMPARE(scrolls.count(), 3);
+    }
+};
+
+QTEST_MAIN(TstWorkspaceState)
+#include "tst_workspace_state.moc"

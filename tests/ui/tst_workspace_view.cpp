@@ -1,0 +1,317 @@
+#include "session/preference_store.h"
+#include "session/session_settings.h"
+#include "token_builders.h"
+#include "views/workspace_layout_settings.h"
+#include "workspace_harness.h"
+
+#include <QQmlProperty>
+#include <QQuickItem>
+#include <QQuickTextDocument>
+#include <QScopeGuard>
+#include <QTest>
+#include <QTextDocument>
+#include <QtQml/qqmlextensionplugin.h>
+
+Q_IMPORT_QML_PLUGIN(LexavoPlugin)
+
+using namespace lexavo;
+
+namespace {
+
+QPoint centreOf(const QQuickItem *item) {
+    return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+}
+
+// A drag in small steps, so pointer handlers see the threshold crossed as a user would.
+void drag(QQuickWindow *window, QPoint from, QPoint by, bool release = true) {
+    QTest::mousePress(window, Qt::LeftButton, {}, from);
+    const int steps = 8;
+    for (int i = 1; i <= steps; ++i)
+        QTest::mouseMove(window, from + by * i / steps);
+    if (release)
+        QTest::mouseRelease(window, Qt::LeftButton, {}, from + by);
+}
+
+QQuickItem *rowAt(QObject *list, int index) {
+    QList<QQuickItem *> rows;
+    // Delegates are visual children of the content item, not QObject children of the list.
+    const auto *content = list->property("contentItem").value<QQuickItem *>();
+    for (QQuickItem *row : content->childItems())
+        if (row->objectName() == QStringLiteral("segmentRow") && row->isVisible())
+            rows.append(row);
+    std::sort(rows.begin(), rows.end(), [](auto *a, auto *b) { return a->y() < b->y(); });
+    return index < rows.size() ? rows.at(index) : nullptr;
+}
+
+QObject *paragraphOf(QQuickItem *row) {
+    return row ? row->findChild<QObject *>(QStringLiteral("paragraph")) : nullptr;
+}
+
+QString paragraphText(QQuickItem *row) {
+    if (!paragraphOf(row))
+        return QStringLiteral("<no row>");
+    auto *doc = paragraphOf(row)->property("textDocument").value<QQuickTextDocument *>();
+    return doc->textDocument()->toPlainText();
+}
+
+QVariant attached(QQuickItem *item, const char *name) {
+    return QQmlProperty(item, QLatin1String(name), qmlContext(item)).read();
+}
+
+} // namespace
+
+class TstWorkspaceView : public QObject {
+    Q_OBJECT
+    MemoryPreferenceStore m_store;
+
+    void resetStore() { m_store = MemoryPreferenceStore(); }
+
+private slots:
+    void initTestCase() { WorkspaceHarness::prepare(&m_store, Timing{}.scaledDown(20)); }
+    void init() { resetStore(); }
+
+    void compactThreshold_data() {
+        QTest::addColumn<int>("mainWidth");
+        QTest::addColumn<bool>("compact");
+        QTest::addColumn<int>("transcriptionMinimum");
+        QTest::addColumn<int>("translationMinimum");
+        QTest::newRow("979") << 979 << true << 360 << 340;
+        QTest::newRow("980") << 980 << false << 430 << 410;
+    }
+    void compactThreshold() {
+        QFETCH(int, mainWidth);
+        QFETCH(bool, compact);
+        WorkspaceHarness ws({mainWidth + 276, 800}); // the sidebar takes 276
+        QVERIFY2(ws.isReady(), qPrintable(ws.errors()));
+        QCOMPARE(ws.item(QStringLiteral("mainArea"))->width(), qreal(mainWidth));
+        QCOMPARE(ws.content()->property("compact").toBool(), compact);
+        QFETCH(int, transcriptionMinimum);
+        QFETCH(int, translationMinimum);
+        QCOMPARE(
+            attached(ws.item(QStringLiteral("transcriptionPane")), "Layout.minimumWidth").toInt(),
+            transcriptionMinimum);
+        QCOMPARE(ws.item(QStringLiteral("translationPane"))->property("fullMinimum").toInt(),
+                 translationMinimum);
+    }
+
+    void notesPaneMovesFromItsStoredOffset() {
+        m_store.setValue(WorkspaceLayoutSettings::notesOffsetXKey, 100);
+        m_store.setValue(WorkspaceLayoutSettings::notesOffsetYKey, 200);
+        m_store.setValue(SessionSettings::showNotepadKey, true);
+        WorkspaceHarness ws;
+        QVERIFY2(ws.isReady(), qPrintable(ws.errors()));
+        QVERIFY(QTest::qWaitForWindowExposed(ws.window()));
+        auto *layout = ws.content()->property("layout").value<WorkspaceLayoutSettings *>();
+        QQuickItem *pane = nullptr;
+        QTRY_VERIFY((pane = ws.item(QStringLiteral("notesPane"))) != nullptr);
+        QTRY_COMPARE(pane->opacity(), 1.0);
+        // Anchored 34 from the right and 16 below the top, shifted by the offset.
+        const QQuickItem *main = ws.item(QStringLiteral("mainArea"));
+        QCOMPARE(pane->mapToScene({pane->width(), 0}),
+                 main->mapToScene({main->width() - 34 + 100, 16.0 + 200}));
+
+        const QPoint grip = pane->mapToScene(QPointF(40, 40)).toPoint();
+        drag(ws.window(), grip, {6, 0}); // under the threshold: stays
+        QCOMPARE(layout->notesOffsetX(), 100.0);
+        drag(ws.window(), grip, {10, 0});
+        QCOMPARE(layout->notesOffsetX(), 110.0);
+        QCOMPARE(layout->notesOffsetY(), 200.0);
+        QCOMPARE(m_store.value(WorkspaceLayoutSettings::notesOffsetXKey).toDouble(), 110.0);
+        // The next gesture continues from there.
+        drag(ws.window(), pane->mapToScene(QPointF(40, 40)).toPoint(), {0, 20});
+        QCOMPARE(QPointF(layout->notesOffsetX(), layout->notesOffsetY()), QPointF(110, 220));
+    }
+
+    void notesPaneResizeStopsAtItsFloor() {
+        m_store.setValue(SessionSettings::showNotepadKey, true);
+        WorkspaceHarness ws;
+        QVERIFY2(ws.isReady(), qPrintable(ws.errors()));
+        QVERIFY(QTest::qWaitForWindowExposed(ws.window()));
+        auto *layout = ws.content()->property("layout").value<WorkspaceLayoutSettings *>();
+        QQuickItem *handle = nullptr;
+        QTRY_VERIFY((handle = ws.item(QStringLiteral("resizeHandle"))) != nullptr);
+        drag(ws.window(), centreOf(handle), {-300, -300});
+        // The handle wins over the pane: the pane did not move.
+        QCOMPARE(QPointF(layout->notesOffsetX(), layout->notesOffsetY()), QPointF(-42, 78));
+        QCOMPARE(QSizeF(layout->notesSizeWidth(), layout->notesSizeHeight()), QSizeF(300, 260));
+        QCOMPARE(ws.item(QStringLiteral("notesPane"))->width(), 300.0);
+        drag(ws.window(), centreOf(handle), {40, 25});
+        QCOMPARE(QSizeF(layout->notesSizeWidth(), layout->notesSizeHeight()), QSizeF(340, 285));
+    }
+
+    void sortToggleReversesBothPanes() {
+        WorkspaceHarness ws;
+        QVERIFY2(ws.isReady(), qPrintable(ws.errors()));
+        QVERIFY(QTest::qWaitForWindowExposed(ws.window()));
+        TranscriptionViewModel *vm = ws.viewModel();
+        vm->ingestTokens(
+            {tok(QStringLiteral("first"), true, 1), tl(QStringLiteral("erste"), true, 1)});
+        vm->ingestTokens(
+            {tok(QStringLiteral("second"), true, 2), tl(QStringLiteral("zweite"), true, 2)});
+        QObject *transcription = ws.find(QStringLiteral("transcriptionList"));
+        QObject *translation = ws.find(QStringLiteral("translationList"));
+        QTRY_COMPARE(transcription->property("count").toInt(), 2);
+        QTRY_COMPARE(translation->property("count").toInt(), 2);
+        QTRY_COMPARE(paragraphText(rowAt(transcription, 0)), QStringLiteral("S1  first"));
+        QTRY_COMPARE(paragraphText(rowAt(translation, 0)), QStringLiteral("S1  erste"));
+
+        QQuickItem *toggle = ws.item(QStringLiteral("sortToggle"));
+        QCOMPARE(attached(toggle, "Accessible.name").toString(), QStringLiteral("Newest last"));
+        QTest::mouseClick(ws.window(), Qt::LeftButton, {}, centreOf(toggle));
+        QCOMPARE(m_store.value(SessionSettings::sortNewestFirstKey), QJsonValue(true));
+        QTRY_COMPARE(paragraphText(rowAt(transcription, 0)), QStringLiteral("S2  second"));
+        QTRY_COMPARE(paragraphText(rowAt(translation, 0)), QStringLiteral("S2  zweite"));
+        QCOMPARE(attached(toggle, "Accessible.name").toString(), QStringLiteral("Newest first"));
+
+        // While recording the newest row (now the top one) has the full-opacity bar.
+        vm->startRecording();
+        auto bar = [&](int row) {
+            return rowAt(transcription, row)->findChild<QQuickItem *>(QStringLiteral("speakerBar"));
+        };
+        QCOMPARE(bar(0)->opacity(), 1.0);
+        QCOMPARE(bar(1)->opacity(), 0.85);
+        vm->stopRecording();
+        QCOMPARE(bar(0)->opacity(), 0.85);
+    }
+
+    void clearDuringASession() {
+        // Demo steps far enough apart that none lands between the click and the check.
+        Timing timing = Timing{}.scaledDown(20);
+        timing.demoStep = std::chrono::milliseconds(400);
+        WorkspaceHarness::prepare(&m_store, timing);
+        auto restore =
+            qScopeGuard([this] { WorkspaceHarness::prepare(&m_store, Timing{}.scaledDown(20)); });
+        WorkspaceHarness ws;
+        QVERIFY2(ws.isReady(), qPrintable(ws.errors()));
+        QVERIFY(QTest::qWaitForWindowExposed(ws.window()));
+        TranscriptionViewModel *vm = ws.viewModel();
+        vm->startRecording(); // no sign-in: the demo plays
+        QObject *list = ws.find(QStringLiteral("transcriptionList"));
+        QQuickItem *empty = ws.item(QStringLiteral("transcriptionEmptyState"));
+        QTRY_VERIFY(list->property("count").toInt() > 0);
+        QVERIFY(!empty->isVisible());
+        QTest::mouseClick(ws.window(), Qt::LeftButton, {},
+                          centreOf(ws.item(QStringLiteral("clearButton"))));
+        QCOMPARE(list->property("count").toInt(), 0);
+        QVERIFY(empty->isVisible());
+        QTRY_VERIFY(list->property("count").toInt() > 0); // the next batch opens a segment
+        QVERIFY(!empty->isVisible());
+        vm->stopRecording();
+    }
+
+    void segmentTextIsNeverMarkup() {
+        WorkspaceHarness ws;
+        QVERIFY2(ws.isReady(), qPrintable(ws.errors()));
+        ws.viewModel()->ingestTokens(
+            {tok(QStringLiteral(" <b>bold</b> &amp; <img src=x>"), true, 1),
+             tok(QStringLiteral(" <i>"), false, 1)});
+        QObject *list = ws.find(QStringLiteral("transcriptionList"));
+        QTRY_COMPARE(list->property("count").toInt(), 1);
+        QTRY_COMPARE(paragraphText(rowAt(list, 0)),
+                     QStringLiteral("S1  <b>bold</b> &amp; <img src=x>  <i>"));
+    }
+
+    void anUnchangedSegmentKeepsItsSelection() {
+        WorkspaceHarness ws;
+        QVERIFY2(ws.isReady(), qPrintable(ws.errors()));
+        QVERIFY(QTest::qWaitForWindowExposed(ws.window()));
+        TranscriptionViewModel *vm = ws.viewModel();
+        vm->ingestTokens({tok(QStringLiteral("Hello there"), true, 1)});
+        vm->ingestTokens({tok(QStringLiteral("Other"), true, 2)});
+        QObject *list = ws.find(QStringLiteral("transcriptionList"));
+        QTRY_VERIFY(rowAt(list, 1) != nullptr);
+        QObject *first = paragraphOf(rowAt(list, 0));
+        QObject *formatter = first->property("formatter").value<QObject *>();
+        const int replacements = formatter->property("replacements").toInt();
+        QMetaObject::invokeMethod(first, "select", Q_ARG(int, 4), Q_ARG(int, 9));
+        QCOMPARE(first->property("selectedText").toString(), QStringLiteral("Hello"));
+
+        vm->ingestTokens({tok(QStringLiteral(" speaks"), false, 2)}); // only the second row changes
+        QObject *second = paragraphOf(rowAt(list, 1));
+        QTRY_COMPARE(paragraphText(rowAt(list, 1)), QStringLiteral("S2  Other  speaks"));
+        QCOMPARE(paragraphOf(rowAt(list, 0)), first); // same row view
+        QCOMPARE(formatter->property("replacements").toInt(), replacements);
+        QCOMPARE(first->property("selectedText").toString(), QStringLiteral("Hello"));
+        QVERIFY(second != first);
+    }
+
+    void bannerShowsAndDismisses() {
+        WorkspaceHarness ws;
+        QVERIFY2(ws.isReady(), qPrintable(ws.errors()));
+        QVERIFY(QTest::qWaitForWindowExposed(ws.window()));
+        TranscriptionViewModel *vm = ws.viewModel();
+        QQuickItem *banner = ws.item(QStringLiteral("banner"));
+        vm->setNotification(BackendNotification{NotificationKind::Warning, QString()});
+        QTest::qWait(50);
+        QVERIFY(!banner->isVisible());
+        vm->setNotification(
+            BackendNotification{NotificationKind::Error, QStringLiteral("Socket <b>closed</b>")});
+        QTRY_VERIFY(banner->isVisible());
+        QCOMPARE(ws.find(QStringLiteral("bannerMessage"))->property("text").toString(),
+                 QStringLiteral("Socket <b>closed</b>"));
+        QTest::mouseClick(ws.window(), Qt::LeftButton, {},
+                          centreOf(ws.item(QStringLiteral("bannerDismiss"))));
+        QVERIFY(!vm->hasNotification());
+        QTRY_VERIFY(!banner->isVisible());
+    }
+
+    void sessionSwapsTheToolbars() {
+        WorkspaceHarness ws;
+        QVERIFY2(ws.isReady(), qPrintable(ws.errors()));
+        QVERIFY(QTest::qWaitForWindowExposed(ws.window()));
+        QQuickItem *start = nullptr;
+        QTRY_VERIFY((start = ws.item(QStringLiteral("startControl"))) != nullptr);
+        QVERIFY(!ws.item(QStringLiteral("liveIndicator"))->isVisible());
+        QTest::mouseClick(ws.window(), Qt::LeftButton, {}, centreOf(start));
+        QVERIFY(ws.viewModel()->isRecording());
+        QVERIFY(ws.item(QStringLiteral("liveIndicator"))->isVisible());
+        QVERIFY(ws.item(QStringLiteral("stopControl"))->isVisible());
+        QTRY_VERIFY(ws.item(QStringLiteral("startControl")) ==
+                    nullptr); // removed after sliding out
+        QTest::mouseClick(ws.window(), Qt::LeftButton, {},
+                          centreOf(ws.item(QStringLiteral("stopControl"))));
+        QVERIFY(!ws.viewModel()->isRecording());
+        QVERIFY(!ws.item(QStringLiteral("stopControl"))->isVisible());
+        QTRY_VERIFY(ws.item(QStringLiteral("startControl")) != nullptr);
+    }
+
+    void translationToggleTintAndStorage() {
+        WorkspaceHarness ws;
+        QVERIFY2(ws.isReady(), qPrintable(ws.errors()));
+        QVERIFY(QTest::qWaitForWindowExposed(ws.window()));
+        QQuickItem *toggle = ws.item(QStringLiteral("translationToggle"));
+        const QColor accent(0xFF, 0x3D, 0x00);
+        QVERIFY(toggle->property("tint").value<QColor>() != accent);
+        QTest::mouseClick(ws.window(), Qt::LeftButton, {}, centreOf(toggle));
+        QCOMPARE(m_store.value(SessionSettings::showTranslationPanelKey), QJsonValue(false));
+        QCOMPARE(toggle->property("tint").value<QColor>(), accent);
+        QCOMPARE(attached(toggle, "Accessible.name").toString(),
+                 QStringLiteral("Show translate panel"));
+        QTRY_VERIFY(!ws.item(QStringLiteral("translationPane"))->isVisible());
+        QVERIFY(ws.find(QStringLiteral("translationList")) == nullptr); // removed from the tree
+    }
+
+    void everyControlHasAnAccessibleName() {
+        WorkspaceHarness ws;
+        QVERIFY2(ws.isReady(), qPrintable(ws.errors()));
+        ws.viewModel()->setNotification(
+            BackendNotification{NotificationKind::Success, QStringLiteral("hi")});
+        QVERIFY(QTest::qWaitForWindowExposed(ws.window()));
+        int buttons = 0;
+        QList<QQuickItem *> items{qobject_cast<QQuickItem *>(ws.content())};
+        for (qsizetype i = 0; i < items.size(); ++i)
+            items += items.at(i)->childItems();
+        for (QQuickItem *item : std::as_const(items)) {
+            if (!item->inherits("QQuickAbstractButton"))
+                continue;
+            ++buttons;
+            QVERIFY2(!attached(item, "Accessible.name").toString().isEmpty(),
+                     qPrintable(item->objectName() + u' ' +
+                                QString::fromLatin1(item->metaObject()->className())));
+        }
+        QVERIFY(buttons >= 12);
+    }
+};
+
+QTEST_MAIN(TstWorkspaceView)
+#include "tst_workspace_view.moc"
