@@ -20,29 +20,37 @@ QVariantMap entry(const QString &symbol, const QString &title, const QString &ti
 } // namespace
 
 SupportPopover::SupportPopover(QObject *parent)
-    : SupportPopover(DesktopServices::system(), parent) {}
+    : SupportPopover(deployedContacts(), DesktopServices::system(), parent) {}
 
-SupportPopover::SupportPopover(DesktopServices &services, QObject *parent)
+SupportPopover::SupportPopover(const SupportContacts &contacts, DesktopServices &services,
+                               QObject *parent)
     : QObject(parent)
-    , m_services(services) {}
+    , m_services(services)
+    , m_contacts(contacts) {}
+
+const SupportContacts &SupportPopover::deployedContacts() {
+    // Read once: the files do not change while the application runs.
+    static const SupportContacts contacts = DeploymentConfig::fromEnvironment().support();
+    return contacts;
+}
 
 void SupportPopover::setPhoneLink(const QString &link) {
-    m_phoneLink = link;
+    m_contacts.phone = link;
     emit entriesChanged();
 }
 
 void SupportPopover::setBookingPage(const QString &link) {
-    m_bookingPage = link;
+    m_contacts.bookingPage = link;
     emit entriesChanged();
 }
 
 void SupportPopover::setCommunityChat(const QString &link) {
-    m_communityChat = link;
+    m_contacts.communityChat = link;
     emit entriesChanged();
 }
 
 void SupportPopover::setEmail(const QString &address) {
-    m_email = address;
+    m_contacts.email = address;
     emit entriesChanged();
 }
 
@@ -54,7 +62,8 @@ QVariantList SupportPopover::entries() const {
               {}),
         entry(QStringLiteral("message.fill"), QStringLiteral("WhatsApp Group"),
               QStringLiteral("#22C55E"), {}),
-        entry(QStringLiteral("envelope.fill"), m_email, {}, QStringLiteral("textSecondary"), true),
+        entry(QStringLiteral("envelope.fill"), m_contacts.email, {},
+              QStringLiteral("textSecondary"), true),
         entry(QStringLiteral("questionmark"), QStringLiteral("Start Tour"), {},
               QStringLiteral("accent")),
     };
@@ -72,16 +81,16 @@ bool SupportPopover::isOpenableLink(const QString &text) {
 void SupportPopover::activate(int entry) {
     switch (entry) {
     case TalkToSupport:
-        openLink(m_phoneLink);
+        openLink(m_contacts.phone);
         break;
     case BookCall:
-        openLink(m_bookingPage);
+        openLink(m_contacts.bookingPage);
         break;
     case CommunityChat:
-        openLink(m_communityChat);
+        openLink(m_contacts.communityChat);
         break;
     case CopyEmail:
-        m_services.copyText(m_email);
+        m_services.copyText(m_contacts.email);
         break;
     case StartTour:
         break;

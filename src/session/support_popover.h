@@ -1,5 +1,7 @@
 #pragma once
 
+#include "domain/deployment_config.h"
+
 #include <QObject>
 #include <QString>
 #include <QVariantList>
@@ -25,17 +27,21 @@ public:
     enum Entry { TalkToSupport, BookCall, CommunityChat, CopyEmail, StartTour };
     Q_ENUM(Entry)
 
-    /// Uses the desktop's own services.
+    /// The deployment's contacts and the desktop's own services.
     explicit SupportPopover(QObject *parent = nullptr);
-    explicit SupportPopover(DesktopServices &services, QObject *parent = nullptr);
+    SupportPopover(const SupportContacts &contacts, DesktopServices &services,
+                   QObject *parent = nullptr);
 
-    QString phoneLink() const { return m_phoneLink; }
+    /// The contacts of this installation, read once from its deployment configuration.
+    static const SupportContacts &deployedContacts();
+
+    QString phoneLink() const { return m_contacts.phone; }
     void setPhoneLink(const QString &link);
-    QString bookingPage() const { return m_bookingPage; }
+    QString bookingPage() const { return m_contacts.bookingPage; }
     void setBookingPage(const QString &link);
-    QString communityChat() const { return m_communityChat; }
+    QString communityChat() const { return m_contacts.communityChat; }
     void setCommunityChat(const QString &link);
-    QString email() const { return m_email; }
+    QString email() const { return m_contacts.email; }
     void setEmail(const QString &address);
     QVariantList entries() const;
 
@@ -55,10 +61,7 @@ private:
     void openLink(const QString &text);
 
     DesktopServices &m_services;
-    QString m_phoneLink;
-    QString m_bookingPage;
-    QString m_communityChat;
-    QString m_email;
+    SupportContacts m_contacts;
 };
 
 } // namespace lexavo

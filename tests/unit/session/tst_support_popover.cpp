@@ -1,3 +1,4 @@
+#include "session/desktop_services.h"
 #include "session/support_popover.h"
 
 #include <QClipboard>
@@ -29,12 +30,9 @@ class TestSupportPopover : public QObject {
     static constexpr std::array schemes{"tel", "https", "http", "file", "javascript", "mailto"};
     UrlSink m_sink;
 
-    void configure(SupportPopover &popover, const QString &phone, const QString &booking,
-                   const QString &chat) {
-        popover.setPhoneLink(phone);
-        popover.setBookingPage(booking);
-        popover.setCommunityChat(chat);
-        popover.setEmail("help@lexavo.example");
+    static SupportContacts contacts(const QString &phone, const QString &booking,
+                                    const QString &chat) {
+        return {phone, booking, chat, QStringLiteral("help@lexavo.example")};
     }
 
 private slots:
@@ -57,8 +55,9 @@ private slots:
         html->setText("earlier");
         clipboard->setMimeData(html);
 
-        SupportPopover popover;
-        configure(popover, "tel:+10000000000", "https://book.example", "https://chat.example");
+        SupportPopover popover(
+            contacts("tel:+10000000000", "https://book.example", "https://chat.example"),
+            DesktopServices::system());
         QSignalSpy dismissed(&popover, &SupportPopover::dismissed);
         popover.activate(SupportPopover::CopyEmail);
 
@@ -93,8 +92,7 @@ private slots:
         QFETCH(int, entry);
         QFETCH(QString, link);
         QFETCH(bool, opens);
-        SupportPopover popover;
-        configure(popover, link, link, link);
+        SupportPopover popover(contacts(link, link, link), DesktopServices::system());
         QSignalSpy dismissed(&popover, &SupportPopover::dismissed);
         popover.activate(entry);
         QCOMPARE(dismissed.count(), 1); // every entry closes, whether or not it opened
@@ -103,8 +101,8 @@ private slots:
 
     void startTourOnlyCloses() {
         QGuiApplication::clipboard()->setText("kept");
-        SupportPopover popover;
-        configure(popover, "tel:+1", "https://a.example", "https://b.example");
+        SupportPopover popover(contacts("tel:+1", "https://a.example", "https://b.example"),
+                               DesktopServices::system());
         QSignalSpy dismissed(&popover, &SupportPopover::dismissed);
         popover.activate(SupportPopover::StartTour);
         QCOMPARE(dismissed.count(), 1);
@@ -115,8 +113,7 @@ private slots:
     }
 
     void entries() {
-        SupportPopover popover;
-        configure(popover, {}, {}, {});
+        SupportPopover popover(contacts({}, {}, {}), DesktopServices::system());
         const QVariantList entries = popover.entries();
         QCOMPARE(entries.size(), 5);
         QStringList titles;

@@ -1,0 +1,210 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Lexavo
+
+// The custom context and the translation prompt, edited as drafts and written only on Save.
+SheetCard {
+    id: view
+    required property ContentView workspace
+
+    title: qsTr("Context")
+    maxWidth: 540
+    onBackdropClicked: draft.cancel()
+
+    ContextSheetDraft {
+        id: draft
+        settings: view.workspace.viewModel.settings
+        onClosed: view.workspace.showContextSheet = false
+    }
+    // Reopened while still fading out, the sheet starts again from the stored texts.
+    Connections {
+        target: view.workspace
+        function onShowContextSheetChanged() {
+            if (view.workspace.showContextSheet)
+                draft.load()
+        }
+    }
+
+    ColumnLayout {
+        width: parent.width
+        spacing: 0
+
+        RowLayout {
+            Layout.fillWidth: true
+            Layout.leftMargin: 22
+            Layout.rightMargin: 22
+            Layout.topMargin: 22
+            Layout.bottomMargin: 20
+            spacing: 8
+            ColumnLayout {
+                Layout.fillWidth: true
+                Layout.alignment: Qt.AlignTop
+                spacing: 6
+                Label {
+                    text: qsTr("Context")
+                    font: Theme.plexFont(22, Font.Bold)
+                    color: Theme.textPrimary
+                }
+                Label {
+                    Layout.fillWidth: true
+                    text: qsTr("Context helps captioning recognise domain-specific terms.")
+                    font: Theme.plexFont(13)
+                    color: Theme.textSecondary
+                    wrapMode: Text.Wrap
+                }
+            }
+            CloseButton {
+                objectName: "contextCloseButton"
+                Layout.alignment: Qt.AlignTop
+                onClicked: draft.cancel()
+            }
+        }
+
+        ColumnLayout {
+            Layout.fillWidth: true
+            Layout.leftMargin: 22
+            Layout.rightMargin: 22
+            spacing: 10
+            RowLayout {
+                Layout.fillWidth: true
+                spacing: 10
+                Label {
+                    text: qsTr("Custom Context")
+                    font: Theme.plexFont(15, Font.DemiBold)
+                    color: Theme.textPrimary
+                }
+                Label {
+                    objectName: "modelTag"
+                    text: draft.modelTag
+                    leftPadding: 8
+                    rightPadding: 8
+                    topPadding: 3
+                    bottomPadding: 3
+                    font.family: Theme.plexFont(10, Font.Bold).family
+                    font.pixelSize: 10
+                    font.weight: Font.Bold
+                    font.letterSpacing: 0.6
+                    color: Theme.accent
+                    Accessible.name: qsTr("Model %1").arg(text)
+                    background: Rectangle {
+                        radius: height / 2
+                        color: Qt.rgba(Theme.accent.r, Theme.accent.g, Theme.accent.b, 0.12)
+                        border.width: 1
+                        border.color: Qt.rgba(Theme.accent.r, Theme.accent.g, Theme.accent.b, 0.3)
+                    }
+                }
+                Item {
+                    Layout.fillWidth: true
+                }
+                Label {
+                    objectName: "contextCounter"
+                    text: draft.counterText
+                    font: Theme.plexFont(12, Font.Medium)
+                    color: draft.isOverLimit ? Theme.hex("#EF4444") : Theme.textSecondary
+                    Accessible.name: qsTr("%1 of %2 characters").arg(draft.contextLength).arg(draft.contextLimit)
+                }
+            }
+            SheetTextEditor {
+                objectName: "contextEditor"
+                Layout.fillWidth: true
+                Layout.preferredHeight: 130
+                text: draft.draftContext
+                placeholder: "Prilosec, Celebrex, Xanax, cardiology, stents..."
+                accessibleName: qsTr("Custom Context")
+                onEdited: text => draft.draftContext = text
+            }
+        }
+
+        // Offered, but it has nothing to add yet.
+        AbstractButton {
+            id: quickAdd
+            objectName: "quickAddButton"
+            Layout.leftMargin: 22
+            Layout.topMargin: 8
+            Layout.bottomMargin: 16
+            horizontalPadding: 14
+            verticalPadding: 9
+            text: qsTr("Quick Add from Community")
+            Accessible.name: text
+            background: Rectangle {
+                radius: 9
+                color: Qt.rgba(Theme.accent.r, Theme.accent.g, Theme.accent.b, 0.1)
+                border.width: 1
+                border.color: Qt.rgba(Theme.accent.r, Theme.accent.g, Theme.accent.b, 0.3)
+            }
+            contentItem: Row {
+                spacing: 8
+                Icon {
+                    anchors.verticalCenter: parent.verticalCenter
+                    name: "sparkles"
+                    color: Theme.accent
+                    size: 12
+                }
+                Text {
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: quickAdd.text
+                    font: Theme.plexFont(13, Font.DemiBold)
+                    color: Theme.accent
+                }
+            }
+        }
+
+        Divider {
+            Layout.fillWidth: true
+        }
+
+        ColumnLayout {
+            Layout.fillWidth: true
+            Layout.leftMargin: 22
+            Layout.rightMargin: 22
+            Layout.topMargin: 18
+            Layout.bottomMargin: 6
+            spacing: 10
+            Label {
+                text: qsTr("Default Translation Prompt")
+                font: Theme.plexFont(15, Font.DemiBold)
+                color: Theme.textPrimary
+            }
+            SheetTextEditor {
+                objectName: "promptEditor"
+                Layout.fillWidth: true
+                Layout.preferredHeight: 110
+                text: draft.draftPrompt
+                accessibleName: qsTr("Default Translation Prompt")
+                onEdited: text => draft.draftPrompt = text
+            }
+            Label {
+                Layout.fillWidth: true
+                text: qsTr("Prepended to translation instructions. Leave empty for default.")
+                font: Theme.plexFont(12)
+                color: Theme.textSecondary
+                wrapMode: Text.Wrap
+            }
+        }
+
+        RowLayout {
+            Layout.fillWidth: true
+            Layout.leftMargin: 22
+            Layout.rightMargin: 22
+            Layout.topMargin: 16
+            Layout.bottomMargin: 16
+            spacing: 10
+            Item {
+                Layout.fillWidth: true
+            }
+            SheetButton {
+                objectName: "contextCancelButton"
+                text: qsTr("Cancel")
+                onClicked: draft.cancel()
+            }
+            SheetButton {
+                objectName: "contextSaveButton"
+                text: qsTr("Save")
+                prominent: true
+                horizontalPadding: 22
+                onClicked: draft.save()
+            }
+        }
+    }
+}

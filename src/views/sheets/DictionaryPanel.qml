@@ -1,0 +1,190 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Lexavo
+
+// Text typed or pasted here is translated on demand, apart from the live session.
+Item {
+    id: panel
+    required property ContentView workspace
+    readonly property TranscriptionViewModel viewModel: workspace.viewModel
+    readonly property bool inputFocused: input.activeFocus
+    readonly property var result: viewModel.dictionaryResult
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: 0
+
+        PaneHeader {
+            Layout.fillWidth: true
+            Layout.leftMargin: 14
+            Layout.rightMargin: 14
+            Layout.topMargin: 12
+            Layout.bottomMargin: 12
+            symbol: "book"
+            title: qsTr("Dictionary")
+            clearTip: qsTr("Clear")
+            onClearClicked: {
+                panel.viewModel.dictionaryText = ""
+                // The result is the view model's; it clears it where it offers to.
+                if (typeof panel.viewModel.clearDictionaryResult === "function")
+                    panel.viewModel.clearDictionaryResult()
+            }
+            onCloseClicked: panel.workspace.showDictionarySheet = false
+        }
+        Rectangle {
+            Layout.fillWidth: true
+            implicitHeight: 1
+            color: Theme.border
+        }
+
+        ColumnLayout {
+            Layout.fillWidth: true
+            Layout.margins: 14
+            spacing: 10
+            Item {
+                Layout.fillWidth: true
+                Layout.preferredHeight: Math.max(86, Math.min(120, input.implicitHeight))
+                Text {
+                    objectName: "dictionaryPlaceholder"
+                    visible: panel.viewModel.dictionaryText.length === 0
+                    x: 4
+                    y: 8
+                    text: "Enter text to translate..."
+                    font: Theme.plexFont(13)
+                    color: Theme.textTertiary
+                    Accessible.ignored: true
+                }
+                ScrollView {
+                    anchors.fill: parent
+                    TextArea {
+                        id: input
+                        objectName: "dictionaryInput"
+                        text: panel.viewModel.dictionaryText
+                        leftPadding: 4
+                        rightPadding: 4
+                        topPadding: 8
+                        bottomPadding: 8
+                        font: Theme.plexFont(13)
+                        color: Theme.textPrimary
+                        selectionColor: Theme.accent
+                        wrapMode: TextEdit.Wrap
+                        textFormat: TextEdit.PlainText
+                        background: null
+                        Accessible.name: qsTr("Text to translate")
+                        onTextChanged: if (text !== panel.viewModel.dictionaryText) panel.viewModel.dictionaryText = text
+                    }
+                }
+            }
+            RowLayout {
+                Layout.fillWidth: true
+                spacing: 8
+                DirectionLabel {
+                    objectName: "sourceLanguageLabel"
+                    text: DictionaryPanelRules.sourceLanguageLabel(panel.viewModel.settings.transcriptionLanguages)
+                }
+                Icon {
+                    name: "arrow.right"
+                    color: Theme.textTertiary
+                    size: 10
+                }
+                DirectionLabel {
+                    objectName: "targetLanguageLabel"
+                    text: DictionaryPanelRules.targetLanguageLabel(panel.viewModel.settings.translationLanguage)
+                }
+                Item {
+                    Layout.fillWidth: true
+                }
+                AbstractButton {
+                    id: translate
+                    objectName: "translateButton"
+                    horizontalPadding: 12
+                    verticalPadding: 7
+                    text: qsTr("Translate")
+                    enabled: DictionaryPanelRules.canTranslate(panel.viewModel.dictionaryText,
+                                                               panel.viewModel.isDictionaryTranslating)
+                    opacity: enabled ? 1 : 0.45
+                    Accessible.name: text
+                    onClicked: panel.viewModel.translateDictionaryText()
+                    background: Rectangle {
+                        radius: 8
+                        color: Theme.accent
+                    }
+                    contentItem: Row {
+                        spacing: 6
+                        BusyIndicator {
+                            objectName: "translateSpinner"
+                            visible: panel.viewModel.isDictionaryTranslating
+                            running: visible
+                            width: 14
+                            height: 14
+                            padding: 0
+                            anchors.verticalCenter: parent.verticalCenter
+                            Accessible.name: qsTr("Translating")
+                        }
+                        Text {
+                            anchors.verticalCenter: parent.verticalCenter
+                            text: translate.text
+                            font: Theme.plexFont(12, Font.DemiBold)
+                            color: "white"
+                        }
+                    }
+                }
+            }
+        }
+        Rectangle {
+            Layout.fillWidth: true
+            implicitHeight: 1
+            color: Theme.border
+        }
+
+        Item {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            Column {
+                objectName: "emptyResult"
+                visible: !panel.result
+                anchors.centerIn: parent
+                spacing: 8
+                Icon {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    name: "text.magnifyingglass"
+                    color: Theme.textTertiary
+                    opacity: 0.7
+                    size: 24
+                }
+                Text {
+                    text: qsTr("Translation will appear here")
+                    font: Theme.plexFont(13, Font.Medium)
+                    color: Theme.textSecondary
+                }
+            }
+            ScrollView {
+                objectName: "resultArea"
+                visible: !!panel.result
+                anchors.fill: parent
+                ScrollBar.vertical.policy: ScrollBar.AsNeeded
+                TextArea {
+                    objectName: "resultText"
+                    text: panel.result ? panel.result.target : ""
+                    readOnly: true
+                    selectByMouse: true
+                    padding: 14
+                    font: Theme.plexFont(16, Font.DemiBold)
+                    color: Theme.textPrimary
+                    selectionColor: Theme.accent
+                    wrapMode: TextEdit.Wrap
+                    textFormat: TextEdit.PlainText
+                    background: null
+                    Accessible.name: qsTr("Translation")
+                }
+            }
+        }
+    }
+
+    component DirectionLabel: Text {
+        font: Theme.plexFont(10, Font.DemiBold)
+        color: Theme.textTertiary
+        Accessible.name: text
+    }
+}

@@ -1,0 +1,8 @@
+import QtQuick
+import Lexavo
+
+Rectangle {
+    implicitHeight: 1
+    color: Theme.controlBorder
+    Accessible.ignored: true
+}

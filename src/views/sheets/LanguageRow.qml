@@ -1,0 +1,99 @@
+import QtQuick
+import QtQuick.Controls
+import Lexavo
+
+// One language of the picker's list: code, name, stored code and the selection mark.
+AbstractButton {
+    id: row
+    required property int index
+    required property string code
+    required property string name
+    required property string displayCode
+    required property bool isSelected
+    property bool checkbox: true
+    property bool isLast: false
+
+    horizontalPadding: 22
+    verticalPadding: 12
+    checkable: false
+    Accessible.role: checkbox ? Accessible.CheckBox : Accessible.RadioButton
+    Accessible.name: name
+    Accessible.checkable: true
+    Accessible.checked: isSelected
+
+    background: Item {
+        Rectangle {
+            visible: !row.isLast
+            x: 22
+            width: parent.width - 22
+            height: 1
+            anchors.bottom: parent.bottom
+            color: Theme.controlBorder
+        }
+    }
+    contentItem: Row {
+        spacing: 14
+        Text {
+            width: 26
+            anchors.verticalCenter: parent.verticalCenter
+            text: row.displayCode
+            font.family: Theme.plexFont(11, Font.Bold).family
+            font.pixelSize: 11
+            font.weight: Font.Bold
+            font.letterSpacing: 0.4
+            color: Theme.textSecondary
+        }
+        Text {
+            width: row.availableWidth - 26 - 18 - stored.width - 3 * 14
+            anchors.verticalCenter: parent.verticalCenter
+            text: row.name
+            font: Theme.plexFont(14)
+            color: Theme.textPrimary
+            elide: Text.ElideRight
+        }
+        Text {
+            id: stored
+            anchors.verticalCenter: parent.verticalCenter
+            text: row.code
+            font: Theme.plexFont(11)
+            color: Theme.textTertiary
+        }
+        Item {
+            objectName: "selectionIndicator"
+            width: 18
+            height: 18
+            anchors.verticalCenter: parent.verticalCenter
+            Rectangle {
+                visible: row.checkbox
+                anchors.fill: parent
+                radius: 4
+                color: row.isSelected ? Theme.accent : "transparent"
+                border.width: 1.2
+                border.color: row.isSelected ? Theme.accent : Theme.border
+                Icon {
+                    anchors.centerIn: parent
+                    visible: row.isSelected
+                    name: "checkmark"
+                    color: "white"
+                    size: 9
+                }
+            }
+            Rectangle {
+                visible: !row.checkbox
+                anchors.fill: parent
+                radius: width / 2
+                color: "transparent"
+                border.width: 1.5
+                border.color: row.isSelected ? Theme.accent : Theme.border
+                Rectangle {
+                    visible: row.isSelected
+                    anchors.centerIn: parent
+                    width: 9
+                    height: 9
+                    radius: 4.5
+                    color: Theme.accent
+                }
+            }
+        }
+    }
+}

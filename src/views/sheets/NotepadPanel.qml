@@ -1,0 +1,71 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Lexavo
+
+// Free notes for the session, stored with every edit so they survive a relaunch.
+Item {
+    id: panel
+    required property ContentView workspace
+    readonly property SessionSettings settings: workspace.viewModel.settings
+    readonly property bool editorFocused: editor.activeFocus
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: 0
+
+        PaneHeader {
+            Layout.fillWidth: true
+            Layout.leftMargin: 14
+            Layout.rightMargin: 14
+            Layout.topMargin: 12
+            Layout.bottomMargin: 12
+            symbol: "note.text"
+            title: qsTr("Notes")
+            clearTip: qsTr("Clear notes")
+            onClearClicked: panel.settings.notepadText = ""
+            onCloseClicked: panel.settings.showNotepad = false
+        }
+        Rectangle {
+            Layout.fillWidth: true
+            implicitHeight: 1
+            color: Theme.border
+        }
+        Item {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            Text {
+                objectName: "notesPlaceholder"
+                visible: panel.settings.notepadText.length === 0
+                x: 18
+                y: 16
+                width: parent.width - 36
+                text: "Jot down notes during the session\u2026"
+                font: Theme.plexFont(13)
+                color: Theme.textTertiary
+                elide: Text.ElideRight
+                Accessible.ignored: true
+            }
+            ScrollView {
+                anchors.fill: parent
+                TextArea {
+                    id: editor
+                    objectName: "notesEditor"
+                    text: panel.settings.notepadText
+                    leftPadding: 14
+                    rightPadding: 14
+                    topPadding: 12
+                    bottomPadding: 12
+                    font: Theme.plexFont(13)
+                    color: Theme.textPrimary
+                    selectionColor: Theme.accent
+                    wrapMode: TextEdit.Wrap
+                    textFormat: TextEdit.PlainText
+                    background: null
+                    Accessible.name: qsTr("Notes")
+                    onTextChanged: if (text !== panel.settings.notepadText) panel.settings.notepadText = text
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,59 @@
+import QtQuick
+import QtQuick.Controls
+import Qt5Compat.GraphicalEffects
+import Lexavo
+
+// A modal card over the dimmed window. A click on the dimmed area asks to close.
+Item {
+    id: sheet
+    property real maxWidth: 540
+    property real maxHeight: Number.POSITIVE_INFINITY
+    property string title
+    default property alias content: body.data
+    signal backdropClicked
+
+    Rectangle {
+        objectName: "sheetBackdrop"
+        anchors.fill: parent
+        color: Qt.rgba(0, 0, 0, 0.32)
+        Accessible.role: Accessible.Button
+        Accessible.name: qsTr("Close %1").arg(sheet.title)
+        MouseArea {
+            anchors.fill: parent
+            onClicked: sheet.backdropClicked()
+        }
+    }
+
+    DropShadow {
+        anchors.fill: card
+        source: card
+        transparentBorder: true
+        verticalOffset: 12
+        radius: 30
+        samples: 61
+        color: Qt.rgba(0, 0, 0, 0.18)
+    }
+    Rectangle {
+        id: card
+        objectName: "sheetCard"
+        width: Math.min(sheet.maxWidth, sheet.width - 48)
+        height: Math.min(body.childrenRect.height, sheet.maxHeight, sheet.height - 48)
+        anchors.centerIn: parent
+        radius: 18
+        color: Theme.surface
+        border.width: 1
+        border.color: Theme.controlBorder
+        Accessible.role: Accessible.Dialog
+        Accessible.name: sheet.title
+        // Clicks on the card never reach the backdrop.
+        MouseArea {
+            anchors.fill: parent
+        }
+        Item {
+            id: body
+            anchors.fill: parent
+            anchors.margins: 1
+            clip: true
+        }
+    }
+}

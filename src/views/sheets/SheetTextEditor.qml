@@ -1,0 +1,50 @@
+import QtQuick
+import QtQuick.Controls
+import Lexavo
+
+// A bordered multi-line plain-text editor; the placeholder shows through while it is empty.
+Rectangle {
+    id: editor
+    property string text
+    property string placeholder
+    property string accessibleName
+    signal edited(string text)
+
+    radius: 12
+    color: Theme.surface
+    border.width: 1
+    border.color: Theme.border
+
+    Text {
+        visible: editor.text.length === 0 && editor.placeholder.length > 0
+        x: 16
+        y: 14
+        width: parent.width - 32
+        text: editor.placeholder
+        font: Theme.plexFont(13)
+        color: Theme.textTertiary
+        elide: Text.ElideRight
+        Accessible.ignored: true
+    }
+    ScrollView {
+        anchors.fill: parent
+        anchors.margins: 1
+        TextArea {
+            id: area
+            objectName: "editorArea"
+            text: editor.text
+            leftPadding: 12
+            rightPadding: 12
+            topPadding: 10
+            bottomPadding: 10
+            font: Theme.plexFont(13)
+            color: Theme.textPrimary
+            selectionColor: Theme.accent
+            wrapMode: TextEdit.Wrap
+            textFormat: TextEdit.PlainText
+            background: null
+            Accessible.name: editor.accessibleName
+            onTextChanged: if (text !== editor.text) editor.edited(text)
+        }
+    }
+}

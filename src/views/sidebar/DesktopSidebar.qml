@@ -1,0 +1,226 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Lexavo
+
+// The workspace's left column: account, the chosen settings, the pane switches, the audio
+// source, support and sign-out.
+Item {
+    id: sidebar
+    required property ContentView workspace
+    property QtObject auth: null
+    readonly property TranscriptionViewModel viewModel: workspace.viewModel
+
+    implicitWidth: 276
+
+    SidebarModel {
+        id: sidebarModel
+        settings: sidebar.viewModel.settings
+        auth: sidebar.auth
+        systemIsDark: Theme.systemDark
+    }
+
+    Rectangle {
+        id: box
+        anchors.fill: parent
+        anchors.leftMargin: 8
+        anchors.topMargin: 8
+        anchors.bottomMargin: 8
+        radius: 22
+        gradient: Gradient {
+            GradientStop { position: 0; color: Theme.surface }
+            GradientStop { position: 0.5; color: Theme.surface }
+            GradientStop {
+                position: 1
+                color: Qt.rgba(Theme.background.r, Theme.background.g, Theme.background.b, 0.94)
+            }
+        }
+
+        ColumnLayout {
+            anchors.fill: parent
+            anchors.topMargin: 10
+            anchors.bottomMargin: 10
+            spacing: 0
+
+            Rectangle {
+                objectName: "accountHeader"
+                Layout.fillWidth: true
+                Layout.leftMargin: 12
+                Layout.rightMargin: 12
+                Layout.topMargin: 12
+                Layout.bottomMargin: 16
+                implicitHeight: account.implicitHeight + 24
+                radius: 13
+                color: Qt.rgba(Theme.surface.r, Theme.surface.g, Theme.surface.b, Theme.dark ? 0.55 : 0.9)
+                Accessible.role: Accessible.StaticText
+                Accessible.name: qsTr("Signed in as %1").arg(sidebarModel.accountName)
+                RowLayout {
+                    id: account
+                    anchors.fill: parent
+                    anchors.leftMargin: 14
+                    anchors.rightMargin: 14
+                    spacing: 11
+                    Rectangle {
+                        width: 38
+                        height: 38
+                        radius: 19
+                        color: Theme.accent
+                        Text {
+                            anchors.centerIn: parent
+                            text: sidebarModel.accountInitial
+                            font: Theme.plexFont(15, Font.DemiBold)
+                            color: "white"
+                        }
+                    }
+                    Text {
+                        objectName: "accountName"
+                        Layout.fillWidth: true
+                        text: sidebarModel.accountName
+                        font: Theme.plexFont(13, Font.DemiBold)
+                        color: Theme.textPrimary
+                        elide: Text.ElideRight
+                        maximumLineCount: 1
+                    }
+                }
+            }
+
+            ChooserRow {
+                objectName: "modelRow"
+                text: qsTr("Model")
+                symbol: "slider.horizontal.3"
+                open: sidebarModel.showModelPopover
+                choices: sidebarModel.modelChoices
+                onToggled: sidebarModel.showModelPopover = !sidebarModel.showModelPopover
+                onDismissed: sidebarModel.showModelPopover = false
+            }
+            ChooserRow {
+                objectName: "contextRow"
+                text: qsTr("Context")
+                symbol: "square.grid.2x2"
+                open: sidebarModel.showContextPopover
+                choices: sidebarModel.contextChoices
+                onToggled: sidebarModel.showContextPopover = !sidebarModel.showContextPopover
+                onDismissed: sidebarModel.showContextPopover = false
+            }
+            ChooserRow {
+                objectName: "textSizeRow"
+                text: qsTr("Text Size")
+                symbol: "textformat.size"
+                open: sidebarModel.showTextSizePopover
+                choices: sidebarModel.textSizeChoices
+                onToggled: sidebarModel.showTextSizePopover = !sidebarModel.showTextSizePopover
+                onDismissed: sidebarModel.showTextSizePopover = false
+            }
+            Entry {
+                objectName: "themeRow"
+                text: sidebarModel.themeTitle
+                symbol: sidebarModel.themeIcon
+                onClicked: sidebarModel.toggleTheme()
+            }
+
+            SectionTitle {
+                Layout.topMargin: 14
+                text: qsTr("WORKSPACE")
+            }
+            Entry {
+                objectName: "contextSheetRow"
+                text: qsTr("Context")
+                symbol: "doc.text"
+                onClicked: sidebar.workspace.showContextSheet = true
+            }
+            Entry {
+                objectName: "notesRow"
+                text: qsTr("Notes")
+                symbol: "square.and.pencil"
+                isHighlighted: sidebar.viewModel.settings.showNotepad
+                onClicked: sidebarModel.toggleNotes()
+            }
+            Entry {
+                objectName: "dictionaryRow"
+                text: qsTr("Dictionary")
+                symbol: "book"
+                isHighlighted: sidebar.workspace.showDictionarySheet
+                onClicked: sidebar.workspace.showDictionarySheet = !sidebar.workspace.showDictionarySheet
+            }
+
+            SectionTitle {
+                Layout.topMargin: 22
+                text: qsTr("AUDIO")
+            }
+            ColumnLayout {
+                Layout.fillWidth: true
+                spacing: 6
+                Repeater {
+                    model: sidebarModel.audioRows
+                    Entry {
+                        required property var modelData
+                        objectName: "audio_" + modelData.id
+                        text: modelData.title
+                        symbol: modelData.icon
+                        isHighlighted: modelData.isSelected
+                        onClicked: sidebarModel.chooseAudioSource(modelData.id)
+                    }
+                }
+            }
+
+            Item {
+                Layout.fillHeight: true
+            }
+
+            Entry {
+                id: supportRow
+                objectName: "supportRow"
+                text: qsTr("Support")
+                symbol: "questionmark.circle"
+                isHighlighted: sidebarModel.showSupport
+                onClicked: sidebarModel.showSupport = !sidebarModel.showSupport
+                SidePopover {
+                    open: sidebarModel.showSupport
+                    y: supportRow.height - height + 12
+                    onDismissed: sidebarModel.showSupport = false
+                    content: SupportPopoverContent {
+                        onDismissed: sidebarModel.showSupport = false
+                    }
+                }
+            }
+            Entry {
+                objectName: "logOutRow"
+                text: qsTr("Log out")
+                symbol: "rectangle.portrait.and.arrow.right"
+                onClicked: sidebarModel.logOut()
+            }
+        }
+    }
+
+    component Entry: SidebarRow {
+        Layout.fillWidth: true
+        Layout.leftMargin: 10
+        Layout.rightMargin: 10
+    }
+
+    component SectionTitle: SectionLabel {
+        Layout.leftMargin: 22
+        Layout.rightMargin: 22
+        Layout.bottomMargin: 8
+        spacing: 1.1
+        color: Theme.textTertiary
+    }
+
+    component ChooserRow: Entry {
+        id: chooser
+        property bool open
+        property ChoiceList choices
+        signal toggled
+        signal dismissed
+        isHighlighted: open
+        onClicked: toggled()
+        SidePopover {
+            open: chooser.open
+            onDismissed: chooser.dismissed()
+            content: SidebarChoicePopover {
+                choices: chooser.choices
+                onDismissed: chooser.dismissed()
+            }
+        }
+    }
+}

@@ -1,0 +1,52 @@
+import QtQuick
+import QtQuick.Controls
+import Lexavo
+
+// A popover to the right of its row, its arrow pointing back at the row. It follows its
+// `open` flag; a click outside or Escape asks for the flag to be cleared.
+Popup {
+    id: popup
+    property bool open
+    property Component content
+    signal dismissed
+
+    x: parent ? parent.width + 10 : 0
+    y: parent ? (parent.height - height) / 2 : 0
+    padding: 0
+    focus: true
+    visible: open
+    closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutsideParent
+    onClosed: if (open) dismissed()
+
+    background: Item {
+        Rectangle {
+            // The arrow: a square turned on its corner, half hidden behind the card.
+            width: 12
+            height: 12
+            rotation: 45
+            x: -6
+            y: (parent.height - height) / 2
+            color: Theme.surface
+            border.width: 1
+            border.color: Theme.controlBorder
+        }
+        Rectangle {
+            anchors.fill: parent
+            radius: 12
+            color: Theme.surface
+            border.width: 1
+            border.color: Theme.controlBorder
+        }
+        Rectangle {
+            // Covers the arrow's inner half and the card's border where they meet.
+            width: 7
+            height: 16
+            x: 1
+            y: (parent.height - height) / 2
+            color: Theme.surface
+        }
+    }
+    contentItem: Loader {
+        sourceComponent: popup.content
+    }
+}

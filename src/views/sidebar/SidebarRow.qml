@@ -1,0 +1,40 @@
+import QtQuick
+import QtQuick.Controls
+import Lexavo
+
+// A sidebar entry: symbol and title, filled with the accent while highlighted.
+AbstractButton {
+    id: row
+    property string symbol
+    property bool isHighlighted: false
+    readonly property color tint: isHighlighted ? "white" : Theme.textSecondary
+
+    horizontalPadding: 18
+    verticalPadding: 10
+    Accessible.name: text
+    Accessible.role: Accessible.Button
+
+    background: Rectangle {
+        radius: 9
+        color: row.isHighlighted ? Theme.accent : "transparent"
+    }
+    contentItem: Row {
+        spacing: 12
+        Item {
+            width: 18
+            height: label.height
+            Icon {
+                anchors.centerIn: parent
+                name: row.symbol
+                color: row.tint
+                size: 14
+            }
+        }
+        Text {
+            id: label
+            text: row.text
+            font: Theme.plexFont(14, Font.Medium)
+            color: row.tint
+        }
+    }
+}

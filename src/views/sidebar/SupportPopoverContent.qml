@@ -1,0 +1,64 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Lexavo
+
+// The ways to reach support. Every entry closes the popover after its action.
+Column {
+    id: content
+    signal dismissed
+
+    objectName: "supportContent"
+    width: 290
+    Accessible.role: Accessible.List
+    Accessible.name: qsTr("Support")
+
+    SupportPopover {
+        id: support
+        onDismissed: content.dismissed()
+    }
+
+    SectionLabel {
+        leftPadding: 18
+        rightPadding: 18
+        topPadding: 16
+        bottomPadding: 12
+        text: qsTr("SUPPORT")
+    }
+    Divider {
+        width: parent.width
+    }
+    Column {
+        width: parent.width
+        topPadding: 8
+        bottomPadding: 8
+        Repeater {
+            model: support.entries.slice(0, 4)
+            SupportEntry {}
+        }
+    }
+    Divider {
+        width: parent.width
+    }
+    Column {
+        width: parent.width
+        topPadding: 8
+        bottomPadding: 8
+        SupportEntry {
+            index: SupportPopover.StartTour
+            modelData: support.entries[SupportPopover.StartTour]
+        }
+    }
+
+    component SupportEntry: BadgeRow {
+        required property int index
+        required property var modelData
+        objectName: "supportEntry" + index
+        width: parent.width
+        text: modelData.title
+        symbol: modelData.symbol
+        tint: modelData.tint ? Theme.hex(modelData.tint) : Theme[modelData.tintRole]
+        trailingSymbol: modelData.isCopy ? "doc.on.doc" : ""
+        Accessible.name: modelData.isCopy ? qsTr("Copy %1").arg(modelData.title) : modelData.title
+        onClicked: support.activate(index)
+    }
+}
