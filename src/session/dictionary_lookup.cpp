@@ -38,6 +38,14 @@ void DictionaryLookup::lookUp(const QString &text, const QStringList &transcript
                             });
 }
 
+void DictionaryLookup::clearResult()
+{
+    if (!m_result)
+        return;
+    m_result.reset();
+    emit resultChanged();
+}
+
 QVariant DictionaryLookup::resultValue() const {
     if (!m_result)
         return {};

@@ -25,6 +25,8 @@ public:
 
     bool isTranslating() const { return m_inFlight > 0; }
     const std::optional<QuickTranslateResult> &result() const { return m_result; }
+    /// Forgets the shown result (the pane's Clear); a lookup still running sets a new one.
+    void clearResult();
     /// The result as QML reads it: undefined, or a map keyed by the result's field names.
     QVariant resultValue() const;
 

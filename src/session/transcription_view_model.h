@@ -100,6 +100,7 @@ public:
     void setShowDictionarySheet(bool show);
     /// Looks up `dictionaryText`; returns at once, the result arrives later.
     Q_INVOKABLE void translateDictionaryText();
+    Q_INVOKABLE void clearDictionaryResult() { m_dictionary->clearResult(); }
 
     void ingestTokens(const TokenBatch &tokens);
     /// Called when the signed-in user changes, with nothing when nobody is signed in.

@@ -96,6 +96,13 @@ void DictionaryLookupTest::translatesFromPrimaryToTranslationLanguage() {
     QCOMPARE(requests[0].json, body("hello", "en", "es"));
     QCOMPARE(requests[0].headers.value("authorization").toString(),
              "Bearer " + TranslateServer::acceptedToken);
+
+    // The pane's Clear forgets the result but keeps nothing else from changing.
+    QSignalSpy cleared(&vm(), &TranscriptionViewModel::dictionaryResultChanged);
+    vm().clearDictionaryResult();
+    QVERIFY(!vm().dictionaryResult());
+    QVERIFY(!vm().dictionaryResultValue().isValid());
+    QCOMPARE(cleared.count(), 1);
 }
 
 void DictionaryLookupTest::reversesWhenTheTextComesBackUnchanged() {
