@@ -1,0 +1,24 @@
+import QtQuick
+import QtQuick.Controls
+import Lexavo
+
+// Shown while it is not yet known whether somebody is signed in.
+Rectangle {
+    color: Theme.background
+
+    Column {
+        anchors.centerIn: parent
+        spacing: 14
+
+        AppMark {
+            objectName: "loadingMark"
+            anchors.horizontalCenter: parent.horizontalCenter
+        }
+        BusyIndicator {
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: 20
+            height: 20
+            running: true
+        }
+    }
+}

@@ -1,0 +1,92 @@
+import QtQuick
+import Qt5Compat.GraphicalEffects
+import Lexavo
+import Lexavo.App
+
+// The sign-in card's items, top to bottom.
+Item {
+    id: card
+    required property AuthService auth
+    property bool signingIn: false
+
+    implicitHeight: items.implicitHeight + 2 * 36
+
+    Column {
+        id: items
+        anchors.fill: parent
+        anchors.leftMargin: 32
+        anchors.rightMargin: 32
+        anchors.topMargin: 36
+        anchors.bottomMargin: 36
+        spacing: 26
+
+        Item {
+            width: 56
+            height: 56
+            anchors.horizontalCenter: parent.horizontalCenter
+            DropShadow {
+                anchors.fill: mark
+                source: mark
+                radius: 12
+                samples: 25
+                verticalOffset: 6
+                color: Qt.rgba(Theme.accent.r, Theme.accent.g, Theme.accent.b, 0.35)
+            }
+            AppMark {
+                id: mark
+                objectName: "signInMark"
+                width: 56
+                height: 56
+                radius: 14
+                symbolSize: 24
+            }
+        }
+        Column {
+            width: parent.width
+            spacing: 8
+            Text {
+                width: parent.width
+                horizontalAlignment: Text.AlignHCenter
+                text: qsTr("Welcome to Lexavo")
+                font: Theme.plexFont(22, Font.DemiBold)
+                color: Theme.textPrimary
+            }
+            Text {
+                width: parent.width
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.Wrap
+                text: qsTr("Real-time transcription and translation.\nSign in to start a session.")
+                font: Theme.plexFont(13)
+                color: Theme.textSecondary
+            }
+        }
+        SignInButton {
+            objectName: "signInButton"
+            width: parent.width
+            signingIn: card.signingIn
+            onClicked: card.auth.signInWithGoogle()
+        }
+        Text {
+            objectName: "signInError"
+            width: parent.width
+            leftPadding: 8
+            rightPadding: 8
+            visible: text.length > 0
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.Wrap
+            text: card.auth.errorMessage
+            font: Theme.plexFont(12, Font.Medium)
+            color: "#EF4444"
+        }
+        Text {
+            width: parent.width
+            leftPadding: 12
+            rightPadding: 12
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.Wrap
+            text: qsTr("By continuing, you agree to our Terms of Service and Privacy Policy.")
+            font: Theme.plexFont(11)
+            color: Theme.textTertiary
+        }
+    }
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "backend/identity/auth_service.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QtQml/qqml.h>
+
+namespace lexavo {
+
+/// The root of every window: which screen the authentication state calls for, and the one
+/// restore of the previous user while that state is still unknown.
+class RootRouter : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(lexavo::AuthService *auth READ auth WRITE setAuth NOTIFY authChanged)
+    Q_PROPERTY(Route route READ route NOTIFY routeChanged)
+    /// The state's name; screens cross-fade when it changes, except between the two sign-in
+    /// states, which share one screen.
+    Q_PROPERTY(QString stateName READ stateName NOTIFY stateNameChanged)
+public:
+    enum class Route { Loading, SignIn, Workspace };
+    Q_ENUM(Route)
+
+    explicit RootRouter(QObject *parent = nullptr);
+
+    AuthService *auth() const { return m_auth; }
+    void setAuth(AuthService *auth);
+    Route route() const { return m_route; }
+    QString stateName() const { return m_stateName; }
+
+signals:
+    void authChanged();
+    void routeChanged();
+    void stateNameChanged();
+
+private:
+    void follow();
+
+    QPointer<AuthService> m_auth;
+    Route m_route = Route::Loading;
+    QString m_stateName = QStringLiteral("unknown");
+};
+
+} // namespace lexavo

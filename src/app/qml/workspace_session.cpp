@@ -1,0 +1,76 @@
+#include "workspace_session.h"
+
+#include "backend/identity/auth_service.h"
+#include "backend/update/update_service.h"
+#include "session/transcription_view_model.h"
+
+namespace lexavo {
+
+namespace {
+WorkspaceSession::UpdateServiceFactory &updateServiceFactory() {
+    static WorkspaceSession::UpdateServiceFactory factory;
+    return factory;
+}
+} // namespace
+
+void WorkspaceSession::setUpdateServiceFactory(UpdateServiceFactory factory) {
+    updateServiceFactory() = std::move(factory);
+}
+
+WorkspaceSession::WorkspaceSession(QObject *parent)
+    : QObject(parent) {
+    if (updateServiceFactory())
+        m_updates = updateServiceFactory()();
+    if (m_updates)
+        connect(m_updates.get(), &UpdateService::isUpdateAvailableChanged, this,
+                &WorkspaceSession::isUpdateAvailableChanged);
+}
+
+WorkspaceSession::~WorkspaceSession() = default;
+
+bool WorkspaceSession::isUpdateAvailable() const {
+    return m_updates && m_updates->isUpdateAvailable();
+}
+
+void WorkspaceSession::setAuth(AuthService *auth) {
+    if (m_auth == auth)
+        return;
+    if (m_auth)
+        disconnect(m_auth, nullptr, this, nullptr);
+    m_auth = auth;
+    if (m_auth)
+        connect(m_auth, &AuthService::stateChanged, this, &WorkspaceSession::followUser);
+    emit authChanged();
+    followUser();
+}
+
+void WorkspaceSession::setViewModel(TranscriptionViewModel *viewModel) {
+    if (m_viewModel == viewModel)
+        return;
+    m_viewModel = viewModel;
+    m_configured = false;
+    emit viewModelChanged();
+    followUser();
+}
+
+void WorkspaceSession::followUser() {
+    if (!m_auth || !m_viewModel)
+        return;
+    const std::optional<AuthUser> user = m_auth->signedInUser();
+    if (!user && m_updates) {
+        // The workspace outlives sign-out by its fade; its updater must not check for it.
+        const bool wasAvailable = m_updates->isUpdateAvailable();
+        m_updates.reset();
+        emit updatesChanged();
+        if (wasAvailable)
+            emit isUpdateAvailableChanged();
+    }
+    const QString uid = user ? user->uid : QString();
+    if (m_configured && uid == m_configuredUid)
+        return;
+    m_configured = true;
+    m_configuredUid = uid;
+    m_viewModel->configureAuthentication(user ? m_auth.data() : nullptr);
+}
+
+} // namespace lexavo

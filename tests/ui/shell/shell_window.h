@@ -1,0 +1,54 @@
+#pragma once
+
+#include "backend/identity/auth_service.h"
+#include "session/preference_store.h"
+
+#include <QPointer>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <memory>
+
+namespace lexavo {
+class RootRouter;
+}
+
+/// The application's window (root view and its three screens) around a test's AuthService.
+class ShellWindow {
+public:
+    /// View models of workspaces opened in these windows keep their settings in memory.
+    static void prepare();
+
+    explicit ShellWindow(lexavo::AuthService *auth, QSize size = QSize(900, 640));
+    ~ShellWindow();
+
+    bool isReady() const { return m_window != nullptr; }
+    QString errors() const { return m_errors; }
+    QQuickWindow *window() const { return m_window; }
+    lexavo::RootRouter *router() const;
+    /// "loadingSlot", "signInSlot" or "workspaceSlot": the loader of that screen.
+    QQuickItem *slot(const char *name) const;
+    /// The screen a slot holds, or null while it is released.
+    QQuickItem *screen(const char *name) const;
+    QQuickItem *find(const char *objectName) const;
+
+private:
+    std::unique_ptr<QQmlEngine> m_engine;
+    QPointer<QQuickWindow> m_window;
+    QString m_errors;
+};
+
+/// Renders one QML item of the shell alone in a window, for pictures of single screens.
+class ScreenWindow {
+public:
+    ScreenWindow(const QByteArray &qml, const QVariantMap &properties, QSize size);
+    ~ScreenWindow();
+    QQuickWindow *window() const { return m_window; }
+    QString errors() const { return m_errors; }
+    QQuickItem *find(const char *objectName) const;
+
+private:
+    std::unique_ptr<QQmlEngine> m_engine;
+    QPointer<QQuickWindow> m_window;
+    QString m_errors;
+};

@@ -1,0 +1,184 @@
+// The window's screens follow the real AuthService, signed in through the loopback OAuth
+// server and the Firebase Auth emulator (started by the CTest fixture).
+#include "app/qml/root_router.h"
+#include "backend/identity/credential_store.h"
+#include "backend/identity/firebase_auth_client.h"
+#include "fake_oauth_server.h"
+#include "scripted_browser.h"
+#include "shell_window.h"
+
+#include <QFile>
+#include <QNetworkAccessManager>
+#include <QRandomGenerator>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace lexavo;
+using Route = RootRouter::Route;
+
+namespace {
+
+QString emulatorHost() {
+    QFile file(qEnvironmentVariable("LEXAVO_AUTH_EMULATOR_STATE") + QStringLiteral("/host"));
+    return file.open(QIODevice::ReadOnly) ? QString::fromLatin1(file.readAll()).trimmed()
+                                          : QString();
+}
+
+} // namespace
+
+class TestRootRouting : public QObject {
+    Q_OBJECT
+
+    QString host;
+    QNetworkAccessManager network;
+    std::unique_ptr<FakeOAuthServer> oauth;
+    std::unique_ptr<ScriptedBrowser> browser;
+    std::unique_ptr<CredentialStore> store; ///< plays the keyring across "launches"
+
+    AuthService *makeService() {
+        QProcessEnvironment env;
+        env.insert(QStringLiteral("FIREBASE_AUTH_EMULATOR_HOST"), host);
+        const GoogleServiceInfo info{QStringLiteral("123-desktop.apps.googleusercontent.com"),
+                                     QStringLiteral("fake-api-key"), QStringLiteral("demo-lexavo")};
+        auto *identity = new FirebaseAuthClient(IdentityEndpoints::forEnvironment(info.apiKey, env),
+                                                store.get(), &network);
+        GoogleSignInConfig google;
+        google.authorizationUrl = oauth->authorizationUrl();
+        google.tokenUrl = oauth->tokenUrl();
+        google.flowTimeout = Millis(5000);
+        return new AuthService(info, google, identity, new GoogleSignInClient(browser->opener()),
+                               this);
+    }
+
+    static void click(ShellWindow &shell, const char *objectName) {
+        QQuickItem *item = shell.find(objectName);
+        QVERIFY(item);
+        // A press lands only once the screen has faded in and laid out.
+        QTRY_COMPARE(shell.slot("signInSlot")->opacity(), 1.0);
+        QTRY_VERIFY(item->isVisible() && item->width() > 0);
+        const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+        QTest::mouseClick(shell.window(), Qt::LeftButton, {}, centre.toPoint());
+    }
+
+private slots:
+    void initTestCase() {
+        host = emulatorHost();
+        QVERIFY2(!host.isEmpty(), "the Auth emulator fixture did not start");
+        ShellWindow::prepare();
+    }
+    void init() {
+        oauth = std::make_unique<FakeOAuthServer>();
+        // A new Google account per test: the emulator keeps its users for the whole run.
+        const QString sub = QString::number(QRandomGenerator::global()->generate64());
+        oauth->claims[QStringLiteral("sub")] = sub;
+        oauth->claims[QStringLiteral("email")] = QStringLiteral("ada+%1@example.com").arg(sub);
+        browser = std::make_unique<ScriptedBrowser>();
+        store = std::make_unique<CredentialStore>(
+            QStringLiteral("Lexavo Desktop shell test %1").arg(QCoreApplication::applicationPid()));
+    }
+    void cleanup() {
+        qDeleteAll(findChildren<AuthService *>(Qt::FindDirectChildrenOnly));
+        store->remove();
+        store.reset();
+        browser.reset();
+        oauth.reset();
+    }
+
+    void coldStartWithStoredIdentityGoesStraightToWorkspace() {
+        // An earlier launch signed in and left its refresh token in the store.
+        AuthService *earlier = makeService();
+        earlier->signInWithGoogle();
+        QTRY_COMPARE_WITH_TIMEOUT(earlier->state(), AuthService::State::SignedIn, 10000);
+        delete earlier;
+
+        AuthService *auth = makeService();
+        ShellWindow shell(auth);
+        QVERIFY2(shell.isReady(), qPrintable(shell.errors()));
+        QCOMPARE(shell.router()->route(), Route::Loading);
+        QVERIFY(shell.screen("loadingSlot"));
+        QSignalSpy signInShown(shell.slot("signInSlot"), SIGNAL(activeChanged()));
+        QList<Route> routes;
+        connect(shell.router(), &RootRouter::routeChanged, this,
+                [&] { routes.append(shell.router()->route()); });
+
+        QTRY_VERIFY_WITH_TIMEOUT(shell.screen("workspaceSlot"), 10000);
+        QCOMPARE(routes, QList<Route>{Route::Workspace});
+        QCOMPARE(signInShown.size(), 0);
+        QVERIFY(shell.find("workspace"));
+        // The loading screen fades out and is released.
+        QTRY_VERIFY(!shell.screen("loadingSlot"));
+    }
+
+    void coldStartWithoutIdentityShowsSignIn() {
+        AuthService *auth = makeService();
+        ShellWindow shell(auth);
+        QVERIFY2(shell.isReady(), qPrintable(shell.errors()));
+        QCOMPARE(shell.router()->route(), Route::Loading);
+        QTRY_COMPARE_WITH_TIMEOUT(shell.router()->route(), Route::SignIn, 5000);
+        QVERIFY(shell.screen("signInSlot"));
+        QTRY_VERIFY(!shell.screen("loadingSlot"));
+        QCOMPARE(auth->errorMessage(), QString()); // a restore with nothing stored says nothing
+        QVERIFY(!shell.find("signInError")->isVisible());
+    }
+
+    void failedSignInShowsItsErrorInTheSameLoginView() {
+        oauth->includeIdToken = false; // Google answers without an ID token
+        AuthService *auth = makeService();
+        ShellWindow shell(auth);
+        QVERIFY2(shell.isReady(), qPrintable(shell.errors()));
+        QTRY_VERIFY_WITH_TIMEOUT(shell.screen("signInSlot"), 5000);
+        const QPointer<QQuickItem> loginView = shell.screen("signInSlot");
+        QSignalSpy routes(shell.router(), &RootRouter::routeChanged);
+        QSignalSpy states(auth, &AuthService::stateChanged);
+
+        click(shell, "signInButton");
+        QCOMPARE(auth->state(), AuthService::State::SigningIn);
+        QCOMPARE(shell.find("signInButtonText")->property("text").toString(),
+                 QStringLiteral("Signing in…"));
+        QVERIFY(shell.find("signInSpinner")->isVisible());
+        QVERIFY(!shell.find("signInButton")->isEnabled());
+
+        QTRY_COMPARE_WITH_TIMEOUT(auth->state(), AuthService::State::SignedOut, 10000);
+        QVERIFY(!auth->errorMessage().isEmpty());
+        QCOMPARE(shell.screen("signInSlot"), loginView.data()); // never replaced
+        QCOMPARE(routes.size(), 0);
+        QQuickItem *error = shell.find("signInError");
+        QVERIFY(error->isVisible());
+        QCOMPARE(error->property("text").toString(), auth->errorMessage());
+        QCOMPARE(shell.find("signInButtonText")->property("text").toString(),
+                 QStringLiteral("Continue with Google"));
+
+        // The next attempt hides the old error at once.
+        click(shell, "signInButton");
+        QCOMPARE(auth->state(), AuthService::State::SigningIn);
+        QVERIFY(!error->isVisible());
+        QTRY_COMPARE_WITH_TIMEOUT(auth->state(), AuthService::State::SignedOut, 10000);
+    }
+
+    void signOutFadesBackToLoginViewAndReleasesTheWorkspace() {
+        AuthService *auth = makeService();
+        ShellWindow shell(auth);
+        QVERIFY2(shell.isReady(), qPrintable(shell.errors()));
+        QTRY_VERIFY_WITH_TIMEOUT(shell.screen("signInSlot"), 5000);
+        click(shell, "signInButton");
+        QTRY_VERIFY_WITH_TIMEOUT(shell.screen("workspaceSlot"), 10000);
+        QTRY_VERIFY(!shell.screen("signInSlot")); // the sign-in screen is released once faded
+        const QPointer<QQuickItem> workspace = shell.screen("workspaceSlot");
+        const QPointer<QObject> viewModel =
+            shell.find("workspace")->property("viewModel").value<QObject *>();
+        QVERIFY(viewModel);
+
+        auth->signOut();
+        QCOMPARE(shell.router()->route(), Route::SignIn);
+        // Both screens are drawn while they cross-fade.
+        QVERIFY(shell.screen("signInSlot"));
+        QVERIFY(workspace);
+        QTRY_VERIFY(!workspace);
+        QVERIFY(!viewModel); // the workspace took its view model with it
+        QCOMPARE(shell.slot("signInSlot")->opacity(), 1.0);
+        QVERIFY(shell.find("signInButton")->isEnabled());
+    }
+};
+
+QTEST_MAIN(TestRootRouting)
+#include "tst_root_routing.moc"
