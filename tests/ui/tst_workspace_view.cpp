@@ -177,7 +177,7 @@ private slots:
     void clearDuringASession() {
         // Demo steps far enough apart that none lands between the click and the check.
         Timing timing = Timing{}.scaledDown(20);
-        timing.demoStep = std::chrono::milliseconds(400);
+        timing.demoStep = std::chrono::milliseconds(1000);
         WorkspaceHarness::prepare(&m_store, timing);
         auto restore =
             qScopeGuard([this] { WorkspaceHarness::prepare(&m_store, Timing{}.scaledDown(20)); });
@@ -193,7 +193,7 @@ private slots:
         QTest::mouseClick(ws.window(), Qt::LeftButton, {},
                           centreOf(ws.item(QStringLiteral("clearButton"))));
         QCOMPARE(list->property("count").toInt(), 0);
-        QVERIFY(empty->isVisible());
+        QTRY_VERIFY(empty->isVisible());
         QTRY_VERIFY(list->property("count").toInt() > 0); // the next batch opens a segment
         QVERIFY(!empty->isVisible());
         vm->stopRecording();

@@ -12,6 +12,10 @@ lexavo::Timing g_timing;
 ManualClock g_clock;
 } // namespace
 
+ManualClock &WorkspaceHarness::clock() {
+    return g_clock;
+}
+
 void WorkspaceHarness::prepare(lexavo::PreferenceStore *store, const lexavo::Timing &timing) {
     g_store = store;
     g_timing = timing;
@@ -20,6 +24,7 @@ void WorkspaceHarness::prepare(lexavo::PreferenceStore *store, const lexavo::Tim
         lexavo::SessionServices services;
         services.store = g_store;
         services.timing = g_timing;
+        services.clock = &g_clock;
         return services;
     });
 }

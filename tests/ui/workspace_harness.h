@@ -14,6 +14,8 @@ class WorkspaceHarness {
 public:
     /// Installs the services factory and fonts; call once before creating workspaces.
     static void prepare(lexavo::PreferenceStore *store, const lexavo::Timing &timing);
+    /// The clock every view model built here reads; it moves only when a test moves it.
+    static ManualClock &clock();
 
     explicit WorkspaceHarness(QSize size = {1280, 800});
     ~WorkspaceHarness();

@@ -68,7 +68,7 @@ Item {
                 contentItem: Item {
                     Column {
                         anchors.centerIn: parent
-                        spacing: -4
+                        spacing: -2
                         Icon {
                             name: "arrow.up"
                             size: 10

@@ -24,8 +24,9 @@ ListView {
     clip: true
     boundsBehavior: Flickable.StopAtBounds
     cacheBuffer: 2000
+    readonly property bool overflows: visibleArea.heightRatio < 1
     ScrollBar.vertical: ScrollBar {
-        policy: list.contentHeight > list.height ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded
+        policy: list.overflows ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
     }
 
     delegate: SegmentRowView {
@@ -36,8 +37,8 @@ ListView {
     }
 
     function reveal(row) {
-        if (row < 0 || row >= count)
-            return;
+        if (row < 0 || row >= count || !overflows)
+            return; // nothing to scroll while every row fits
         const from = contentY;
         positionViewAtIndex(row, ListView.End);
         const to = contentY;

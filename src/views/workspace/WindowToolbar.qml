@@ -30,7 +30,7 @@ Rectangle {
     Row {
         id: leading
         anchors.left: parent.left
-        anchors.leftMargin: 84
+        anchors.leftMargin: 16
         anchors.verticalCenter: parent.verticalCenter
         spacing: 10
 
