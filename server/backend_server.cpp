@@ -31,13 +31,26 @@ quint16 BackendServer::listen(quint16 port) {
     return m_port;
 }
 
-std::optional<QString> BackendServer::bearerIdentity(const QHttpServerRequest &request) const {
+QString BackendServer::bearerToken(const QHttpServerRequest &request) {
     const QByteArray prefix = "Bearer ";
     for (const auto &[name, value] : request.headers()) {
         if (name.compare("Authorization", Qt::CaseInsensitive) == 0 && value.startsWith(prefix))
-            return m_verifier->verify(QString::fromUtf8(value.mid(prefix.size()).trimmed()));
+            return QString::fromUtf8(value.mid(prefix.size()).trimmed());
     }
-    return std::nullopt;
+    return {};
+}
+
+std::optional<QString> BackendServer::bearerIdentity(const QHttpServerRequest &request) const {
+    const QString token = bearerToken(request);
+    return token.isEmpty() ? std::nullopt : m_verifier->verify(token);
+}
+
+void BackendServer::bearerIdentity(const QHttpServerRequest &request, VerifyCallback done) const {
+    const QString token = bearerToken(request);
+    if (token.isEmpty())
+        done(std::nullopt);
+    else
+        m_verifier->verifyAsync(token, std::move(done));
 }
 
 void BackendServer::acceptSockets() {

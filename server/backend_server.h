@@ -30,8 +30,14 @@ public:
     SessionRecorder &recorder() { return m_recorder; }
     const TokenVerifier &verifier() const { return *m_verifier; }
 
-    /// The identity behind the request's "Authorization: Bearer <token>", if it verifies.
+    /// The identity behind the request's "Authorization: Bearer <token>", if it verifies with
+    /// what the verifier already holds.
     std::optional<QString> bearerIdentity(const QHttpServerRequest &request) const;
+    /// The same, waiting for the verifier when it must fetch keys first. The request is read
+    /// before this returns; `done` may run later, never after this server is destroyed.
+    void bearerIdentity(const QHttpServerRequest &request, VerifyCallback done) const;
+    /// The token of "Authorization: Bearer <token>", empty without one.
+    static QString bearerToken(const QHttpServerRequest &request);
 
 private:
     void acceptSockets();

@@ -1,5 +1,6 @@
 #include "api/api_routes.h"
 #include "backend_server.h"
+#include "firebase/firebase_token_verifier.h"
 #include "scripted_recogniser.h"
 
 #include <QCommandLineParser>
@@ -52,7 +53,19 @@ int main(int argc, char *argv[]) {
     const QCommandLineOption recordOption(
         QStringLiteral("record"), QStringLiteral("Append everything received, as JSON Lines."),
         QStringLiteral("file"));
-    parser.addOptions({portOption, tokenOption, tokensFileOption, scriptOption, recordOption});
+    const QCommandLineOption projectOption(
+        QStringLiteral("firebase-project"),
+        QStringLiteral("Accept Firebase ID tokens of this project (signed by Google's keys)."),
+        QStringLiteral("id"));
+    const QCommandLineOption keysUrlOption(
+        QStringLiteral("firebase-keys-url"),
+        QStringLiteral("Where the token signing certificates are published (default: Google's)."),
+        QStringLiteral("url"), FirebaseVerifierOptions::googleKeysUrl);
+    const QCommandLineOption emulatorOption(
+        QStringLiteral("firebase-emulator"),
+        QStringLiteral("Also accept the Auth emulator's unsigned tokens (demo- projects only)."));
+    parser.addOptions({portOption, tokenOption, tokensFileOption, scriptOption, recordOption,
+                       projectOption, keysUrlOption, emulatorOption});
     parser.process(app);
 
     bool portOk = false;
@@ -84,7 +97,25 @@ int main(int argc, char *argv[]) {
             return fail(error);
     }
 
-    BackendServer server(std::make_unique<AcceptedTokensVerifier>(tokens),
+    std::vector<std::unique_ptr<TokenVerifier>> verifiers;
+    if (!tokens.isEmpty() || !parser.isSet(projectOption))
+        verifiers.push_back(std::make_unique<AcceptedTokensVerifier>(tokens));
+    if (parser.isSet(projectOption)) {
+        FirebaseVerifierOptions firebase;
+        firebase.projectId = parser.value(projectOption);
+        firebase.keysUrl = QUrl(parser.value(keysUrlOption));
+        firebase.emulator = parser.isSet(emulatorOption);
+        std::unique_ptr<FirebaseTokenVerifier> verifier =
+            FirebaseTokenVerifier::create(firebase, &error);
+        if (!verifier)
+            return fail(QStringLiteral("--firebase-project: ") + error);
+        verifiers.push_back(std::move(verifier));
+    } else if (parser.isSet(emulatorOption) || parser.isSet(keysUrlOption)) {
+        return fail(QStringLiteral("--firebase-emulator and --firebase-keys-url need "
+                                   "--firebase-project"));
+    }
+
+    BackendServer server(std::make_unique<AnyTokenVerifier>(std::move(verifiers)),
                          std::make_unique<ScriptedRecogniserFactory>(script));
     if (parser.isSet(recordOption)) {
         error = server.recorder().setOutputFile(parser.value(recordOption));

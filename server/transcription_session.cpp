@@ -5,6 +5,7 @@
 
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QPointer>
 
 namespace lexavo::server {
 
@@ -111,7 +112,18 @@ void TranscriptionSession::onDisconnected() {
 
 void TranscriptionSession::handleAuth(const QJsonObject &message) {
     const QString token = message.value(QStringLiteral("token")).toString();
-    const std::optional<QString> identity = m_verifier.verify(token);
+    m_stage = Stage::Verifying;
+    // Verification may wait for a key fetch; the socket can close meanwhile.
+    const QPointer<TranscriptionSession> alive(this);
+    m_verifier.verifyAsync(token, [alive, length = token.size()](std::optional<QString> identity) {
+        if (alive)
+            alive->onVerified(int(length), identity);
+    });
+}
+
+void TranscriptionSession::onVerified(int tokenLength, const std::optional<QString> &identity) {
+    if (m_stage != Stage::Verifying)
+        return;
     if (!identity) {
         m_recorder.record(m_connection, QStringLiteral("auth_refused"));
         refuse(QStringLiteral("Invalid ID token."));
@@ -119,7 +131,7 @@ void TranscriptionSession::handleAuth(const QJsonObject &message) {
     }
     // Tokens are credentials: the record keeps only their length.
     m_recorder.record(m_connection, QStringLiteral("auth"),
-                      {{QStringLiteral("token_length"), token.size()}});
+                      {{QStringLiteral("token_length"), tokenLength}});
     m_stage = Stage::AwaitingAck;
     m_recogniser = m_recognisers.create(m_connection);
     m_recogniser->begin(*this);

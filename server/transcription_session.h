@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QWebSocket>
 #include <memory>
+#include <optional>
 
 namespace lexavo::server {
 
@@ -26,12 +27,13 @@ signals:
     void finished();
 
 private:
-    enum class Stage { AwaitingAuth, AwaitingAck, Acknowledged, Closed };
+    enum class Stage { AwaitingAuth, Verifying, AwaitingAck, Acknowledged, Closed };
 
     void onText(const QString &message);
     void onBinary(const QByteArray &frame);
     void onDisconnected();
     void handleAuth(const QJsonObject &message);
+    void onVerified(int tokenLength, const std::optional<QString> &identity);
     void refuse(const QString &why);
 
     void acknowledge(const QJsonObject &message) override;

@@ -84,15 +84,27 @@ TranslateRoute::TranslateRoute(BackendServer &server, std::unique_ptr<TextTransl
 
 void TranslateRoute::handle(const QHttpServerRequest &request, QHttpServerResponder &&responder) {
     record(request);
+    const QPointer<QTcpSocket> socket(responder.socket());
+    if (request.method() == QHttpServerRequest::Method::Post && m_script.isEmpty()) {
+        // The verifier may have to fetch keys first; the request is gone by then.
+        auto held = std::make_shared<QHttpServerResponder>(std::move(responder));
+        const QPointer<TranslateRoute> alive(this);
+        m_server.bearerIdentity(
+            request, [alive, body = request.body(), held, socket](std::optional<QString> identity) {
+                if (!alive)
+                    return;
+                deliver(identity ? alive->translatorAnswer(body)
+                                 : detail(401, QStringLiteral("A valid ID token is required.")),
+                        *held, socket);
+            });
+        return;
+    }
     ScriptedAnswer answer;
     if (request.method() != QHttpServerRequest::Method::Post)
         answer = detail(405, QStringLiteral("Method not allowed."));
-    else if (!m_script.isEmpty())
-        answer = m_script.first().sticky ? m_script.first() : m_script.takeFirst();
     else
-        answer = translatorAnswer(request);
+        answer = m_script.first().sticky ? m_script.first() : m_script.takeFirst();
 
-    const QPointer<QTcpSocket> socket(responder.socket());
     if (answer.delay.count() <= 0) {
         deliver(answer, responder, socket);
         return;
@@ -103,12 +115,9 @@ void TranslateRoute::handle(const QHttpServerRequest &request, QHttpServerRespon
 }
 
 TranslateRoute::ScriptedAnswer
-TranslateRoute::translatorAnswer(const QHttpServerRequest &request) const {
-    if (!m_server.bearerIdentity(request))
-        return detail(401, QStringLiteral("A valid ID token is required."));
-
+TranslateRoute::translatorAnswer(const QByteArray &requestBody) const {
     QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(request.body(), &error);
+    const QJsonDocument document = QJsonDocument::fromJson(requestBody, &error);
     const QJsonObject body = document.object();
     const QJsonValue text = body.value(QStringLiteral("text"));
     const QJsonValue target = body.value(QStringLiteral("target_language"));

@@ -43,7 +43,7 @@ public:
 
 private:
     void handle(const QHttpServerRequest &request, QHttpServerResponder &&responder);
-    ScriptedAnswer translatorAnswer(const QHttpServerRequest &request) const;
+    ScriptedAnswer translatorAnswer(const QByteArray &requestBody) const;
     void record(const QHttpServerRequest &request);
 
     BackendServer &m_server;
