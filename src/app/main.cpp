@@ -1,6 +1,17 @@
+#include "app/qml/workspace_session.h"
+#include "backend/backend_url.h"
+#include "backend/identity/auth_service.h"
+#include "backend/identity/identity_wiring.h"
+#include "backend/profile/profile_service.h"
+#include "backend/shared_network_access.h"
+#include "backend/translate_service.h"
+#include "backend/update/appcast_updater.h"
+#include "backend/update/update_service.h"
 #include "domain/deployment_config.h"
+#include "session/desktop_services.h"
 #include "session/json_preference_store.h"
 #include "session/transcription_view_model.h"
+#include "single_instance.h"
 #include "transport/audio/audio_capture_starter.h"
 #include "transport/websocket_service.h"
 #include "views/plex_fonts.h"
@@ -12,14 +23,13 @@
 #include <QtQml/qqmlextensionplugin.h>
 
 Q_IMPORT_QML_PLUGIN(LexavoPlugin)
+Q_IMPORT_QML_PLUGIN(Lexavo_AppPlugin)
 
-int main(int argc, char *argv[])
-{
+int main(int argc, char *argv[]) {
     QGuiApplication app(argc, argv);
     QGuiApplication::setOrganizationName(QStringLiteral("Lexavo"));
     QGuiApplication::setApplicationName(QStringLiteral("Lexavo Desktop"));
-    // The faces must be known before the first window lays out text.
-    lexavo::registerPlexFonts();
+    QGuiApplication::setApplicationVersion(QStringLiteral(LEXAVO_VERSION));
 
     QCommandLineParser options;
     options.addHelpOption();
@@ -28,25 +38,59 @@ int main(int argc, char *argv[])
         QStringLiteral("Write a picture of the window to <file> once it has drawn, then quit."),
         QStringLiteral("file"));
     options.addOption(screenshot);
+    options.addPositionalArgument(QStringLiteral("url"),
+                                  QStringLiteral("Addresses to hand to the sign-in."));
     options.process(app);
+    QList<QUrl> openedUrls;
+    for (const QString &argument : options.positionalArguments())
+        openedUrls.append(QUrl::fromUserInput(argument));
+
+    // A second launch only passes on what it was asked to open.
+    lexavo::SingleInstance instance;
+    const bool preview = options.isSet(screenshot);
+    if (!preview && instance.forwardToRunning(openedUrls))
+        return 0;
+
+    // The faces must be known before the first window lays out text.
+    lexavo::registerPlexFonts();
 
     lexavo::JsonPreferenceStore store(lexavo::JsonPreferenceStore::defaultFilePath());
     const lexavo::DeploymentConfig deployment = lexavo::DeploymentConfig::fromEnvironment();
-    lexavo::TranscriptionViewModel::setServicesFactory([&store, &deployment] {
+    QNetworkAccessManager &network = lexavo::sharedNetworkAccessManager();
+    const auto openUrl = [](const QUrl &url) { lexavo::DesktopServices::system().openUrl(url); };
+
+    // The one identity of the process, kept for its whole life.
+    lexavo::AuthService *auth = lexavo::makeAuthService(deployment, openUrl, &network, &app);
+    auth->setPresenterCheck([] { return !QGuiApplication::topLevelWindows().isEmpty(); });
+    if (!preview)
+        instance.listen([auth](const QUrl &url) { auth->handleOpenedUrl(url); });
+    for (const QUrl &url : openedUrls)
+        auth->handleOpenedUrl(url);
+
+    lexavo::TranscriptionViewModel::setServicesFactory([&store, &deployment, &network, auth] {
         lexavo::SessionServices services;
         services.store = &store;
         services.socket = std::make_unique<lexavo::WebSocketService>(
             deployment.backendUrl(), services.timing, lexavo::makeAudioCaptureStarter());
+        services.translator =
+            std::make_unique<lexavo::TranslateService>(lexavo::backendBaseURL(), services.timing);
+        services.profiles = lexavo::makeProfileService(deployment, auth, &network);
         return services;
+    });
+    lexavo::WorkspaceSession::setUpdateServiceFactory([&deployment, &network, openUrl] {
+        auto *updater = new lexavo::AppcastUpdater(
+            deployment.updateFeedUrl(), QCoreApplication::applicationVersion(), &network);
+        return std::make_unique<lexavo::UpdateService>(updater, lexavo::Timing{}, openUrl);
     });
 
     QQmlApplicationEngine engine;
-    engine.addImportPath(QStringLiteral("qrc:/")); // where the Lexavo module's qmldir lives
+    engine.addImportPath(QStringLiteral("qrc:/")); // where the modules' qmldir files live
     QObject::connect(
         &engine, &QQmlApplicationEngine::objectCreationFailed, &app,
         [] { QCoreApplication::exit(1); }, Qt::QueuedConnection);
-    engine.load(QUrl(QStringLiteral("qrc:/Lexavo/Main.qml")));
-    if (options.isSet(screenshot))
+    engine.setInitialProperties({{QStringLiteral("auth"), QVariant::fromValue(auth)}});
+    engine.load(QUrl(QStringLiteral("qrc:/Lexavo/App/AppWindow.qml")));
+    if (preview)
         lexavo::scheduleWindowSnapshot(engine, options.value(screenshot), 2500);
     return QGuiApplication::exec();
 }

@@ -22,14 +22,16 @@ template<typename T> void put(char *at, T value) {
     qToLittleEndian(value, at);
 }
 
-} // namespace
-
+// The backend library exports the same check; the transport keeps its own copy file-local so
+// that an executable linking both has one definition.
 bool isLoopbackHost(const QString &host) {
     if (host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0)
         return true;
     const QHostAddress address(host);
     return !address.isNull() && address.isLoopback();
 }
+
+} // namespace
 
 SocketEndpoint transcriptionSocketURL(const QUrl &backendBase) {
     if (!backendBase.isValid() || backendBase.host().isEmpty())

@@ -52,7 +52,6 @@ struct SocketEndpoint {
 
 /// wss://<host>/ws/transcribe/ for an https backend; ws:// only when the host is this computer.
 SocketEndpoint transcriptionSocketURL(const QUrl &backendBase);
-bool isLoopbackHost(const QString &host);
 
 QByteArray makeAuthMessage(const QString &idToken);
 QByteArray makePingMessage();

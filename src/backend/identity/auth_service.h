@@ -53,6 +53,8 @@ public:
     /// Gives up a sign-in whose browser tab was closed; it ends like a cancelled sign-in.
     Q_INVOKABLE void cancelSignIn();
     Q_INVOKABLE void signOut();
+    /// Every URL the application is asked to open goes to the Google sign-in client.
+    void handleOpenedUrl(const QUrl &url) { m_googleClient->handleOpenedUrl(url); }
 
     /// A current ID token, or nothing; never fails.
     void idToken(bool forceRefresh, std::function<void(const std::optional<QString> &)> done);

@@ -10,6 +10,7 @@
 #include <QOAuth2AuthorizationCodeFlow>
 #include <QOAuthHttpServerReplyHandler>
 #include <QTimer>
+#include <QUrlQuery>
 
 namespace lexavo {
 
@@ -152,6 +153,21 @@ void GoogleSignInClient::finish(const std::optional<GoogleSignInResult> &result,
     }
     if (ResultCallback done = std::exchange(m_done, nullptr))
         done(result, error);
+}
+
+void GoogleSignInClient::handleOpenedUrl(const QUrl &url) {
+    auto *handler =
+        m_flow ? qobject_cast<QOAuthHttpServerReplyHandler *>(m_flow->replyHandler()) : nullptr;
+    if (!handler || url.scheme() != QLatin1String("http") ||
+        url.host() != QLatin1String("127.0.0.1") || url.port() != handler->port())
+        return;
+    // The same road the browser's own request takes: the handler's query decoding, then the
+    // flow's state check.
+    QVariantMap values;
+    const QList<QPair<QString, QString>> items = QUrlQuery(url).queryItems();
+    for (const auto &[key, value] : items)
+        values.insert(key, value);
+    emit handler->callbackReceived(values);
 }
 
 } // namespace lexavo

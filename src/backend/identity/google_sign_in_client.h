@@ -50,6 +50,9 @@ public:
     /// Forgets the running flow; Google tokens are never kept beyond one sign-in.
     void signOut() { cancel(); }
     bool isSigningIn() const { return bool(m_flow); }
+    /// A URL the desktop asked the application to open. Only the running flow's own loopback
+    /// redirect has an effect, and the flow still checks its state; anything else is ignored.
+    void handleOpenedUrl(const QUrl &url);
 
 private:
     void finish(const std::optional<GoogleSignInResult> &result, const QString &error);
