@@ -4,6 +4,23 @@
 
 namespace lexavo::server {
 
+namespace {
+
+// Credentials never reach the record file; tests in the same process read the full events.
+QJsonObject withoutCredentials(QJsonObject object) {
+    QJsonObject headers = object.value(QStringLiteral("headers")).toObject();
+    const auto authorization = headers.constFind(QStringLiteral("authorization"));
+    if (authorization != headers.constEnd()) {
+        headers.insert(QStringLiteral("authorization"),
+                       QStringLiteral("<%1 characters withheld>")
+                           .arg(authorization->toString().size()));
+        object.insert(QStringLiteral("headers"), headers);
+    }
+    return object;
+}
+
+} // namespace
+
 QJsonObject RecordedEvent::toJson() const {
     QJsonObject object = detail;
     object.insert(QStringLiteral("connection"), connection);
@@ -29,7 +46,7 @@ void SessionRecorder::record(int connection, const QString &kind, const QJsonObj
     RecordedEvent event{connection, kind, detail, m_clock.elapsed()};
     m_events.append(event);
     if (m_file.isOpen()) {
-        m_file.write(QJsonDocument(event.toJson()).toJson(QJsonDocument::Compact) + '\n');
+        m_file.write(QJsonDocument(withoutCredentials(event.toJson())).toJson(QJsonDocument::Compact) + '\n');
         m_file.flush();
     }
     emit recorded(event);

@@ -3,6 +3,8 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSignalSpy>
@@ -73,6 +75,22 @@ private slots:
         }());
         QCOMPARE(kinds, QStringList({"open", "auth", "config", "wav_header", "audio",
                                      "end_of_audio", "close"}));
+        QVERIFY2(!contents.contains("secret-token"), "credentials must not reach the record");
+
+        // The API's bearer token is withheld from the record file as well.
+        QNetworkAccessManager http;
+        QNetworkRequest request(QUrl(QStringLiteral("http://127.0.0.1:") + listening.captured(1) +
+                                     QStringLiteral("/api/translate/")));
+        request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
+        request.setRawHeader("Authorization", "Bearer secret-token");
+        std::unique_ptr<QNetworkReply> reply(
+            http.post(request, R"({"text":"hello","target_language":"es"})"));
+        QTRY_VERIFY(reply->isFinished());
+        QCOMPARE(reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), 200);
+        QFile file(record);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        contents = file.readAll();
+        QVERIFY(contents.contains("api_request"));
         QVERIFY2(!contents.contains("secret-token"), "credentials must not reach the record");
         server.terminate();
         QVERIFY(server.waitForFinished(5000));
