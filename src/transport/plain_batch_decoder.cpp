@@ -4,6 +4,24 @@ namespace lexavo {
 
 namespace {
 
+constexpr int repeatedKey = -2;
+
+// Position of `key` among the keys an object may hold, -1 for any other key, or `repeatedKey`
+// when it already appeared in this object; `seen` has one bit per known key.
+template<std::size_t N>
+int claimKey(QByteArrayView key, const QByteArrayView (&known)[N], unsigned &seen)
+{
+    for (std::size_t i = 0; i < N; ++i) {
+        if (key != known[i])
+            continue;
+        if (seen & (1u << i))
+            return repeatedKey;
+        seen |= 1u << i;
+        return int(i);
+    }
+    return -1;
+}
+
 // A cursor over the frame. Every reader returns false to give up on the shortcut; giving up is
 // always safe because the staged classifier then decides.
 class Reader {
@@ -229,15 +247,9 @@ bool readToken(Reader &in, WebSocketToken *token) {
             QByteArrayView("final"),     QByteArrayView("translation_status"),
             QByteArrayView("language"),  QByteArrayView("speaker"),
             QByteArrayView("speaker_id")};
-        int index = -1;
-        for (int i = 0; i < 7; ++i) {
-            if (key == known[i])
-                index = i;
-        }
-        if (index >= 0 && (seen & (1u << index)))
-            return false; // a repeated key: which one counts is the full parser's business
-        if (index >= 0)
-            seen |= 1u << index;
+        const int index = claimKey(key, known, seen);
+        if (index == repeatedKey)
+            return false; // which of two equal keys counts is the full parser's business
         bool ok = false;
         switch (index) {
         case 0:
@@ -310,15 +322,9 @@ std::optional<ServerMessage> classifyPlainBatch(QByteArrayView frame) {
             if (key == QByteArrayView("text") || key == QByteArrayView("token") ||
                 key == QByteArrayView("error_code") || key == QByteArrayView("error_message"))
                 return std::nullopt;
-            int index = -1;
-            for (int i = 0; i < 4; ++i) {
-                if (key == known[i])
-                    index = i;
-            }
-            if (index >= 0 && (seen & (1u << index)))
+            const int index = claimKey(key, known, seen);
+            if (index == repeatedKey)
                 return std::nullopt;
-            if (index >= 0)
-                seen |= 1u << index;
             bool ok = false;
             switch (index) {
             case 0:
