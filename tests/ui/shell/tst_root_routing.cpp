@@ -1,9 +1,12 @@
 // The window's screens follow the real AuthService, signed in through the loopback OAuth
 // server and the Firebase Auth emulator (started by the CTest fixture).
 #include "app/qml/root_router.h"
+#include "app/qml/workspace_session.h"
 #include "backend/identity/credential_store.h"
 #include "backend/identity/firebase_auth_client.h"
+#include "backend/update/appcast_updater.h"
 #include "fake_oauth_server.h"
+#include "loopback_http_server.h"
 #include "scripted_browser.h"
 #include "shell_window.h"
 
@@ -50,6 +53,27 @@ class TestRootRouting : public QObject {
                                this);
     }
 
+    // Workspaces get an updater reading `feed`, which offers 0.2.0 to this 0.1.0.
+    void installUpdater(LoopbackHttpServer &feed, QList<QUrl> *opened) {
+        feed.setHandler([](const RecordedRequest &) {
+            return QHttpServerResponse(
+                "application/rss+xml",
+                "<rss version=\"2.0\" xmlns:sparkle=\"http://www.andymatuschak.org/xml-namespaces/"
+                "sparkle\"><channel><item><title>Lexavo</title><sparkle:version>0.2.0</"
+                "sparkle:version>"
+                "<description>Faster captions.</description><enclosure "
+                "url=\"https://example.com/lexavo-0.2.0.tar.gz\" "
+                "length=\"1\"/></item></channel></rss>");
+        });
+        WorkspaceSession::setUpdateServiceFactory([this, &feed, opened] {
+            auto *updater = new AppcastUpdater(feed.url(QStringLiteral("/appcast.xml")),
+                                               QStringLiteral("0.1.0"), &network);
+            return std::make_unique<UpdateService>(
+                updater, Timing{}.scaledDown(5),
+                [opened](const QUrl &url) { opened->append(url); });
+        });
+    }
+
     static void click(ShellWindow &shell, const char *objectName) {
         QQuickItem *item = shell.find(objectName);
         QVERIFY(item);
@@ -77,6 +101,7 @@ private slots:
             QStringLiteral("Lexavo Desktop shell test %1").arg(QCoreApplication::applicationPid()));
     }
     void cleanup() {
+        WorkspaceSession::setUpdateServiceFactory(nullptr);
         qDeleteAll(findChildren<AuthService *>(Qt::FindDirectChildrenOnly));
         store->remove();
         store.reset();
@@ -177,6 +202,51 @@ private slots:
         QVERIFY(!viewModel); // the workspace took its view model with it
         QCOMPARE(shell.slot("signInSlot")->opacity(), 1.0);
         QVERIFY(shell.find("signInButton")->isEnabled());
+    }
+
+    void updateControlAndDialogFollowTheWorkspaceUpdater() {
+        LoopbackHttpServer feed;
+        QList<QUrl> opened;
+        installUpdater(feed, &opened);
+        AuthService *auth = makeService();
+        ShellWindow shell(auth);
+        QVERIFY2(shell.isReady(), qPrintable(shell.errors()));
+        QTRY_VERIFY_WITH_TIMEOUT(shell.screen("signInSlot"), 5000);
+        click(shell, "signInButton");
+        QTRY_VERIFY_WITH_TIMEOUT(shell.find("workspace"), 10000);
+        QObject *toolbar = shell.find("workspace")->property("toolbar").value<QObject *>();
+        QVERIFY(toolbar);
+        QCOMPARE(toolbar->property("updateAvailable").toBool(), false);
+        QTRY_VERIFY_WITH_TIMEOUT(toolbar->property("updateAvailable").toBool(), 3000);
+        QCOMPARE(feed.requests.size(), 1);
+
+        // The control's action: a check whose answer the updater's own dialog shows.
+        QMetaObject::invokeMethod(toolbar, "updateRequested");
+        QObject *dialog = shell.window()->findChild<QObject *>(QStringLiteral("updateDialog"));
+        QVERIFY(dialog);
+        QTRY_VERIFY_WITH_TIMEOUT(dialog->property("opened").toBool(), 3000);
+        QCOMPARE(feed.requests.size(), 2);
+        QQuickItem *download = shell.find("downloadButton");
+        QVERIFY(download && download->isVisible());
+        QMetaObject::invokeMethod(download, "clicked");
+        QCOMPARE(opened,
+                 QList<QUrl>{QUrl(QStringLiteral("https://example.com/lexavo-0.2.0.tar.gz"))});
+    }
+
+    void signOutBeforeTheFirstUpdateCheckMakesNone() {
+        LoopbackHttpServer feed;
+        QList<QUrl> opened;
+        installUpdater(feed, &opened);
+        AuthService *auth = makeService();
+        ShellWindow shell(auth);
+        QVERIFY2(shell.isReady(), qPrintable(shell.errors()));
+        QTRY_VERIFY_WITH_TIMEOUT(shell.screen("signInSlot"), 5000);
+        click(shell, "signInButton");
+        QTRY_COMPARE_WITH_TIMEOUT(auth->state(), AuthService::State::SignedIn, 10000);
+        auth->signOut();
+        QTRY_VERIFY(!shell.screen("workspaceSlot"));
+        QTest::qWait(600); // past the shrunken first-check delay
+        QCOMPARE(feed.requests.size(), 0);
     }
 };
 
