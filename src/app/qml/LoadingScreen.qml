@@ -18,6 +18,7 @@ Rectangle {
             anchors.horizontalCenter: parent.horizontalCenter
             width: 20
             height: 20
+            padding: 0
             running: true
         }
     }
