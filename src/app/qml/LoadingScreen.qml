@@ -19,6 +19,7 @@ Rectangle {
             width: 20
             height: 20
             padding: 0
+            palette.dark: Theme.textSecondary
             running: true
         }
     }

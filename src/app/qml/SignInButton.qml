@@ -46,6 +46,7 @@ AbstractButton {
                     objectName: "signInSpinner"
                     anchors.fill: parent
                     padding: 0
+                    palette.dark: Theme.textSecondary
                     visible: button.signingIn
                     running: button.signingIn
                 }
