@@ -9,8 +9,7 @@
 
 namespace lexavo {
 
-void scheduleWindowSnapshot(QQmlApplicationEngine &engine, const QString &path, int delayMs)
-{
+void scheduleWindowSnapshot(QQmlApplicationEngine &engine, const QString &path, int delayMs) {
     QTimer::singleShot(delayMs, &engine, [&engine, path] {
         const auto roots = engine.rootObjects();
         auto *window = roots.isEmpty() ? nullptr : qobject_cast<QQuickWindow *>(roots.first());
