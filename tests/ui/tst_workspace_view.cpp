@@ -189,13 +189,13 @@ private slots:
         QObject *list = ws.find(QStringLiteral("transcriptionList"));
         QQuickItem *empty = ws.item(QStringLiteral("transcriptionEmptyState"));
         QTRY_VERIFY(list->property("count").toInt() > 0);
-        QVERIFY(!empty->isVisible());
+        QTRY_VERIFY(!empty->isVisible());
         QTest::mouseClick(ws.window(), Qt::LeftButton, {},
                           centreOf(ws.item(QStringLiteral("clearButton"))));
         QCOMPARE(list->property("count").toInt(), 0);
         QTRY_VERIFY(empty->isVisible());
         QTRY_VERIFY(list->property("count").toInt() > 0); // the next batch opens a segment
-        QVERIFY(!empty->isVisible());
+        QTRY_VERIFY(!empty->isVisible()); // the empty state may fade out
         vm->stopRecording();
     }
 
