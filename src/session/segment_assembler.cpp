@@ -31,6 +31,10 @@ SegmentAssembler::SegmentAssembler(const Clock &clock, std::chrono::milliseconds
 void SegmentAssembler::ingestTokens(const TokenBatch &tokens)
 {
     clearTemporaryText();
+    ReleasedTail transcriptionTail;
+    ReleasedTail translationTail;
+    transcriptionTail.collect(m_transcription);
+    translationTail.collect(m_translation);
     pruneEmptySegments(m_transcription);
     pruneEmptySegments(m_translation);
 
@@ -40,9 +44,9 @@ void SegmentAssembler::ingestTokens(const TokenBatch &tokens)
         if (isBlank(token.text))
             continue;
         if (token.translationStatus == TranslationStatus::Translation)
-            appendToken(token, m_translation, false, now);
+            appendToken(token, m_translation, translationTail, false, now);
         else
-            appendToken(token, m_transcription, true, now);
+            appendToken(token, m_transcription, transcriptionTail, true, now);
     }
 
     mergeAdjacentSegments(m_transcription);
@@ -74,8 +78,26 @@ void SegmentAssembler::pruneEmptySegments(SegmentList &list)
     list.removeIf([](const TranscriptSegment &s) { return s.isEmpty(); });
 }
 
+void SegmentAssembler::ReleasedTail::collect(const SegmentList &list)
+{
+    qsizetype first = list.size();
+    while (first > 0 && list[first - 1].isEmpty())
+        --first;
+    for (qsizetype i = first; i < list.size(); ++i)
+        m_released.append({list[i].speaker, list[i].id});
+}
+
+QUuid SegmentAssembler::ReleasedTail::idFor(qint64 speaker)
+{
+    // Only while the new segments line up one for one with the released ones.
+    if (m_inPlace && m_next < m_released.size() && m_released[m_next].first == speaker)
+        return m_released[m_next++].second;
+    m_inPlace = false;
+    return QUuid::createUuid();
+}
+
 void SegmentAssembler::appendToken(const TranscriptionToken &token, SegmentList &list,
-                                   bool trackPauses, Timestamp now)
+                                   ReleasedTail &tail, bool trackPauses, Timestamp now)
 {
     const qint64 speaker = token.speaker;
     bool longPause = false;
@@ -88,7 +110,7 @@ void SegmentAssembler::appendToken(const TranscriptionToken &token, SegmentList 
 
     if (list.isEmpty() || speakerChange || longPause) {
         TranscriptSegment segment;
-        segment.id = QUuid::createUuid();
+        segment.id = tail.idFor(speaker);
         segment.lastUpdate = now;
         segment.speaker = speaker;
         segment.language = token.language;

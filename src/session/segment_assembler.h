@@ -5,6 +5,8 @@
 #include "domain/transcription_token.h"
 
 #include <QHash>
+#include <QList>
+#include <QUuid>
 #include <chrono>
 
 namespace lexavo {
@@ -31,8 +33,23 @@ public:
     static void mergeAdjacentSegments(SegmentList &list);
 
 private:
-    void appendToken(const TranscriptionToken &token, SegmentList &list, bool trackPauses,
-                     Timestamp now);
+    // Ids of the segments at the end of a list that held only withdrawn non-final text.
+    // A segment the same batch re-opens for the same speaker in the same place takes its id
+    // back, so views see one row whose text changed rather than a row removed and another
+    // inserted.
+    class ReleasedTail {
+    public:
+        void collect(const SegmentList &list);
+        QUuid idFor(qint64 speaker);
+
+    private:
+        QList<std::pair<qint64, QUuid>> m_released;
+        qsizetype m_next = 0;
+        bool m_inPlace = true;
+    };
+
+    void appendToken(const TranscriptionToken &token, SegmentList &list, ReleasedTail &tail,
+                     bool trackPauses, Timestamp now);
     static void enforceLimit(SegmentList &list);
 
     const Clock &m_clock;

@@ -127,6 +127,41 @@ private slots:
         QCOMPARE(s.tempText, QStringLiteral(" there"));
     }
 
+    // A row holding only non-final text is withdrawn and restated by every batch; when the
+    // same speaker re-opens it in the same place it stays the same segment for the views.
+    void restatedNonFinalSegmentKeepsItsId()
+    {
+        SegmentAssembler a(clock);
+        a.ingestTokens({tok(QStringLiteral("Hello."), true, 1), tok(QStringLiteral(" So"), false, 2),
+                        tok(QStringLiteral(" um"), false, 3)});
+        const SegmentList first = a.transcriptionSegments();
+        QCOMPARE(first.size(), 3);
+
+        a.ingestTokens({tok(QStringLiteral(" So we"), false, 2), tok(QStringLiteral(" um,"), false, 3)});
+        SegmentList now = a.transcriptionSegments();
+        QCOMPARE(now.size(), 3);
+        QCOMPARE(now[1].id, first[1].id);
+        QCOMPARE(now[2].id, first[2].id);
+        QCOMPARE(now[1].tempText, QStringLiteral(" So we"));
+
+        // Turning final keeps the id too.
+        a.ingestTokens({tok(QStringLiteral(" So we start."), true, 2)});
+        now = a.transcriptionSegments();
+        QCOMPARE(now.size(), 2);
+        QCOMPARE(now[1].id, first[1].id);
+        QCOMPARE(now[1].finalText, QStringLiteral(" So we start."));
+
+        // Another speaker in that place is a new segment, and so is everything after it.
+        a.ingestTokens({tok(QStringLiteral(" Yes"), false, 4), tok(QStringLiteral(" and"), false, 2)});
+        const QUuid fourth = a.transcriptionSegments()[2].id;
+        a.ingestTokens({tok(QStringLiteral(" Right"), false, 5), tok(QStringLiteral(" and"), false, 4)});
+        now = a.transcriptionSegments();
+        QCOMPARE(now.size(), 4);
+        QVERIFY(now[2].id != fourth);
+        QVERIFY(now[3].id != fourth);
+        QCOMPARE(now[1].id, first[1].id);
+    }
+
     void foldingSeparators_data()
     {
         QTest::addColumn<QString>("next");
