@@ -4,6 +4,7 @@
 #include "views/workspace_layout_settings.h"
 #include "workspace_harness.h"
 
+#include <QPointer>
 #include <QQmlProperty>
 #include <QQuickItem>
 #include <QQuickTextDocument>
@@ -233,6 +234,36 @@ private slots:
         QCOMPARE(formatter->property("replacements").toInt(), replacements);
         QCOMPARE(first->property("selectedText").toString(), QStringLiteral("Hello"));
         QVERIFY(second != first);
+    }
+
+    // A pane filled all at once, even before it was laid out, ends at its newest row; a new
+    // segment brings a reader who scrolled up back to the bottom; a speaker's row that holds
+    // only non-final text keeps its row view while the recogniser restates it.
+    void newSegmentsScrollIntoView() {
+        WorkspaceHarness ws;
+        QVERIFY2(ws.isReady(), qPrintable(ws.errors()));
+        TranscriptionViewModel *vm = ws.viewModel();
+        for (int i = 0; i < 40; ++i)
+            vm->ingestTokens({tok(QStringLiteral(" Line %1.").arg(i), true, i % 2 + 1)});
+        QVERIFY(QTest::qWaitForWindowExposed(ws.window()));
+        QObject *list = ws.find(QStringLiteral("transcriptionList"));
+        QTRY_VERIFY(list->property("atYEnd").toBool());
+
+        list->setProperty("contentY", 0);
+        QVERIFY(!list->property("atYEnd").toBool());
+        vm->ingestTokens({tok(QStringLiteral(" So"), false, 3)});
+        QTRY_VERIFY(list->property("atYEnd").toBool());
+        auto newest = [&] {
+            QQuickItem *last = nullptr;
+            for (int i = 0; rowAt(list, i); ++i)
+                last = rowAt(list, i);
+            return last;
+        };
+        QTRY_COMPARE(paragraphText(newest()), QStringLiteral("S3  So"));
+        const QPointer<QObject> active = paragraphOf(newest());
+        vm->ingestTokens({tok(QStringLiteral(" So we"), false, 3)});
+        QTRY_COMPARE(paragraphText(newest()), QStringLiteral("S3  So we"));
+        QVERIFY2(active && paragraphOf(newest()) == active, "the active row was rebuilt");
     }
 
     void bannerShowsAndDismisses() {

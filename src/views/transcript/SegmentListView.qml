@@ -36,16 +36,30 @@ ListView {
         fontSize: list.viewModel.settings.fontSize
     }
 
+    // Glides to the end of the list, where the new row is. The target is computed rather
+    // than jumped to and back, which would rebuild every row on the way.
+    property bool revealWhenLaidOut: false
+    onHeightChanged: {
+        if (revealWhenLaidOut && height > 0) {
+            revealWhenLaidOut = false;
+            Qt.callLater(reveal, count - 1);
+        }
+    }
+
     function reveal(row) {
-        if (row < 0 || row >= count || !overflows)
-            return; // nothing to scroll while every row fits
-        const from = contentY;
-        positionViewAtIndex(row, ListView.End);
-        const to = contentY;
-        if (from === to)
+        if (row < 0 || row >= count)
             return;
-        contentY = from;
-        scroll.from = from;
+        if (height <= 0) {
+            revealWhenLaidOut = true; // shown this very moment: its size is not known yet
+            return;
+        }
+        forceLayout(); // the new row's height is part of the content from here on
+        if (!overflows)
+            return; // nothing to scroll while every row fits
+        const to = originY + contentHeight + bottomMargin - height;
+        if (to <= contentY)
+            return;
+        scroll.from = contentY;
         scroll.to = to;
         scroll.restart();
     }
