@@ -38,6 +38,10 @@ int main(int argc, char *argv[]) {
         QStringLiteral("Write a picture of the window to <file> once it has drawn, then quit."),
         QStringLiteral("file"));
     options.addOption(screenshot);
+    const QCommandLineOption demo(
+        QStringLiteral("demo"),
+        QStringLiteral("Open the workspace without signing in and play the built-in demo session."));
+    options.addOption(demo);
     options.addPositionalArgument(QStringLiteral("url"),
                                   QStringLiteral("Addresses to hand to the sign-in."));
     options.process(app);
@@ -47,8 +51,10 @@ int main(int argc, char *argv[]) {
 
     // A second launch only passes on what it was asked to open.
     lexavo::SingleInstance instance;
+    // A preview or a demo runs beside the real app and takes no sign-in addresses.
+    const bool standalone = options.isSet(screenshot) || options.isSet(demo);
     const bool preview = options.isSet(screenshot);
-    if (!preview && instance.forwardToRunning(openedUrls))
+    if (!standalone && instance.forwardToRunning(openedUrls))
         return 0;
 
     // The faces must be known before the first window lays out text.
@@ -62,7 +68,7 @@ int main(int argc, char *argv[]) {
     // The one identity of the process, kept for its whole life.
     lexavo::AuthService *auth = lexavo::makeAuthService(deployment, openUrl, &network, &app);
     auth->setPresenterCheck([] { return !QGuiApplication::topLevelWindows().isEmpty(); });
-    if (!preview)
+    if (!standalone)
         instance.listen([auth](const QUrl &url) { auth->handleOpenedUrl(url); });
     for (const QUrl &url : openedUrls)
         auth->handleOpenedUrl(url);
@@ -88,7 +94,8 @@ int main(int argc, char *argv[]) {
     QObject::connect(
         &engine, &QQmlApplicationEngine::objectCreationFailed, &app,
         [] { QCoreApplication::exit(1); }, Qt::QueuedConnection);
-    engine.setInitialProperties({{QStringLiteral("auth"), QVariant::fromValue(auth)}});
+    engine.setInitialProperties({{QStringLiteral("auth"), QVariant::fromValue(auth)},
+                                 {QStringLiteral("demo"), options.isSet(demo)}});
     engine.load(QUrl(QStringLiteral("qrc:/Lexavo/App/AppWindow.qml")));
     if (preview)
         lexavo::scheduleWindowSnapshot(engine, options.value(screenshot), 2500);

@@ -6,6 +6,7 @@ import Lexavo.App
 ApplicationWindow {
     id: window
     required property AuthService auth
+    property bool demo: false
 
     width: 1280
     height: 800
@@ -18,5 +19,6 @@ ApplicationWindow {
     RootView {
         anchors.fill: parent
         auth: window.auth
+        demo: window.demo
     }
 }

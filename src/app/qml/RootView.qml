@@ -7,11 +7,13 @@ import Lexavo.App
 Item {
     id: root
     required property AuthService auth
+    property bool demo: false
     readonly property alias router: router
 
     RootRouter {
         id: router
         auth: root.auth
+        demo: root.demo
     }
 
     Rectangle {
@@ -36,6 +38,7 @@ Item {
         shown: router.route === RootRouter.Workspace
         sourceComponent: Workspace {
             auth: root.auth
+            startsSession: root.demo
         }
     }
 }

@@ -7,8 +7,15 @@ import Lexavo.App
 Item {
     id: root
     required property AuthService auth
+    /// Starts a session as soon as the workspace opens.
+    property bool startsSession: false
     readonly property alias content: content
     readonly property alias session: session
+
+    Component.onCompleted: {
+        if (startsSession)
+            content.viewModel.startRecording();
+    }
 
     ContentView {
         id: content

@@ -39,13 +39,23 @@ void RootRouter::setAuth(AuthService *auth) {
     // The loading screen draws first; the restore starts once the window has shown it. A
     // second window, or one opened after sign-in, finds the state known and leaves it alone.
     QTimer::singleShot(0, this, [this] {
-        if (m_auth && m_auth->state() == AuthService::State::Unknown)
+        if (m_auth && !m_demo && m_auth->state() == AuthService::State::Unknown)
             m_auth->restoreSession();
     });
 }
 
+void RootRouter::setDemo(bool demo) {
+    if (m_demo == demo)
+        return;
+    m_demo = demo;
+    follow();
+    emit demoChanged();
+}
+
 void RootRouter::follow() {
-    const Route route = m_auth ? routeFor(m_auth->state()) : Route::Loading;
+    const Route route = m_demo ? Route::Workspace
+                        : m_auth ? routeFor(m_auth->state())
+                                 : Route::Loading;
     const QString name = m_auth ? m_auth->stateName() : QStringLiteral("unknown");
     if (route != m_route) {
         m_route = route;

@@ -18,6 +18,9 @@ class RootRouter : public QObject {
     /// The state's name; screens cross-fade when it changes, except between the two sign-in
     /// states, which share one screen.
     Q_PROPERTY(QString stateName READ stateName NOTIFY stateNameChanged)
+    /// Opens the workspace without anyone signing in, and restores nobody: its sessions play
+    /// the built-in demo. For showing the app and for measuring it.
+    Q_PROPERTY(bool demo READ demo WRITE setDemo NOTIFY demoChanged)
 public:
     enum class Route { Loading, SignIn, Workspace };
     Q_ENUM(Route)
@@ -28,11 +31,14 @@ public:
     void setAuth(AuthService *auth);
     Route route() const { return m_route; }
     QString stateName() const { return m_stateName; }
+    bool demo() const { return m_demo; }
+    void setDemo(bool demo);
 
 signals:
     void authChanged();
     void routeChanged();
     void stateNameChanged();
+    void demoChanged();
 
 private:
     void follow();
@@ -40,6 +46,7 @@ private:
     QPointer<AuthService> m_auth;
     Route m_route = Route::Loading;
     QString m_stateName = QStringLiteral("unknown");
+    bool m_demo = false;
 };
 
 } // namespace lexavo

@@ -46,15 +46,15 @@ void ShellWindow::prepare() {
     });
 }
 
-ShellWindow::ShellWindow(lexavo::AuthService *auth, QSize size)
+ShellWindow::ShellWindow(lexavo::AuthService *auth, QSize size, const QVariantMap &properties)
     : m_engine(std::make_unique<QQmlEngine>()) {
     m_engine->addImportPath(QStringLiteral("qrc:/"));
     QQmlComponent component(m_engine.get(), QUrl(QStringLiteral("qrc:/Lexavo/App/AppWindow.qml")));
-    m_window = createWindow(*m_engine, component,
-                            {{QStringLiteral("auth"), QVariant::fromValue(auth)},
-                             {QStringLiteral("width"), size.width()},
-                             {QStringLiteral("height"), size.height()}},
-                            &m_errors);
+    QVariantMap all = properties;
+    all.insert(QStringLiteral("auth"), QVariant::fromValue(auth));
+    all.insert(QStringLiteral("width"), size.width());
+    all.insert(QStringLiteral("height"), size.height());
+    m_window = createWindow(*m_engine, component, all, &m_errors);
 }
 
 ShellWindow::~ShellWindow() {

@@ -19,7 +19,9 @@ public:
     /// View models of workspaces opened in these windows keep their settings in memory.
     static void prepare();
 
-    explicit ShellWindow(lexavo::AuthService *auth, QSize size = QSize(900, 640));
+    /// `properties` go to the window as well (for instance "demo").
+    explicit ShellWindow(lexavo::AuthService *auth, QSize size = QSize(900, 640),
+                         const QVariantMap &properties = {});
     ~ShellWindow();
 
     bool isReady() const { return m_window != nullptr; }

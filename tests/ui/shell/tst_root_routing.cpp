@@ -134,6 +134,26 @@ private slots:
         QTRY_VERIFY(!shell.screen("loadingSlot"));
     }
 
+    void demoOpensTheWorkspaceAndRestoresNobody() {
+        AuthService *earlier = makeService();
+        earlier->signInWithGoogle();
+        QTRY_COMPARE_WITH_TIMEOUT(earlier->state(), AuthService::State::SignedIn, 10000);
+        delete earlier;
+
+        AuthService *auth = makeService();
+        ShellWindow shell(auth, QSize(1280, 800), {{QStringLiteral("demo"), true}});
+        QVERIFY2(shell.isReady(), qPrintable(shell.errors()));
+        QCOMPARE(shell.router()->route(), Route::Workspace);
+        QTRY_VERIFY(shell.find("workspace"));
+        auto *vm = shell.find("workspace")->property("viewModel").value<TranscriptionViewModel *>();
+        QVERIFY(vm);
+        QVERIFY(vm->isRecording());
+        QVERIFY(vm->isDemoRunning());
+        QTRY_VERIFY(!vm->transcriptionSegments().isEmpty());
+        QCOMPARE(auth->state(), AuthService::State::Unknown); // the stored user stays stored
+        QVERIFY(!shell.screen("signInSlot"));
+    }
+
     void coldStartWithoutIdentityShowsSignIn() {
         AuthService *auth = makeService();
         ShellWindow shell(auth);
