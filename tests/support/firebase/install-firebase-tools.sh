@@ -4,7 +4,9 @@
 # Usage: install-firebase-tools.sh [cache-dir]   (default: <repo>/.cache/firebase-tools)
 set -euo pipefail
 
-version="15.34.2"
+# 13.x is the newest line that still runs on Node.js 18, the version Debian 12 ships; later
+# lines refuse to start there.
+version="13.35.1"
 repo_root="$(cd "$(dirname "${BASH_SOURCE[0]}")/../../.." && pwd)"
 cache_dir="${1:-${LEXAVO_FIREBASE_TOOLS_DIR:-$repo_root/.cache/firebase-tools}}"
 stamp="$cache_dir/.installed-$version"
