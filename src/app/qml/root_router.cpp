@@ -1,6 +1,7 @@
 #include "root_router.h"
 
 #include "backend/identity/auth_service.h"
+#include "follow_auth.h"
 
 #include <QTimer>
 
@@ -27,13 +28,8 @@ RootRouter::RootRouter(QObject *parent)
     : QObject(parent) {}
 
 void RootRouter::setAuth(AuthService *auth) {
-    if (m_auth == auth)
+    if (!followAuthService(m_auth, auth, this, &RootRouter::follow))
         return;
-    if (m_auth)
-        disconnect(m_auth, nullptr, this, nullptr);
-    m_auth = auth;
-    if (m_auth)
-        connect(m_auth, &AuthService::stateChanged, this, &RootRouter::follow);
     follow();
     emit authChanged();
     // The loading screen draws first; the restore starts once the window has shown it. A

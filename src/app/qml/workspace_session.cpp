@@ -2,6 +2,7 @@
 
 #include "backend/identity/auth_service.h"
 #include "backend/update/update_service.h"
+#include "follow_auth.h"
 #include "session/transcription_view_model.h"
 
 namespace lexavo {
@@ -33,13 +34,8 @@ bool WorkspaceSession::isUpdateAvailable() const {
 }
 
 void WorkspaceSession::setAuth(AuthService *auth) {
-    if (m_auth == auth)
+    if (!followAuthService(m_auth, auth, this, &WorkspaceSession::followUser))
         return;
-    if (m_auth)
-        disconnect(m_auth, nullptr, this, nullptr);
-    m_auth = auth;
-    if (m_auth)
-        connect(m_auth, &AuthService::stateChanged, this, &WorkspaceSession::followUser);
     emit authChanged();
     followUser();
 }

@@ -74,6 +74,14 @@ class TestRootRouting : public QObject {
         });
     }
 
+    // An earlier launch signed in and left its refresh token in the store.
+    void storeSignedInUser() {
+        AuthService *earlier = makeService();
+        earlier->signInWithGoogle();
+        QTRY_COMPARE_WITH_TIMEOUT(earlier->state(), AuthService::State::SignedIn, 10000);
+        delete earlier;
+    }
+
     static void click(ShellWindow &shell, const char *objectName) {
         QQuickItem *item = shell.find(objectName);
         QVERIFY(item);
@@ -110,11 +118,7 @@ private slots:
     }
 
     void coldStartWithStoredIdentityGoesStraightToWorkspace() {
-        // An earlier launch signed in and left its refresh token in the store.
-        AuthService *earlier = makeService();
-        earlier->signInWithGoogle();
-        QTRY_COMPARE_WITH_TIMEOUT(earlier->state(), AuthService::State::SignedIn, 10000);
-        delete earlier;
+        storeSignedInUser();
 
         AuthService *auth = makeService();
         ShellWindow shell(auth);
@@ -135,10 +139,7 @@ private slots:
     }
 
     void demoOpensTheWorkspaceAndRestoresNobody() {
-        AuthService *earlier = makeService();
-        earlier->signInWithGoogle();
-        QTRY_COMPARE_WITH_TIMEOUT(earlier->state(), AuthService::State::SignedIn, 10000);
-        delete earlier;
+        storeSignedInUser();
 
         AuthService *auth = makeService();
         ShellWindow shell(auth, QSize(1280, 800), {{QStringLiteral("demo"), true}});
