@@ -60,7 +60,10 @@ int main(int argc, char *argv[]) {
     // The faces must be known before the first window lays out text.
     lexavo::registerPlexFonts();
 
-    lexavo::JsonPreferenceStore store(lexavo::JsonPreferenceStore::defaultFilePath());
+    // A preview or a demo starts from the user's settings but keeps its changes to itself.
+    lexavo::JsonPreferenceStore store(lexavo::JsonPreferenceStore::defaultFilePath(),
+                                      standalone ? lexavo::JsonPreferenceStore::Access::ReadOnly
+                                                 : lexavo::JsonPreferenceStore::Access::ReadWrite);
     const lexavo::DeploymentConfig deployment = lexavo::DeploymentConfig::fromEnvironment();
     QNetworkAccessManager &network = lexavo::sharedNetworkAccessManager();
     const auto openUrl = [](const QUrl &url) { lexavo::DesktopServices::system().openUrl(url); };

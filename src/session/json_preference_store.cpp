@@ -33,8 +33,10 @@ QJsonObject salvage(const QByteArray &data)
 
 } // namespace
 
-JsonPreferenceStore::JsonPreferenceStore(QString filePath)
+JsonPreferenceStore::JsonPreferenceStore(QString filePath, Access access)
     : m_path(std::move(filePath))
+    , m_readOnly(access == Access::ReadOnly)
+    , m_writable(!m_readOnly)
 {
     load();
 }
@@ -91,6 +93,8 @@ void JsonPreferenceStore::load()
 
 bool JsonPreferenceStore::setAside()
 {
+    if (m_readOnly)
+        return false;
     const QString stamp = QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd-HHmmss"));
     QString target = m_path + QStringLiteral(".damaged-") + stamp;
     for (int n = 2; QFileInfo::exists(target); ++n)

@@ -11,7 +11,12 @@ namespace lexavo {
 /// from it is kept, and `problem()` says what happened.
 class JsonPreferenceStore : public PreferenceStore {
 public:
-    explicit JsonPreferenceStore(QString filePath);
+    /// A read-only store reads the file once and keeps later changes in memory: for a second
+    /// process beside the app (a preview, a demo), which must not overwrite the user's file
+    /// with its own stale copy, nor move it aside.
+    enum class Access { ReadWrite, ReadOnly };
+
+    explicit JsonPreferenceStore(QString filePath, Access access = Access::ReadWrite);
 
     QJsonValue value(const QString &key) const override;
     void setValue(const QString &key, const QJsonValue &value) override;
@@ -33,6 +38,7 @@ private:
     QString m_setAside;
     QString m_problem;
     QJsonObject m_values;
+    bool m_readOnly = false;
     bool m_writable = true;
 };
 

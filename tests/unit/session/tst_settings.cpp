@@ -176,6 +176,31 @@ private slots:
         QCOMPARE(SessionSettings(healthy).notepadText(), s.notepadText());
     }
 
+    // A second process (preview, demo) reads the user's file but never writes or moves it.
+    void readOnlyStoreLeavesTheFileAlone_data()
+    {
+        QTest::addColumn<QByteArray>("contents");
+        QTest::newRow("healthy") << QByteArray("{\n\"settings.notepadText\": \"mine\"\n}\n");
+        QTest::newRow("damaged") << QByteArray("{\n\"settings.notepadText\": \"mine\",\n\"settings.fo");
+    }
+    void readOnlyStoreLeavesTheFileAlone()
+    {
+        QFETCH(QByteArray, contents);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("settings.json");
+        writeFile(path, contents);
+        JsonPreferenceStore store(path, JsonPreferenceStore::Access::ReadOnly);
+        SessionSettings s(store);
+        QCOMPARE(s.notepadText(), QStringLiteral("mine"));
+        s.setNotepadText(QStringLiteral("demo notes"));
+        QCOMPARE(s.notepadText(), QStringLiteral("demo notes"));
+        QVERIFY(store.setAsidePath().isEmpty());
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"settings.json"});
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), contents);
+    }
+
     void unreadableFileIsMovedAsideNotOverwritten()
     {
         // A directory where the file should be cannot be read as a file, even by root.
