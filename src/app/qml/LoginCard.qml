@@ -74,6 +74,7 @@ Item {
             visible: text.length > 0
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
+            textFormat: Text.PlainText // may quote the identity provider's words
             text: card.auth.errorMessage
             font: Theme.plexFont(12, Font.Medium)
             color: "#EF4444"

@@ -49,6 +49,7 @@ Popup {
         Text {
             Layout.fillWidth: true
             wrapMode: Text.Wrap
+            textFormat: Text.PlainText // the version comes from the feed
             text: dialog.found && dialog.updates
                   ? qsTr("Version %1 is ready to download.").arg(dialog.updates.availableVersion)
                   : dialog.failure.length > 0 ? dialog.failure

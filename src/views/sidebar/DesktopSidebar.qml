@@ -67,6 +67,7 @@ Item {
                         color: Theme.accent
                         Text {
                             anchors.centerIn: parent
+                            textFormat: Text.PlainText // names come from the account
                             text: sidebarModel.accountInitial
                             font: Theme.plexFont(15, Font.DemiBold)
                             color: "white"
@@ -75,6 +76,7 @@ Item {
                     Text {
                         objectName: "accountName"
                         Layout.fillWidth: true
+                        textFormat: Text.PlainText
                         text: sidebarModel.accountName
                         font: Theme.plexFont(13, Font.DemiBold)
                         color: Theme.textPrimary

@@ -191,6 +191,8 @@ private slots:
         QQuickItem *error = shell.find("signInError");
         QVERIFY(error->isVisible());
         QCOMPARE(error->property("text").toString(), auth->errorMessage());
+        // The message may quote the identity provider: shown as typed, never as markup.
+        QCOMPARE(error->property("textFormat").toInt(), int(Qt::PlainText));
         QCOMPARE(shell.find("signInButtonText")->property("text").toString(),
                  QStringLiteral("Continue with Google"));
 
