@@ -36,8 +36,8 @@ bool isLoopbackHost(const QString &host) {
 SocketEndpoint transcriptionSocketURL(const QUrl &backendBase) {
     if (!backendBase.isValid() || backendBase.host().isEmpty())
         return {{},
-                QStringLiteral("No backend address is configured; set LEXAVO_BACKEND_URL to the "
-                               "backend's https address.")};
+                QStringLiteral("Transcription unavailable: no backend address is configured; set "
+                               "LEXAVO_BACKEND_URL to the backend's https address.")};
     const QString scheme = backendBase.scheme().toLower();
     QUrl url;
     if (scheme == QLatin1String("https") || scheme == QLatin1String("wss")) {
@@ -47,8 +47,8 @@ SocketEndpoint transcriptionSocketURL(const QUrl &backendBase) {
         url.setScheme(QStringLiteral("ws"));
     } else {
         return {{},
-                QStringLiteral("Refusing to open the transcription socket: the backend address "
-                               "must use https (plain http only for this computer).")};
+                QStringLiteral("Transcription unavailable: the backend address must use https "
+                               "(plain http only for this computer).")};
     }
     url.setHost(backendBase.host());
     url.setPort(backendBase.port());

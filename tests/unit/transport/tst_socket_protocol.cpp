@@ -1,3 +1,4 @@
+#include "domain/notification.h"
 #include "transport/plain_batch_decoder.h"
 #include "transport/socket_protocol.h"
 #include "transport/websocket_service.h"
@@ -367,8 +368,8 @@ private slots:
         QCOMPARE(endpoint.ok(), !socket.isEmpty());
         if (endpoint.ok())
             QCOMPARE(endpoint.url.toString(), socket);
-        else
-            QVERIFY(!endpoint.error.isEmpty());
+        else // the refusal reaches the user as an error banner
+            QCOMPARE(classifyStatus(endpoint.error), NotificationKind::Error);
     }
 
     void classifiesConnectionClosedErrors() {
