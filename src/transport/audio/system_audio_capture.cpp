@@ -12,7 +12,7 @@ namespace lexavo {
 namespace {
 
 constexpr int maxReconnectsWithoutData = 3;
-const QString noOutputDevice = QStringLiteral("no output device is available.");
+const QString noOutputDeviceText = QStringLiteral("no output device is available.");
 
 SystemAudioCapture *self(void *userdata) {
     return static_cast<SystemAudioCapture *>(userdata);
@@ -151,13 +151,24 @@ void SystemAudioCapture::report(const QString &text) {
 }
 
 void SystemAudioCapture::fail(const QString &description) {
+    failWith(sourceLabel(m_source) + QStringLiteral(" capture failed: ") + description);
+}
+
+void SystemAudioCapture::failWith(const QString &text) {
     if (!m_isActive || m_isStopping)
         return;
     m_isActive = false;
     dropStream();
-    report(sourceLabel(m_source) + QStringLiteral(" capture failed: ") + description);
+    report(text);
     if (m_callbacks.failed)
         m_relay->post(m_callbacks.failed);
+}
+
+void SystemAudioCapture::noOutputDevice() {
+    if (m_hasStarted)
+        lostOutput(noOutputDeviceText);
+    else // whatever the source, it is the computer's own sound that has nowhere to come from
+        failWith(QStringLiteral("System audio capture failed: ") + noOutputDeviceText);
 }
 
 void SystemAudioCapture::lostOutput(const QString &description) {
@@ -211,7 +222,7 @@ void SystemAudioCapture::onServerInfo(pa_context *context, const pa_server_info 
         return;
     const QByteArray name = info && info->default_sink_name ? info->default_sink_name : "";
     if (name.isEmpty()) {
-        capture->lostOutput(noOutputDevice);
+        capture->noOutputDevice();
         return;
     }
     if (name == capture->m_sinkName && capture->m_stream)
@@ -226,7 +237,7 @@ void SystemAudioCapture::onSinkInfo(pa_context *, const pa_sink_info *info, int 
     if (eol > 0 || !capture->m_isActive || capture->m_isStopping)
         return;
     if (eol < 0 || !info || !info->monitor_source_name) {
-        capture->lostOutput(noOutputDevice);
+        capture->noOutputDevice();
         return;
     }
     capture->m_sinkName = info->name;

@@ -62,6 +62,8 @@ private:
     void lostOutput(const QString &description);
     void teardown();
     void fail(const QString &description);
+    void failWith(const QString &text);
+    void noOutputDevice();
     void report(const QString &text);
     QString lastError() const;
 

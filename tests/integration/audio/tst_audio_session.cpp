@@ -152,7 +152,7 @@ private slots:
             << AudioSource::Both << denied << MicrophoneCapture::deniedText;
         QTest::newRow("no output device")
             << AudioSource::System << noOutput
-            << QStringLiteral("System capture failed: no output device is available.");
+            << QStringLiteral("System audio capture failed: no output device is available.");
     }
     void failedCaptureLeavesTheWatchdogSilent() {
         QFETCH(AudioSource, source);

@@ -211,7 +211,7 @@ private slots:
         capture.start();
         QTRY_COMPARE_WITH_TIMEOUT(recorder.failures, 1, waitMs);
         QCOMPARE(recorder.statuses, QStringList{QStringLiteral(
-                                        "Both capture failed: no output device is available.")});
+                                        "System audio capture failed: no output device is available.")});
         QCOMPARE(recorder.buffers(), 0);
         // Ready for another start afterwards.
         QVERIFY(!capture.isActive());
