@@ -242,11 +242,16 @@ private slots:
         ws.set("showContextSheet", true);
         QTRY_VERIFY(ws.item(QStringLiteral("contextEditor")));
         QGuiApplication::clipboard()->setText(QString(350, u'a'));
-        ws.item(QStringLiteral("contextEditor"))
-            ->findChild<QQuickItem *>(QStringLiteral("editorArea"))
-            ->forceActiveFocus();
+        QQuickItem *area = ws.item(QStringLiteral("contextEditor"))
+                               ->findChild<QQuickItem *>(QStringLiteral("editorArea"));
+        area->forceActiveFocus();
         QTest::keyClick(ws.window(), Qt::Key_V, Qt::ControlModifier);
         QTRY_COMPARE(ws.text(QStringLiteral("contextEditor")), QString(300, u'a'));
+        // What the editor shows is what will be saved, also when a full draft gets one more key.
+        QCOMPARE(area->property("text").toString(), QString(300, u'a'));
+        QCOMPARE(area->property("cursorPosition").toInt(), 300); // still after the pasted text
+        QTest::keyClick(ws.window(), Qt::Key_B);
+        QCOMPARE(area->property("text").toString(), QString(300, u'a'));
         QQuickItem *counter = ws.item(QStringLiteral("contextCounter"));
         QCOMPARE(counter->property("text").toString(), QStringLiteral("300/300"));
         QCOMPARE(counter->property("color").value<QColor>(),

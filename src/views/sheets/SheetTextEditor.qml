@@ -10,6 +10,18 @@ Rectangle {
     property string accessibleName
     signal edited(string text)
 
+    // The text is the owner's: show it. When the owner kept only the start of what was typed
+    // (a length limit), the rest is cut in place so the cursor stays where it was.
+    onTextChanged: follow()
+    function follow() {
+        if (area.text === text)
+            return;
+        if (area.text.startsWith(text))
+            area.remove(text.length, area.length);
+        else
+            area.text = text;
+    }
+
     radius: 12
     color: Theme.surface
     border.width: 1
@@ -32,7 +44,6 @@ Rectangle {
         TextArea {
             id: area
             objectName: "editorArea"
-            text: editor.text
             leftPadding: 12
             rightPadding: 12
             topPadding: 10
@@ -44,7 +55,13 @@ Rectangle {
             textFormat: TextEdit.PlainText
             background: null
             Accessible.name: editor.accessibleName
-            onTextChanged: if (text !== editor.text) editor.edited(text)
+            Component.onCompleted: editor.follow()
+            onTextChanged: {
+                if (text === editor.text)
+                    return;
+                editor.edited(text);
+                editor.follow(); // the owner may have kept less than was typed
+            }
         }
     }
 }
