@@ -10,13 +10,16 @@ ApplicationWindow {
 
     width: 1280
     height: 800
-    minimumWidth: 720
-    minimumHeight: 560
+    // The workspace needs room for its two panes; sign-in and loading need much less.
+    readonly property bool showsWorkspace: content.router.route === RootRouter.Workspace
+    minimumWidth: showsWorkspace ? 1120 : 720
+    minimumHeight: showsWorkspace ? 720 : 560
     visible: true
     title: qsTr("Lexavo")
     color: Theme.background
 
     RootView {
+        id: content
         anchors.fill: parent
         auth: window.auth
         demo: window.demo

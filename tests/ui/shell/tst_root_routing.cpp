@@ -153,6 +153,7 @@ private slots:
         QTRY_VERIFY(!vm->transcriptionSegments().isEmpty());
         QCOMPARE(auth->state(), AuthService::State::Unknown); // the stored user stays stored
         QVERIFY(!shell.screen("signInSlot"));
+        QCOMPARE(shell.window()->minimumSize(), QSize(1120, 720));
     }
 
     void coldStartWithoutIdentityShowsSignIn() {
@@ -163,6 +164,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(shell.router()->route(), Route::SignIn, 5000);
         QVERIFY(shell.screen("signInSlot"));
         QTRY_VERIFY(!shell.screen("loadingSlot"));
+        QCOMPARE(shell.window()->minimumSize(), QSize(720, 560));
         QCOMPARE(auth->errorMessage(), QString()); // a restore with nothing stored says nothing
         QVERIFY(!shell.find("signInError")->isVisible());
     }
