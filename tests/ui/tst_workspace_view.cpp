@@ -9,6 +9,7 @@
 #include <QQuickItem>
 #include <QQuickTextDocument>
 #include <QScopeGuard>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTextDocument>
 #include <QtQml/qqmlextensionplugin.h>
@@ -121,6 +122,22 @@ private slots:
         // The next gesture continues from there.
         drag(ws.window(), pane->mapToScene(QPointF(40, 40)).toPoint(), {0, 20});
         QCOMPARE(QPointF(layout->notesOffsetX(), layout->notesOffsetY()), QPointF(110, 220));
+    }
+
+    void notesPaneFadesInAndOut() {
+        WorkspaceHarness ws;
+        QVERIFY2(ws.isReady(), qPrintable(ws.errors()));
+        QVERIFY(QTest::qWaitForWindowExposed(ws.window()));
+        SessionSettings *settings = ws.viewModel()->settings();
+        settings->setShowNotepad(true);
+        QQuickItem *pane = ws.item(QStringLiteral("notesPane")); // created at once
+        QVERIFY(pane);
+        QSignalSpy fading(pane, &QQuickItem::opacityChanged);
+        QCOMPARE(pane->opacity(), 0.0);
+        QTRY_COMPARE(pane->opacity(), 1.0);
+        QVERIFY(fading.count() > 2); // in steps, not at once
+        settings->setShowNotepad(false);
+        QTRY_VERIFY(!ws.item(QStringLiteral("notesPane"))); // gone once faded out
     }
 
     void notesPaneResizeStopsAtItsFloor() {

@@ -22,8 +22,10 @@ Item {
     signal resized(real dx, real dy)
     signal resizeEnded
 
-    // Kept in the tree while it animates out, then removed by the caller's Loader.
-    property real presence: shown ? 1 : 0
+    // Kept in the tree while it animates out, then removed by the caller's Loader. It starts
+    // hidden so that it also fades and scales in when the Loader first creates it.
+    property real presence: 0
+    Component.onCompleted: presence = Qt.binding(() => shown ? 1 : 0)
     readonly property bool settled: presence === 0 && !shown
 
     x: areaWidth - 34 + offsetX - width
