@@ -90,6 +90,9 @@ void FirebaseAuthClient::restoreStoredUser(UserCallback done) {
 void FirebaseAuthClient::signInWithGoogle(const QString &googleIdToken,
                                           const QString &googleAccessToken, UserCallback done) {
     const quint64 generation = ++m_generation;
+    // A refresh on its way belongs to the user being replaced: answer its waiters now, or
+    // they and every later refresh (which joins the pending one) would wait for ever.
+    finishRefresh(identityTexts::signInSuperseded());
     // The credential travels as a form-encoded string inside the JSON body.
     QByteArray postBody = "id_token=" + QUrl::toPercentEncoding(googleIdToken);
     if (!googleAccessToken.isEmpty())

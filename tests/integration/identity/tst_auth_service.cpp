@@ -150,6 +150,33 @@ private slots:
         QTRY_VERIFY(provided.ok() && !provided.text.isEmpty());
     }
 
+    // A sign-in that starts while a token refresh is on its way answers those waiting for it,
+    // and later refreshes work again.
+    void signInDuringARefreshAnswersItsWaiters() {
+        QProcessEnvironment env;
+        env.insert(QStringLiteral("FIREBASE_AUTH_EMULATOR_HOST"), host);
+        FirebaseAuthClient client(IdentityEndpoints::forEnvironment(firebase().apiKey, env), store,
+                                  &network);
+        const QString google = FakeOAuthServer::unsignedJwt(oauth->claims);
+        bool signedIn = false;
+        const auto signInDone = [&](const std::optional<FirebaseUser> &user, const QString &) {
+            signedIn = user.has_value();
+        };
+        client.signInWithGoogle(google, {}, signInDone);
+        QTRY_VERIFY(signedIn);
+
+        std::optional<TextResult> pending;
+        client.idToken(true, [&](const TextResult &result) { pending = result; });
+        signedIn = false;
+        client.signInWithGoogle(google, {}, signInDone);
+        QVERIFY(pending && !pending->ok());
+        QTRY_VERIFY(signedIn);
+        std::optional<TextResult> later;
+        client.idToken(true, [&](const TextResult &result) { later = result; });
+        QTRY_VERIFY(later);
+        QVERIFY(later->ok() && !later->text.isEmpty());
+    }
+
     void restoreUsesTheStoredRefreshToken() {
         const AuthUser user = signIn(makeService());
         QVERIFY(!user.uid.isEmpty());
