@@ -217,7 +217,7 @@ void TranscriptionViewModel::configureAuthentication(AuthStateHolder *auth)
     // The state holder lives for the whole application, longer than any view model.
     m_tokenProvider = [auth](TextCallback done) {
         auth->fetchIdToken(true, [done](const TextResult &result) {
-            if (result.ok() && result.text.isEmpty())
+            if (result.ok() && !isUsableIdToken(result.text))
                 done(TextResult::failure(missingAuthenticatedUser));
             else
                 done(result);
@@ -251,9 +251,11 @@ void TranscriptionViewModel::subscribeToSocket()
     if (m_subscribed || !m_socket)
         return;
     m_subscribed = true;
-    // The socket is owned by this object, so its signals never outlive it.
+    // The socket is owned by this object, so its signals never outlive it. It emits on this
+    // thread, so each batch and status is applied as it arrives: a queued one could land after
+    // a stop and bring back the non-final text or a banner of the session that just ended.
     connect(m_socket.get(), &TranscriptionStream::tokensReceived, this,
-            &TranscriptionViewModel::ingestTokens, Qt::QueuedConnection);
+            &TranscriptionViewModel::ingestTokens);
     connect(
         m_socket.get(), &TranscriptionStream::statusReceived, this,
         [this](const QString &status) {
@@ -261,8 +263,7 @@ void TranscriptionViewModel::subscribeToSocket()
                 setNotification(std::nullopt);
             else
                 setNotification(BackendNotification{classifyStatus(status), status});
-        },
-        Qt::QueuedConnection);
+        });
 }
 
 QStringList TranscriptionViewModel::normalizedTranscriptionLanguages(const QStringList &languages)

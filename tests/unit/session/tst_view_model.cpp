@@ -227,9 +227,11 @@ private slots:
         f.socket->lastProvider([&](const TextResult &r) { got = r; });
         QVERIFY(auth.lastForceRefresh);
         QCOMPARE(got->text, QStringLiteral("fresh-token"));
-        auth.freshToken = TextResult::success({});
-        f.socket->lastProvider([&](const TextResult &r) { got = r; });
-        QCOMPARE(got->error, QStringLiteral("No authenticated Firebase user is available."));
+        for (const QString &unusable : {QString(), QStringLiteral("mock-id-token")}) {
+            auth.freshToken = TextResult::success(unusable);
+            f.socket->lastProvider([&](const TextResult &r) { got = r; });
+            QCOMPARE(got->error, QStringLiteral("No authenticated Firebase user is available."));
+        }
 
         // Socket streams reach the lists and the banner.
         emit f.socket->tokensReceived({tok(QStringLiteral("Hi"), true)});
@@ -240,6 +242,12 @@ private slots:
         QTRY_COMPARE(f.vm->notificationKindCode(), int(NotificationKind::Error));
         emit f.socket->statusReceived(QString());
         QTRY_VERIFY(!f.vm->hasNotification());
+
+        // Whatever arrived before a stop is behind it: no non-final text survives the stop.
+        emit f.socket->tokensReceived({tok(QStringLiteral(" and"), false)});
+        f.vm->stopRecording();
+        QCoreApplication::processEvents();
+        QCOMPARE(f.vm->transcriptionSegments().first().tempText, QString());
 
         // A profile with a name clears a banner; one without does not.
         f.vm->setNotification(BackendNotification{NotificationKind::Warning, QStringLiteral("w")});
