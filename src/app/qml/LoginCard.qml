@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls
 import Qt5Compat.GraphicalEffects
 import Lexavo
 import Lexavo.App
@@ -65,6 +66,25 @@ Item {
             width: parent.width
             signingIn: card.signingIn
             onClicked: card.auth.signInWithGoogle()
+        }
+        // A browser tab closed without an answer would otherwise leave the screen waiting.
+        AbstractButton {
+            id: cancel
+            objectName: "cancelSignInButton"
+            anchors.horizontalCenter: parent.horizontalCenter
+            visible: card.signingIn
+            padding: 4
+            text: qsTr("Cancel")
+            Accessible.name: qsTr("Cancel sign-in")
+            onClicked: card.auth.cancelSignIn()
+            contentItem: Text {
+                text: cancel.text
+                font: Theme.plexFont(12, Font.Medium)
+                color: cancel.hovered ? Theme.textPrimary : Theme.textSecondary
+            }
+            HoverHandler {
+                cursorShape: Qt.PointingHandCursor
+            }
         }
         Text {
             objectName: "signInError"

@@ -156,6 +156,27 @@ private slots:
         QCOMPARE(shell.window()->minimumSize(), QSize(1120, 720));
     }
 
+    // The browser tab was closed: the user ends the wait from the sign-in screen.
+    void aPendingSignInCanBeCancelled() {
+        browser->visits = false;
+        AuthService *auth = makeService();
+        ShellWindow shell(auth);
+        QVERIFY2(shell.isReady(), qPrintable(shell.errors()));
+        QTRY_VERIFY_WITH_TIMEOUT(shell.screen("signInSlot"), 5000);
+        QVERIFY(!shell.find("cancelSignInButton")->isVisible());
+        click(shell, "signInButton");
+        QCOMPARE(auth->state(), AuthService::State::SigningIn);
+        QQuickItem *cancel = shell.find("cancelSignInButton");
+        QTRY_VERIFY(cancel->isVisible() && cancel->width() > 0);
+        QTest::mouseClick(shell.window(), Qt::LeftButton, {},
+                          cancel->mapToScene(QPointF(cancel->width() / 2, cancel->height() / 2))
+                              .toPoint());
+        QCOMPARE(auth->state(), AuthService::State::SignedOut);
+        QVERIFY(!cancel->isVisible());
+        QVERIFY(shell.find("signInError")->isVisible());
+        QVERIFY(shell.find("signInButton")->isEnabled()); // ready for another try
+    }
+
     void coldStartWithoutIdentityShowsSignIn() {
         AuthService *auth = makeService();
         ShellWindow shell(auth);
