@@ -1,6 +1,7 @@
 #include "api_routes.h"
 
 #include "../backend_server.h"
+#include "login_sync_route.h"
 #include "translate_route.h"
 
 namespace lexavo::server {
@@ -8,6 +9,7 @@ namespace lexavo::server {
 void registerApiRoutes(BackendServer &server) {
     // One line per route.
     registerTranslateRoute(server);
+    registerLoginSyncRoute(server);
 }
 
 } // namespace lexavo::server

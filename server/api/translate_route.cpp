@@ -1,6 +1,7 @@
 #include "translate_route.h"
 
 #include "../backend_server.h"
+#include "api_request_record.h"
 #include "word_list_translator.h"
 
 #include <QHttpServerRequest>
@@ -14,8 +15,6 @@
 namespace lexavo::server {
 
 namespace {
-
-constexpr int apiConnection = 0;
 
 TranslateRoute::ScriptedAnswer jsonAnswer(int status, const QJsonObject &body) {
     TranslateRoute::ScriptedAnswer answer;
@@ -47,28 +46,6 @@ void deliver(const TranslateRoute::ScriptedAnswer &answer, QHttpServerResponder 
                     QHttpServerResponder::StatusCode(answer.status));
 }
 
-QString methodName(QHttpServerRequest::Method method) {
-    using Method = QHttpServerRequest::Method;
-    switch (method) {
-    case Method::Get:
-        return QStringLiteral("GET");
-    case Method::Put:
-        return QStringLiteral("PUT");
-    case Method::Delete:
-        return QStringLiteral("DELETE");
-    case Method::Post:
-        return QStringLiteral("POST");
-    case Method::Head:
-        return QStringLiteral("HEAD");
-    case Method::Options:
-        return QStringLiteral("OPTIONS");
-    case Method::Patch:
-        return QStringLiteral("PATCH");
-    default:
-        return QStringLiteral("OTHER");
-    }
-}
-
 } // namespace
 
 TranslateRoute::TranslateRoute(BackendServer &server, std::unique_ptr<TextTranslator> translator)
@@ -83,7 +60,7 @@ TranslateRoute::TranslateRoute(BackendServer &server, std::unique_ptr<TextTransl
 }
 
 void TranslateRoute::handle(const QHttpServerRequest &request, QHttpServerResponder &&responder) {
-    record(request);
+    recordApiRequest(m_server, request);
     const QPointer<QTcpSocket> socket(responder.socket());
     if (request.method() == QHttpServerRequest::Method::Post && m_script.isEmpty()) {
         // The verifier may have to fetch keys first; the request is gone by then.
@@ -134,17 +111,6 @@ TranslateRoute::translatorAnswer(const QByteArray &requestBody) const {
     return jsonAnswer(200,
                       {{QStringLiteral("translated_text"),
                         m_translator->translate(text.toString(), sourceCode, target.toString())}});
-}
-
-void TranslateRoute::record(const QHttpServerRequest &request) {
-    QJsonObject headers;
-    for (const auto &[name, value] : request.headers())
-        headers.insert(QString::fromLatin1(name).toLower(), QString::fromLatin1(value));
-    QJsonObject event{{QStringLiteral("path"), request.url().path()},
-                      {QStringLiteral("method"), methodName(request.method())},
-                      {QStringLiteral("headers"), headers},
-                      {QStringLiteral("body"), QString::fromUtf8(request.body())}};
-    m_server.recorder().record(apiConnection, QStringLiteral("api_request"), event);
 }
 
 TranslateRoute *registerTranslateRoute(BackendServer &server) {

@@ -44,7 +44,6 @@ public:
 private:
     void handle(const QHttpServerRequest &request, QHttpServerResponder &&responder);
     ScriptedAnswer translatorAnswer(const QByteArray &requestBody) const;
-    void record(const QHttpServerRequest &request);
 
     BackendServer &m_server;
     std::unique_ptr<TextTranslator> m_translator;

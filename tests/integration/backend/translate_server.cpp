@@ -1,5 +1,6 @@
 #include "translate_server.h"
 
+#include "api/login_sync_route.h"
 #include "scripted_recogniser.h"
 
 #include <QJsonDocument>
@@ -10,6 +11,7 @@ TranslateServer::TranslateServer()
     : m_server(std::make_unique<AcceptedTokensVerifier>(QSet<QString>{acceptedToken}),
                std::make_unique<ScriptedRecogniserFactory>())
     , m_route(registerTranslateRoute(m_server)) {
+    registerLoginSyncRoute(m_server);
     m_server.listen();
 }
 

@@ -8,7 +8,8 @@
 #include <QList>
 #include <QUrl>
 
-/// lexavo-server's core on 127.0.0.1 with the translate route, started in-process.
+/// lexavo-server's core on 127.0.0.1 with its API routes (translate, login sync), started
+/// in-process.
 class TranslateServer {
 public:
     /// The only ID token the server's verifier accepts.
