@@ -206,6 +206,8 @@ private slots:
         QTest::newRow("Cancel") << "contextCancelButton";
         QTest::newRow("close button") << "contextCloseButton";
         QTest::newRow("backdrop") << "sheetBackdrop";
+        // The backdrop covers the toolbar too: the press closes the sheet, not the sidebar.
+        QTest::newRow("backdrop over the toolbar") << "sidebarToggle";
     }
 
     void contextSheetClosesWithoutSaving() {

@@ -189,22 +189,6 @@ Item {
             }
         }
 
-        OverlaySlot {
-            objectName: "transcriptionLanguagePickerSlot"
-            open: root.showLanguagePicker
-            sourceComponent: root.transcriptionLanguagePicker
-        }
-        OverlaySlot {
-            objectName: "translationLanguagePickerSlot"
-            open: root.showTranslationLanguagePicker
-            sourceComponent: root.translationLanguagePicker
-        }
-        OverlaySlot {
-            objectName: "contextSheetSlot"
-            open: root.showContextSheet
-            sourceComponent: root.contextSheet
-        }
-
         Loader {
             id: notesSlot
             active: session.settings.showNotepad || (item && !item.settled)
@@ -252,6 +236,24 @@ Item {
         }
     }
 
+    // Sheets dim and cover the whole window, the toolbar included: nothing behind them can be
+    // pressed while one is open.
+    OverlaySlot {
+        objectName: "transcriptionLanguagePickerSlot"
+        open: root.showLanguagePicker
+        sourceComponent: root.transcriptionLanguagePicker
+    }
+    OverlaySlot {
+        objectName: "translationLanguagePickerSlot"
+        open: root.showTranslationLanguagePicker
+        sourceComponent: root.translationLanguagePicker
+    }
+    OverlaySlot {
+        objectName: "contextSheetSlot"
+        open: root.showContextSheet
+        sourceComponent: root.contextSheet
+    }
+
     Component {
         id: paneTitle
         Label {
@@ -269,7 +271,7 @@ Item {
         property real presence: open ? 1 : 0
         Behavior on presence {
             NumberAnimation {
-                duration: 180
+                duration: slot.open ? 180 : 160 // closing is a little quicker
                 easing.type: Easing.OutQuad
             }
         }
