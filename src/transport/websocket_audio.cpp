@@ -9,6 +9,13 @@
 namespace lexavo {
 
 void WebSocketService::handleAudioBuffer(const PcmFormat &format, QByteArrayView bytes) {
+    {
+        // A buffer that would be dropped is not converted either: that spares the work and
+        // keeps it out of the resampler's history. Checked again when sending.
+        QMutexLocker lock(&m_audioLock);
+        if (!m_isAudioStreaming || !m_socketOpen)
+            return;
+    }
     std::optional<QByteArray> pcm16;
     {
         QMutexLocker lock(&m_converterLock);
