@@ -69,7 +69,7 @@ void JsonPreferenceStore::load()
         if (setAside())
             m_problem += QStringLiteral(" It was kept as %1.").arg(m_setAside);
         else
-            m_writable = false; // never overwrite a file we could not read
+            refuseWrites(); // never overwrite a file we could not read
         return;
     }
     const QByteArray data = file.readAll();
@@ -88,7 +88,14 @@ void JsonPreferenceStore::load()
     if (keptAside)
         m_problem += QStringLiteral(" The damaged file was kept as %1.").arg(m_setAside);
     else
-        m_writable = false;
+        refuseWrites();
+}
+
+void JsonPreferenceStore::refuseWrites()
+{
+    m_writable = false;
+    if (!m_readOnly)
+        m_problem += QStringLiteral(" Changes will not be saved until it can be moved.");
 }
 
 bool JsonPreferenceStore::setAside()
@@ -114,7 +121,11 @@ void JsonPreferenceStore::save()
     if (!file.open(QIODevice::WriteOnly) ||
         file.write(QJsonDocument(m_values).toJson(QJsonDocument::Indented)) < 0 || !file.commit()) {
         m_problem = QStringLiteral("Your settings could not be saved: %1.").arg(file.errorString());
+        if (!std::exchange(m_saveFailing, true))
+            reportProblem(m_problem);
+        return;
     }
+    m_saveFailing = false;
 }
 
 } // namespace lexavo

@@ -32,6 +32,7 @@ public:
 private:
     void load();
     bool setAside();
+    void refuseWrites();
     void save();
 
     QString m_path;
@@ -40,6 +41,7 @@ private:
     QJsonObject m_values;
     bool m_readOnly = false;
     bool m_writable = true;
+    bool m_saveFailing = false;
 };
 
 } // namespace lexavo

@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QJsonValue>
 #include <QString>
+#include <functional>
 
 namespace lexavo {
 
@@ -17,6 +18,21 @@ public:
     virtual void setValue(const QString &key, const QJsonValue &value) = 0;
     /// A user-facing description of what went wrong loading or saving, empty when nothing did.
     virtual QString problem() const { return {}; }
+
+    /// Told of a problem that arises later (a change that could not be saved), once until the
+    /// store works again.
+    using ProblemHandler = std::function<void(const QString &problem)>;
+    void setProblemHandler(ProblemHandler handler) { m_onProblem = std::move(handler); }
+
+protected:
+    void reportProblem(const QString &problem) const
+    {
+        if (m_onProblem)
+            m_onProblem(problem);
+    }
+
+private:
+    ProblemHandler m_onProblem;
 };
 
 /// Keeps values in memory only; for tests and for a store that cannot be written.

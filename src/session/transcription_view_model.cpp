@@ -72,9 +72,13 @@ TranscriptionViewModel::TranscriptionViewModel(SessionServices services, QObject
         setNotification(BackendNotification{NotificationKind::Error, description});
     });
 
-    // A damaged settings file must not go unnoticed: say what happened to it.
+    // A damaged settings file, or changes that cannot be saved, must not go unnoticed.
     if (const QString problem = m_store->problem(); !problem.isEmpty())
         m_notification = BackendNotification{NotificationKind::Warning, problem};
+    m_store->setProblemHandler([self = QPointer(this)](const QString &problem) {
+        if (self)
+            self->setNotification(BackendNotification{NotificationKind::Warning, problem});
+    });
 }
 
 TranscriptionViewModel::~TranscriptionViewModel()

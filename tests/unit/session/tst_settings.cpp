@@ -201,6 +201,22 @@ private slots:
         QCOMPARE(f.readAll(), contents);
     }
 
+    // Changes that cannot be written are reported once, until writing works again.
+    void saveFailuresAreReported()
+    {
+        QTemporaryDir dir;
+        writeFile(dir.filePath("config"), "a file where the folder should be");
+        JsonPreferenceStore store(dir.filePath("config/settings.json"));
+        QStringList reported;
+        store.setProblemHandler([&](const QString &problem) { reported << problem; });
+        SessionSettings s(store);
+        s.setFontSize(19);
+        s.setFontSize(22);
+        QCOMPARE(reported.size(), 1);
+        QVERIFY(reported.first().startsWith("Your settings could not be saved"));
+        QCOMPARE(store.problem(), reported.first());
+    }
+
     void unreadableFileIsMovedAsideNotOverwritten()
     {
         // A directory where the file should be cannot be read as a file, even by root.

@@ -294,6 +294,24 @@ private slots:
         QCOMPARE(vm.notificationKindCode(), int(NotificationKind::Warning));
         QVERIFY(vm.notificationMessage().contains("damaged"));
     }
+
+    void unsavedChangesAreReported()
+    {
+        struct FailingStore : MemoryPreferenceStore {
+            void setValue(const QString &key, const QJsonValue &value) override
+            {
+                MemoryPreferenceStore::setValue(key, value);
+                reportProblem(QStringLiteral("Your settings could not be saved: disk full."));
+            }
+        } store;
+        SessionServices services;
+        services.store = &store;
+        TranscriptionViewModel vm(std::move(services));
+        QVERIFY(!vm.hasNotification());
+        vm.settings()->setNotepadText(QStringLiteral("a note"));
+        QCOMPARE(vm.notificationKindCode(), int(NotificationKind::Warning));
+        QCOMPARE(vm.notificationMessage(), QStringLiteral("Your settings could not be saved: disk full."));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestViewModel)
