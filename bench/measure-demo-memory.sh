@@ -41,4 +41,6 @@ while [ "$elapsed" -lt "$seconds" ]; do
     [ "$elapsed" -lt "$seconds" ] && echo "after ${elapsed} s: $(resident "$pid")"
 done
 echo "VmRSS after ${seconds} s: $(resident "$pid")"
+# Ending the app lets xvfb-run end its X server itself.
 kill "$pid" 2>/dev/null || true
+wait "$runner" 2>/dev/null || true
