@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstdint>
 #include <cstring>
 
 static_assert(std::endian::native == std::endian::little, "samples are kept in host order");
@@ -17,9 +18,19 @@ void AudioMixer::clear() {
         queue.samples.clear();
         queue.head = 0;
     }
+    m_ended = {};
+}
+
+void AudioMixer::endInput(Input input) {
+    const auto q = static_cast<std::size_t>(input);
+    m_ended[q] = true;
+    m_queues[q].samples.clear();
+    m_queues[q].head = 0;
 }
 
 QList<QByteArray> AudioMixer::push(Input input, QByteArrayView pcm16) {
+    if (m_ended[static_cast<std::size_t>(input)])
+        return {};
     auto &queue = m_queues[static_cast<std::size_t>(input)];
     const auto count = static_cast<std::size_t>(pcm16.size() / 2);
     const std::size_t at = queue.samples.size();
@@ -29,8 +40,12 @@ QList<QByteArray> AudioMixer::push(Input input, QByteArrayView pcm16) {
     QList<QByteArray> periods;
     const auto period = static_cast<std::size_t>(m_periodFrames);
     const auto lagLimit = period * static_cast<std::size_t>(m_maxLagPeriods);
+    // An ended input never holds a period back.
+    const auto covered = [this](std::size_t q) {
+        return m_ended[q] ? SIZE_MAX : m_queues[q].size();
+    };
     for (;;) {
-        const std::size_t shorter = std::min(m_queues[0].size(), m_queues[1].size());
+        const std::size_t shorter = std::min(covered(0), covered(1));
         const std::size_t longer = std::max(m_queues[0].size(), m_queues[1].size());
         if (shorter >= period || longer >= lagLimit)
             periods.append(mixPeriod());

@@ -13,7 +13,8 @@ namespace lexavo {
 /// as it arrives; a period is mixed once both inputs cover it, so the two stay aligned to their
 /// arrival. An input that falls more than `maxLagPeriods` behind (stalled, or not started yet)
 /// is treated as silence for the periods the other already holds, so one source never holds the
-/// other back.
+/// other back. An input that has ended (its source failed) is silence from then on, and the
+/// other is mixed as it arrives.
 class AudioMixer {
 public:
     enum class Input { Microphone = 0, System = 1 };
@@ -22,6 +23,9 @@ public:
 
     /// Queues little-endian samples of one input; returns the periods now complete, in order.
     QList<QByteArray> push(Input input, QByteArrayView pcm16);
+    /// The input delivers no more: its queued samples are dropped and it is never waited for.
+    void endInput(Input input);
+    /// Empties both queues and makes both inputs live again.
     void clear();
 
     int periodFrames() const { return m_periodFrames; }
@@ -38,6 +42,7 @@ private:
     int m_periodFrames;
     int m_maxLagPeriods;
     std::array<Queue, 2> m_queues;
+    std::array<bool, 2> m_ended{};
 };
 
 } // namespace lexavo

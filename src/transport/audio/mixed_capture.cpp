@@ -25,9 +25,17 @@ AudioCallbacks MixedCapture::sourceCallbacks(AudioMixer::Input input, Pcm16Conve
             mix(input, *pcm16);
     };
     callbacks.status = m_callbacks.status;
-    // Both sources share one stream: a source that fails ends it, reported once.
-    callbacks.failed = [this] {
-        if (m_didReportFailure)
+    // A source that fails has said why; the other goes on alone. The capture as a whole fails
+    // only once neither is left.
+    callbacks.failed = [this, input] {
+        bool noneLeft = false;
+        {
+            std::lock_guard lock(m_mixMutex);
+            m_failed[static_cast<std::size_t>(input)] = true;
+            m_mixer.endInput(input);
+            noneLeft = m_failed[0] && m_failed[1];
+        }
+        if (!noneLeft || m_didReportFailure)
             return;
         m_didReportFailure = true;
         if (m_callbacks.failed)
@@ -50,6 +58,7 @@ void MixedCapture::start() {
         std::lock_guard lock(m_mixMutex);
         m_isMixing = true;
         m_mixer.clear();
+        m_failed = {};
     }
     m_didReportFailure = false;
     m_microphone->start();

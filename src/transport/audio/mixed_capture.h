@@ -36,6 +36,7 @@ private:
     AudioMixer m_mixer;
     bool m_isMixing = false;
     bool m_didReportFailure = false;
+    std::array<bool, 2> m_failed{}; ///< by AudioMixer::Input, under the mixing lock
 };
 
 } // namespace lexavo

@@ -136,6 +136,24 @@ private slots:
         QVERIFY(!s.statuses().contains(noAudio));
     }
 
+    // With both sources, one that cannot start says why once and the other carries the session:
+    // the computer's sound still reaches the backend.
+    void bothGoesOnWithTheSourceThatWorks() {
+        AudioCaptureOptions denied;
+        denied.microphone.permission = [] { return false; };
+        const QString tone = makeTone(QDir(m_dir.path()), 1500, 1.2);
+        Session s(denied);
+        s.start(AudioSource::Both);
+        QVERIFY(s.waitFor(MicrophoneCapture::deniedText));
+        QVERIFY(s.waitFor(QStringLiteral("Both capture started.")));
+        QTRY_VERIFY_WITH_TIMEOUT(!s.backend.audio(1).isEmpty(), 5000);
+        QVERIFY(s.playAndSettle(QStringLiteral("virt"), tone));
+        s.service.stop();
+        QCOMPARE_GT(toneAmplitude(samplesOf(s.backend.audio(1)), 1500, 16000), 0.1);
+        QCOMPARE(s.statuses().count(MicrophoneCapture::deniedText), 1);
+        QVERIFY(!s.statuses().contains(noAudio));
+    }
+
     // A capture that cannot start says why once; streaming stops, so the no-audio watchdog
     // has nothing to add and the socket stays open.
     void failedCaptureLeavesTheWatchdogSilent_data() {
@@ -148,8 +166,6 @@ private slots:
         noOutput.system.sinkName = QStringLiteral("unplugged-speakers");
         QTest::newRow("microphone denied")
             << AudioSource::Mic << denied << MicrophoneCapture::deniedText;
-        QTest::newRow("both, microphone denied")
-            << AudioSource::Both << denied << MicrophoneCapture::deniedText;
         QTest::newRow("no output device")
             << AudioSource::System << noOutput
             << QStringLiteral("System audio capture failed: no output device is available.");

@@ -81,6 +81,24 @@ private slots:
         QCOMPARE(periods.size(), 1);
         QCOMPARE(samplesOf(periods.first()).front(), 600);
     }
+
+    // A source that failed is silence from then on: the other is mixed as it arrives, without
+    // the lag wait; what the failed one had queued is dropped, and a new start waits for both.
+    void anEndedInputIsSilenceAndNeverWaitedFor() {
+        AudioMixer mixer(1600, 3);
+        QVERIFY(mixer.push(Input::Microphone, constant(800, 100)).isEmpty());
+        mixer.endInput(Input::Microphone);
+        QVERIFY(mixer.push(Input::Microphone, constant(1600, 100)).isEmpty()); // ignored
+        const auto periods = mixer.push(Input::System, constant(1600, 500));
+        QCOMPARE(periods.size(), 1);
+        const auto s = samplesOf(periods.first());
+        QCOMPARE(s.front(), 500);
+        QCOMPARE(s.back(), 500);
+
+        mixer.clear();
+        QVERIFY(mixer.push(Input::System, constant(1600, 500)).isEmpty());
+        QCOMPARE(mixer.push(Input::Microphone, constant(1600, 100)).size(), 1);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestAudioMixer)
