@@ -66,7 +66,7 @@ int main(int argc, char *argv[]) {
                                                  : lexavo::JsonPreferenceStore::Access::ReadWrite);
     const lexavo::DeploymentConfig deployment = lexavo::DeploymentConfig::fromEnvironment();
     QNetworkAccessManager &network = lexavo::sharedNetworkAccessManager();
-    const auto openUrl = [](const QUrl &url) { lexavo::DesktopServices::system().openUrl(url); };
+    const auto openUrl = [](const QUrl &url) { return lexavo::DesktopServices::system().openUrl(url); };
 
     // The one identity of the process, kept for its whole life.
     lexavo::AuthService *auth = lexavo::makeAuthService(deployment, openUrl, &network, &app);

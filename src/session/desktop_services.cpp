@@ -11,7 +11,7 @@ namespace {
 
 class SystemDesktopServices final : public DesktopServices {
 public:
-    void openUrl(const QUrl &url) override { QDesktopServices::openUrl(url); }
+    bool openUrl(const QUrl &url) override { return QDesktopServices::openUrl(url); }
 
     void copyText(const QString &text) override {
         QClipboard *clipboard = QGuiApplication::clipboard();

@@ -10,7 +10,8 @@ namespace lexavo {
 class DesktopServices {
 public:
     virtual ~DesktopServices() = default;
-    virtual void openUrl(const QUrl &url) = 0;
+    /// False when no handler could be started for it.
+    virtual bool openUrl(const QUrl &url) = 0;
     /// Replaces whatever the clipboard held with `text` as plain text only.
     virtual void copyText(const QString &text) = 0;
 

@@ -18,6 +18,10 @@ namespace {
 
 using Stage = QAbstractOAuth::Stage;
 
+QString browserFailure() {
+    return QStringLiteral("Could not open a web browser for Google sign-in.");
+}
+
 QString callbackFailure() {
     return QStringLiteral("Could not open the local address that Google sign-in returns to.");
 }
@@ -89,8 +93,9 @@ void GoogleSignInClient::signIn(ResultCallback done) {
         });
 
     connect(flow, &QAbstractOAuth::authorizeWithBrowser, this, [this](const QUrl &url) {
-        if (m_opener)
-            m_opener(url);
+        // Without a browser nothing would ever come back: say so at once.
+        if (!m_opener || !m_opener(url))
+            finish(std::nullopt, browserFailure());
     });
     connect(flow, &QAbstractOAuth::granted, this, [this, flow] {
         GoogleSignInResult result;

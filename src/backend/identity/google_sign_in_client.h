@@ -13,7 +13,8 @@
 namespace lexavo {
 
 /// Hands a URL to the system's browser (or, in tests, to a scripted one).
-using UrlOpener = std::function<void(const QUrl &)>;
+/// Opens the address in the user's browser; false when no browser could be started.
+using UrlOpener = std::function<bool(const QUrl &)>;
 
 struct GoogleSignInConfig {
     QString clientId;

@@ -265,6 +265,15 @@ private slots:
                  configured ? AuthService::State::SigningIn : AuthService::State::SignedOut);
     }
 
+    void noBrowserFailsAtOnce() {
+        browser->starts = false;
+        AuthService *auth = makeService();
+        auth->signInWithGoogle();
+        // Well before the flow's own time-out.
+        QTRY_COMPARE_WITH_TIMEOUT(auth->state(), AuthService::State::SignedOut, 1000);
+        QCOMPARE(auth->errorMessage(), QStringLiteral("Could not open a web browser for Google sign-in."));
+    }
+
     void cancelWhileTheBrowserIsOpen() {
         browser->visits = false;
         AuthService *auth = makeService();

@@ -2,11 +2,14 @@
 
 #include <QNetworkReply>
 
-std::function<void(const QUrl &)> ScriptedBrowser::opener() {
+std::function<bool(const QUrl &)> ScriptedBrowser::opener() {
     return [this](const QUrl &url) {
+        if (!starts)
+            return false;
         opened.append(url);
         if (visits)
             fetch(tamper ? tamper(url) : url, 5);
+        return true;
     };
 }
 

@@ -12,13 +12,15 @@ public:
     std::function<QUrl(const QUrl &)> tamper;
     /// When false the browser receives the URL and does nothing, like a closed tab.
     bool visits = true;
+    /// When false the application is told that no browser could be started.
+    bool starts = true;
 
     QList<QUrl> opened;  ///< every URL the application asked to open
     QList<QUrl> fetched; ///< every URL the browser fetched
     int lastStatus = 0;
     QByteArray lastBody;
 
-    std::function<void(const QUrl &)> opener();
+    std::function<bool(const QUrl &)> opener();
 
 private:
     void fetch(const QUrl &url, int hopsLeft);
