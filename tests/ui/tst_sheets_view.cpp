@@ -314,6 +314,7 @@ private slots:
         QVERIFY2(ws.window(), qPrintable(ws.errors));
         ws.settings()->setTranscriptionLanguages({});
         ws.set("showDictionarySheet", true);
+        QVERIFY(ws.viewModel()->showDictionarySheet()); // one flag, kept by the view model
         QTRY_VERIFY(ws.item(QStringLiteral("translateButton")));
         QQuickItem *translate = ws.item(QStringLiteral("translateButton"));
         QCOMPARE(ws.item(QStringLiteral("sourceLanguageLabel"))->property("text"), QVariant("RU"));

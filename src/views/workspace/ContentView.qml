@@ -12,8 +12,9 @@ Item {
     property alias banner: bannerController
     property alias toolbar: windowToolbar
 
-    // Overlay and pane flags the sheets and panes are opened with; not persisted.
-    property bool showDictionarySheet: false
+    // Overlay and pane flags the sheets and panes are opened with; not persisted. The
+    // dictionary's lives in the view model, next to the lookups it shows.
+    property alias showDictionarySheet: session.showDictionarySheet
     property bool showLanguagePicker: false
     property bool showTranslationLanguagePicker: false
     property bool showContextSheet: false
