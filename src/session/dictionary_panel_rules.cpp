@@ -6,9 +6,18 @@ bool DictionaryPanelRules::canTranslate(const QString &text, bool isTranslating)
     return !isTranslating && !text.trimmed().isEmpty();
 }
 
+QStringList DictionaryPanelRules::languageChipLabels(const QStringList &transcriptionLanguages) {
+    if (transcriptionLanguages.isEmpty())
+        return {QStringLiteral("RU")};
+    QStringList labels;
+    labels.reserve(transcriptionLanguages.size());
+    for (const QString &code : transcriptionLanguages)
+        labels.append(code.toUpper());
+    return labels;
+}
+
 QString DictionaryPanelRules::sourceLanguageLabel(const QStringList &transcriptionLanguages) {
-    return transcriptionLanguages.isEmpty() ? QStringLiteral("RU")
-                                            : transcriptionLanguages.first().toUpper();
+    return languageChipLabels(transcriptionLanguages).first();
 }
 
 QString DictionaryPanelRules::targetLanguageLabel(const QString &translationLanguage) {

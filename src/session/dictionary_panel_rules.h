@@ -5,7 +5,8 @@
 
 namespace lexavo {
 
-/// What the dictionary pane shows and allows, from the view model's dictionary state.
+/// What the dictionary pane shows and allows, from the view model's dictionary state, and the
+/// language labels it shares with the transcription pane.
 class DictionaryPanelRules : public QObject {
     Q_OBJECT
 
@@ -15,8 +16,10 @@ public:
     /// Translate is offered only for text with something besides white space, and not while a
     /// lookup runs.
     Q_INVOKABLE static bool canTranslate(const QString &text, bool isTranslating);
-    /// The direction label's source: the first transcription language as stored, upper-cased;
-    /// "RU" without one, matching what the lookup sends.
+    /// The transcription languages as the panes label them: upper-cased, or "RU" alone when
+    /// there are none (what a lookup and a session then use).
+    Q_INVOKABLE static QStringList languageChipLabels(const QStringList &transcriptionLanguages);
+    /// The direction label's source: the first of those labels.
     Q_INVOKABLE static QString sourceLanguageLabel(const QStringList &transcriptionLanguages);
     Q_INVOKABLE static QString targetLanguageLabel(const QString &translationLanguage);
 };

@@ -8,10 +8,8 @@ import Lexavo
 Item {
     id: panel
     required property TranscriptionViewModel viewModel
-    readonly property var chips: {
-        const languages = viewModel.settings.transcriptionLanguages;
-        return languages.length > 0 ? languages.map(code => code.toUpperCase()) : ["RU"];
-    }
+    readonly property var chips: DictionaryPanelRules.languageChipLabels(
+                                     viewModel.settings.transcriptionLanguages)
     readonly property alias list: segmentList
 
     signal languageChipClicked

@@ -33,6 +33,9 @@ private slots:
         QCOMPARE(DictionaryPanelRules::sourceLanguageLabel({}), QStringLiteral("RU"));
         QCOMPARE(DictionaryPanelRules::sourceLanguageLabel({"en", "de"}), QStringLiteral("EN"));
         QCOMPARE(DictionaryPanelRules::targetLanguageLabel("es"), QStringLiteral("ES"));
+        QCOMPARE(DictionaryPanelRules::languageChipLabels({}), QStringList{"RU"});
+        QCOMPARE(DictionaryPanelRules::languageChipLabels({"en", "pt-br"}),
+                 (QStringList{"EN", "PT-BR"}));
     }
 
     // Each keystroke is written through, so quitting at any moment keeps what was typed.
