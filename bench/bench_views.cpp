@@ -36,8 +36,7 @@ void settle(QQuickWindow *window)
 }
 
 // Fills the panes, applies `opening` and lets the view come to rest; then applies `batchFor(n)`
-// once per iteration, timing from ingestTokens to the end of the next
-// frame the window draws.
+// once per iteration, timing from ingestTokens to the end of the next frame the window draws.
 template <typename BatchFor>
 void measureBatchToFrame(benchmark::State &state, BatchFor batchFor, const TokenBatch &opening = {})
 {

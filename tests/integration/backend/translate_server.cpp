@@ -1,6 +1,6 @@
 #include "translate_server.h"
 
-#include "api/login_sync_route.h"
+#include "api/api_routes.h"
 #include "scripted_recogniser.h"
 
 #include <QJsonDocument>
@@ -9,9 +9,10 @@ using namespace lexavo::server;
 
 TranslateServer::TranslateServer()
     : m_server(std::make_unique<AcceptedTokensVerifier>(QSet<QString>{acceptedToken}),
-               std::make_unique<ScriptedRecogniserFactory>())
-    , m_route(registerTranslateRoute(m_server)) {
-    registerLoginSyncRoute(m_server);
+               std::make_unique<ScriptedRecogniserFactory>()) {
+    // The same routes lexavo-server serves; the translate route is kept for scripting.
+    registerApiRoutes(m_server);
+    m_route = m_server.findChild<TranslateRoute *>();
     m_server.listen();
 }
 

@@ -44,6 +44,6 @@ public:
 
 private:
     mutable lexavo::server::BackendServer m_server; // its recorder is read from const members
-    lexavo::server::TranslateRoute *m_route;
+    lexavo::server::TranslateRoute *m_route = nullptr;
     qsizetype m_firstEvent = 0;
 };
