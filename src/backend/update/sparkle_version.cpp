@@ -6,13 +6,11 @@ namespace lexavo {
 
 namespace {
 
-enum class Kind { Number, Text, Period, Separator, Dash };
+enum class Kind { Number, Text, Period, Separator };
 
 Kind kindOf(QChar c) {
     if (c == QLatin1Char('.'))
         return Kind::Period;
-    if (c == QLatin1Char('-'))
-        return Kind::Dash;
     if (c.isDigit())
         return Kind::Number;
     if (c.isSpace() || c.isPunct())
@@ -20,46 +18,59 @@ Kind kindOf(QChar c) {
     return Kind::Text;
 }
 
-bool isSeparator(Kind kind) {
-    return kind == Kind::Period || kind == Kind::Separator;
-}
-
 struct Part {
     Kind kind;
     QString text;
 };
 
+// The whole comparison is a comparison of these keys, so it is a total order by construction,
+// whatever the feed holds.
+struct VersionKey {
+    // Shapes the element-by-element reading cannot line up with another version: they rank
+    // below every well-formed version, so a broken feed item is never offered as an update.
+    bool malformed = false;
+    // The digit runs of the leading numbers-and-periods part; missing ones count as zero.
+    QList<QString> head;
+    // Everything after it, compared element by element.
+    QList<Part> tail;
+};
+
 // Runs of one kind; each separator stands alone; the first "-" after the start ends the text.
-QList<Part> split(const QString &version) {
+VersionKey keyOf(const QString &version) {
+    VersionKey key;
     QList<Part> parts;
     for (qsizetype i = 0; i < version.size(); ++i) {
-        const Kind kind = kindOf(version.at(i));
-        if (i > 0 && kind == Kind::Dash)
+        const QChar c = version.at(i);
+        if (i > 0 && c == QLatin1Char('-'))
             break;
-        if (!parts.isEmpty() && parts.last().kind == kind && !isSeparator(kind))
-            parts.last().text.append(version.at(i));
+        if (!c.isPrint())
+            key.malformed = true;
+        const Kind kind = kindOf(c);
+        const bool separator = kind == Kind::Period || kind == Kind::Separator;
+        if (!parts.isEmpty() && parts.last().kind == kind && !separator)
+            parts.last().text.append(c);
         else
-            parts.append({kind, QString(version.at(i))});
+            parts.append({kind, QString(c)});
     }
-    return parts;
+    if (!parts.isEmpty() && parts.first().kind != Kind::Number && parts.first().kind != Kind::Text)
+        key.malformed = true;
+
+    qsizetype i = 0;
+    for (; i < parts.size(); ++i) {
+        const Part &part = parts.at(i);
+        if (part.kind == Kind::Number)
+            key.head.append(part.text);
+        else if (part.kind != Kind::Period)
+            break;
+        else if (i > 0 && parts.at(i - 1).kind == Kind::Period)
+            key.malformed = true; // "1..2": no number between the periods
+    }
+    key.tail = parts.mid(i);
+    return key;
 }
 
-qsizetype leadingNumberAndPeriodCount(const QList<Part> &parts) {
-    qsizetype count = 0;
-    while (count < parts.size() &&
-           (parts.at(count).kind == Kind::Number || parts.at(count).kind == Kind::Period))
-        ++count;
-    return count;
-}
-
-// "1.0" against "1.0.0": the shorter numeric head is padded with ".0" so that they are equal.
-void padNumericHead(QList<Part> &shorter, qsizetype shorterHead, const QList<Part> &longer,
-                    qsizetype longerHead) {
-    for (qsizetype i = shorterHead; i < longerHead; ++i) {
-        const bool period = longer.at(i).kind == Kind::Period;
-        shorter.insert(i, period ? Part{Kind::Period, QStringLiteral(".")}
-                                 : Part{Kind::Number, QStringLiteral("0")});
-    }
+int sign(int value) {
+    return (value > 0) - (value < 0);
 }
 
 // Digit runs of any length, compared by value without overflowing.
@@ -76,54 +87,66 @@ int compareNumbers(const QString &a, const QString &b) {
     const QString y = digits(b);
     if (x.size() != y.size())
         return x.size() < y.size() ? -1 : 1;
-    return x.compare(y);
+    return sign(x.compare(y));
 }
 
-int sign(int value) {
-    return (value > 0) - (value < 0);
+// "1.0" = "1.0.0": the shorter numeric head reads as padded with zeros.
+int compareHeads(const QList<QString> &a, const QList<QString> &b) {
+    const QString zero = QStringLiteral("0");
+    for (qsizetype i = 0; i < std::max(a.size(), b.size()); ++i) {
+        if (const int order =
+                compareNumbers(i < a.size() ? a.at(i) : zero, i < b.size() ? b.at(i) : zero))
+            return order;
+    }
+    return 0;
+}
+
+// A letter run marks a pre-release, so it ranks below the end of the text ("1.0b1" < "1.0"),
+// which ranks below a further separator or number ("1.0" < "1.0_1", "1.0" < "1.0.1").
+enum Rank { TextRank, EndRank, SeparatorRank, NumberRank };
+
+Rank rankOf(const QList<Part> &parts, qsizetype i) {
+    if (i >= parts.size())
+        return EndRank;
+    switch (parts.at(i).kind) {
+    case Kind::Text:
+        return TextRank;
+    case Kind::Number:
+        return NumberRank;
+    case Kind::Period:
+    case Kind::Separator:
+        break;
+    }
+    return SeparatorRank;
+}
+
+int compareTails(const QList<Part> &a, const QList<Part> &b) {
+    for (qsizetype i = 0; i < std::max(a.size(), b.size()); ++i) {
+        const Rank x = rankOf(a, i);
+        const Rank y = rankOf(b, i);
+        if (x != y)
+            return x < y ? -1 : 1;
+        int order = 0;
+        if (x == NumberRank)
+            order = compareNumbers(a.at(i).text, b.at(i).text);
+        else if (x == TextRank)
+            order = sign(a.at(i).text.compare(b.at(i).text));
+        if (order)
+            return order;
+    }
+    return 0;
 }
 
 } // namespace
 
 int compareSparkleVersions(const QString &a, const QString &b) {
-    QList<Part> left = split(a);
-    QList<Part> right = split(b);
-    const qsizetype leftHead = leadingNumberAndPeriodCount(left);
-    const qsizetype rightHead = leadingNumberAndPeriodCount(right);
-    if (leftHead < rightHead)
-        padNumericHead(left, leftHead, right, rightHead);
-    else if (rightHead < leftHead)
-        padNumericHead(right, rightHead, left, leftHead);
-
-    const qsizetype common = std::min(left.size(), right.size());
-    for (qsizetype i = 0; i < common; ++i) {
-        const Part &x = left.at(i);
-        const Part &y = right.at(i);
-        const bool sameClass = x.kind == y.kind || (isSeparator(x.kind) && isSeparator(y.kind));
-        if (sameClass) {
-            if (x.kind == Kind::Number) {
-                if (const int order = compareNumbers(x.text, y.text))
-                    return order;
-            } else if (x.kind == Kind::Text) {
-                if (const int order = x.text.compare(y.text))
-                    return sign(order);
-            }
-            continue;
-        }
-        // A letter run marks a pre-release: anything else outranks it.
-        if (y.kind == Kind::Text)
-            return 1;
-        if (x.kind == Kind::Text)
-            return -1;
-        return x.kind == Kind::Number ? 1 : -1;
-    }
-    if (left.size() == right.size())
-        return 0;
-    // One goes on: more letters make it a pre-release (older), more numbers make it newer.
-    const bool leftLonger = left.size() > right.size();
-    const Part &extra = leftLonger ? left.at(common) : right.at(common);
-    const int longerIsNewer = extra.kind == Kind::Text ? -1 : 1;
-    return leftLonger ? longerIsNewer : -longerIsNewer;
+    const VersionKey x = keyOf(a);
+    const VersionKey y = keyOf(b);
+    if (x.malformed != y.malformed)
+        return x.malformed ? -1 : 1;
+    if (const int order = compareHeads(x.head, y.head))
+        return order;
+    return compareTails(x.tail, y.tail);
 }
 
 } // namespace lexavo

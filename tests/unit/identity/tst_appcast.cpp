@@ -58,6 +58,23 @@ private slots:
                                        << "99" << 1;
         QTest::newRow("empty is oldest") << ""
                                          << "0.1" << -1;
+        QTest::newRow("separators after the numbers are ordinary") << "1.0 (build 5)"
+                                                                   << "1.0" << 1;
+        // Texts the element-by-element reading cannot line up rank below every real version.
+        QTest::newRow("control character") << "9.9\x01"
+                                           << "0.1" << -1;
+        QTest::newRow("tab") << "9.9\t"
+                             << "" << -1;
+        QTest::newRow("run of periods") << "9....9"
+                                        << "0" << -1;
+        QTest::newRow("leading period") << ".9"
+                                        << "a" << -1;
+        QTest::newRow("leading dash") << "-9"
+                                      << "0" << -1;
+        QTest::newRow("odd texts still ordered") << "1..10"
+                                                 << "1..9" << 1;
+        QTest::newRow("odd text after the dash is ignored") << "1.0-\x01.."
+                                                            << "1.0" << 0;
     }
     void versionsCompareLikeSparkle() {
         QFETCH(QString, a);
@@ -69,6 +86,43 @@ private slots:
                  order);
         const int reverse = compareSparkleVersions(b, a);
         QCOMPARE(reverse > 0 ? 1 : reverse < 0 ? -1 : 0, -order);
+    }
+
+    // Every short text over digits, letters, separators and a control character, against every
+    // other: the comparison must be induced by a rank, i.e. a total order that a feed cannot
+    // turn into a cycle.
+    void orderIsTotalOverEveryShortText() {
+        const QString alphabet = QStringLiteral("09.-a\x01");
+        QStringList texts{QString()};
+        for (qsizetype from = 0, length = 1; length <= 4; ++length) {
+            const qsizetype to = texts.size();
+            for (qsizetype i = from; i < to; ++i) {
+                for (const QChar c : alphabet)
+                    texts.append(texts.at(i) + c);
+            }
+            from = to;
+        }
+        const qsizetype n = texts.size();
+        QList<qint8> order(n * n);
+        QList<qsizetype> rank(n, 0); // how many texts rank below each one
+        for (qsizetype i = 0; i < n; ++i) {
+            for (qsizetype j = 0; j < n; ++j) {
+                const int c = compareSparkleVersions(texts.at(i), texts.at(j));
+                order[i * n + j] = qint8((c > 0) - (c < 0));
+                if (c > 0)
+                    ++rank[i];
+            }
+        }
+        for (qsizetype i = 0; i < n; ++i) {
+            for (qsizetype j = 0; j < n; ++j) {
+                const int byRank = (rank.at(i) > rank.at(j)) - (rank.at(i) < rank.at(j));
+                if (order.at(i * n + j) != byRank)
+                    QFAIL(qPrintable(
+                        QStringLiteral("\"%1\" against \"%2\" is not ordered consistently")
+                            .arg(texts.at(i).toUtf8().toPercentEncoding(),
+                                 texts.at(j).toUtf8().toPercentEncoding())));
+            }
+        }
     }
 
     void feedOffersTheNewestApplicableItem() {
