@@ -21,9 +21,22 @@
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QtQml/qqmlextensionplugin.h>
+#include <cstdio>
+#include <optional>
 
 Q_IMPORT_QML_PLUGIN(LexavoPlugin)
 Q_IMPORT_QML_PLUGIN(Lexavo_AppPlugin)
+
+namespace {
+
+void reportAlone(const QString &reason) {
+    std::fprintf(stderr,
+                 "lexavo: %s. This window runs on its own: later launches cannot hand it "
+                 "addresses.\n",
+                 qPrintable(reason));
+}
+
+} // namespace
 
 int main(int argc, char *argv[]) {
     QGuiApplication app(argc, argv);
@@ -40,7 +53,8 @@ int main(int argc, char *argv[]) {
     options.addOption(screenshot);
     const QCommandLineOption demo(
         QStringLiteral("demo"),
-        QStringLiteral("Open the workspace without signing in and play the built-in demo session."));
+        QStringLiteral(
+            "Open the workspace without signing in and play the built-in demo session."));
     options.addOption(demo);
     options.addPositionalArgument(QStringLiteral("url"),
                                   QStringLiteral("Addresses to hand to the sign-in."));
@@ -49,13 +63,22 @@ int main(int argc, char *argv[]) {
     for (const QString &argument : options.positionalArguments())
         openedUrls.append(QUrl::fromUserInput(argument));
 
-    // A second launch only passes on what it was asked to open.
-    lexavo::SingleInstance instance;
     // A preview or a demo runs beside the real app and takes no sign-in addresses.
     const bool standalone = options.isSet(screenshot) || options.isSet(demo);
     const bool preview = options.isSet(screenshot);
-    if (!standalone && instance.forwardToRunning(openedUrls))
-        return 0;
+    // A second launch only passes on what it was asked to open. When the name cannot be trusted
+    // this launch runs on its own, says why, and takes no one's place; its addresses stay here.
+    std::optional<lexavo::SingleInstance> instance;
+    if (!standalone) {
+        instance.emplace();
+        const lexavo::SingleInstance::Forward forward = instance->forwardToRunning(openedUrls);
+        if (forward == lexavo::SingleInstance::Forward::Delivered)
+            return 0;
+        if (forward == lexavo::SingleInstance::Forward::Refused) {
+            reportAlone(instance->errorString());
+            instance.reset();
+        }
+    }
 
     // The faces must be known before the first window lays out text.
     lexavo::registerPlexFonts();
@@ -66,13 +89,15 @@ int main(int argc, char *argv[]) {
                                                  : lexavo::JsonPreferenceStore::Access::ReadWrite);
     const lexavo::DeploymentConfig deployment = lexavo::DeploymentConfig::fromEnvironment();
     QNetworkAccessManager &network = lexavo::sharedNetworkAccessManager();
-    const auto openUrl = [](const QUrl &url) { return lexavo::DesktopServices::system().openUrl(url); };
+    const auto openUrl = [](const QUrl &url) {
+        return lexavo::DesktopServices::system().openUrl(url);
+    };
 
     // The one identity of the process, kept for its whole life.
     lexavo::AuthService *auth = lexavo::makeAuthService(deployment, openUrl, &network, &app);
     auth->setPresenterCheck([] { return !QGuiApplication::topLevelWindows().isEmpty(); });
-    if (!standalone)
-        instance.listen([auth](const QUrl &url) { auth->handleOpenedUrl(url); });
+    if (instance && !instance->listen([auth](const QUrl &url) { auth->handleOpenedUrl(url); }))
+        reportAlone(instance->errorString());
     for (const QUrl &url : openedUrls)
         auth->handleOpenedUrl(url);
 
