@@ -8,7 +8,6 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
-#include <csignal>
 #include <cstring>
 #include <fcntl.h>
 #include <optional>
@@ -26,8 +25,20 @@ namespace {
 
 constexpr uid_t nobody = 65534;
 
+// Acting as another user takes root, which the machines running the suite have.
+#define SKIP_UNLESS_ROOT()                                                                         \
+    if (::geteuid() != 0)                                                                          \
+    QSKIP("acting as another user needs root")
+
 SingleInstance::Location at(const QString &path) {
     return {path, {}};
+}
+
+sockaddr_un addressOf(const QByteArray &path) {
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::strncpy(address.sun_path, path.constData(), sizeof address.sun_path - 1);
+    return address;
 }
 
 // Environment variables changed for one scope; what was there before comes back after.
@@ -64,7 +75,8 @@ private:
 class ForeignServer {
 public:
     ForeignServer(const QString &path, bool fileOwnedByThem) {
-        if (::pipe(m_control) != 0 || ::pipe(m_data) != 0)
+        // Close-on-exec, so that a program the test starts keeps neither pipe open.
+        if (::pipe2(m_control, O_CLOEXEC) != 0 || ::pipe2(m_data, O_CLOEXEC) != 0)
             return;
         const QByteArray name = QFile::encodeName(path);
         m_pid = ::fork();
@@ -98,10 +110,8 @@ private:
         ::close(m_data[0]);
         ::alarm(20); // never outlive a stuck test
         const int listener = ::socket(AF_UNIX, SOCK_STREAM, 0);
-        sockaddr_un address{};
-        address.sun_family = AF_UNIX;
-        std::strncpy(address.sun_path, name.constData(), sizeof address.sun_path - 1);
-        if (::bind(listener, reinterpret_cast<sockaddr *>(&address), sizeof address) != 0 ||
+        const sockaddr_un address = addressOf(name);
+        if (::bind(listener, reinterpret_cast<const sockaddr *>(&address), sizeof address) != 0 ||
             (fileOwnedByThem && ::chown(name.constData(), nobody, nobody) != 0) ||
             ::setgid(nobody) != 0 || ::setuid(nobody) != 0 || ::listen(listener, 8) != 0)
             ::_exit(2);
@@ -137,11 +147,7 @@ class TestSingleInstance : public QObject {
     QString socketPath() const { return m_dir.filePath(QStringLiteral("instance")); }
 
 private slots:
-    void initTestCase() {
-        if (::geteuid() != 0)
-            QSKIP("playing another user needs root");
-        QVERIFY(m_dir.isValid());
-    }
+    void initTestCase() { QVERIFY(m_dir.isValid()); }
 
     void cleanup() { QFile::remove(socketPath()); }
 
@@ -163,10 +169,11 @@ private slots:
     }
 
     void leftoverOfACrashIsReplaced() {
-        {
-            ForeignServer crashed(socketPath(), false);
-            QVERIFY(crashed.isReady());
-        } // the file stays, nobody answers on it
+        const int crashed = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        const sockaddr_un address = addressOf(QFile::encodeName(socketPath()));
+        QVERIFY(::bind(crashed, reinterpret_cast<const sockaddr *>(&address), sizeof address) == 0);
+        QVERIFY(::listen(crashed, 1) == 0);
+        ::close(crashed); // the file stays, nobody answers on it
         QVERIFY(QFileInfo::exists(socketPath()));
         SingleInstance running(at(socketPath()));
         QVERIFY2(running.listen([](const QUrl &) {}), qPrintable(running.errorString()));
@@ -181,6 +188,7 @@ private slots:
     }
     void nameHeldByAnotherUserGetsNothing() {
         QFETCH(bool, fileOwnedByThem);
+        SKIP_UNLESS_ROOT();
         ForeignServer foreign(socketPath(), fileOwnedByThem);
         QVERIFY(foreign.isReady());
 
@@ -202,6 +210,7 @@ private slots:
     // The shipped program, launched with an address while another user holds its name: the
     // address goes nowhere, the program says why and keeps running on its own.
     void appLaunchedBesideAForeignHolderSaysWhy() {
+        SKIP_UNLESS_ROOT();
         QTemporaryDir home;
         const QString runtime = home.filePath(QStringLiteral("run"));
         QVERIFY(QDir().mkdir(runtime));
@@ -238,6 +247,7 @@ private slots:
     }
 
     void clientOfAnotherUserIsNotRead() {
+        SKIP_UNLESS_ROOT();
         SingleInstance running(at(socketPath()));
         QList<QUrl> received;
         QVERIFY(running.listen([&](const QUrl &url) { received.append(url); }));
@@ -249,12 +259,10 @@ private slots:
         const pid_t pid = ::fork();
         if (pid == 0) {
             ::alarm(10);
-            sockaddr_un address{};
-            address.sun_family = AF_UNIX;
-            std::strncpy(address.sun_path, name.constData(), sizeof address.sun_path - 1);
+            const sockaddr_un address = addressOf(name);
             const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
             if (::setgid(nobody) != 0 || ::setuid(nobody) != 0 ||
-                ::connect(fd, reinterpret_cast<sockaddr *>(&address), sizeof address) != 0)
+                ::connect(fd, reinterpret_cast<const sockaddr *>(&address), sizeof address) != 0)
                 ::_exit(2);
             const char line[] = "https://example.com/planted\n";
             [[maybe_unused]] const ssize_t sent = ::write(fd, line, sizeof line - 1);
@@ -323,8 +331,10 @@ private slots:
             QVERIFY(::chmod(QFile::encodeName(runtimeDir).constData(),
                             mode_t(runtime.section(QLatin1Char(':'), 0, 0).toUInt(nullptr, 8))) ==
                     0);
-            if (runtime.endsWith(QLatin1String(":nobody")))
+            if (runtime.endsWith(QLatin1String(":nobody"))) {
+                SKIP_UNLESS_ROOT();
                 QVERIFY(::chown(QFile::encodeName(runtimeDir).constData(), nobody, nobody) == 0);
+            }
         }
         ScopedEnvironment environment;
         environment.set("XDG_RUNTIME_DIR", runtime.isEmpty() ? QString() : xdgRuntime);
@@ -343,18 +353,21 @@ private slots:
     // Our own fallback folder, made open or handed to someone else, is not used at all.
     void unsafeFallbackFolderMeansNoSocket_data() {
         QTest::addColumn<mode_t>("mode");
-        QTest::addColumn<uid_t>("owner");
-        QTest::newRow("open to others") << mode_t(0777) << ::geteuid();
-        QTest::newRow("someone else's") << mode_t(0700) << nobody;
+        QTest::addColumn<bool>("theirs");
+        QTest::newRow("open to others") << mode_t(0777) << false;
+        QTest::newRow("someone else's") << mode_t(0700) << true;
     }
     void unsafeFallbackFolderMeansNoSocket() {
         QFETCH(mode_t, mode);
-        QFETCH(uid_t, owner);
+        QFETCH(bool, theirs);
+        if (theirs)
+            SKIP_UNLESS_ROOT();
         QTemporaryDir cache;
         const QByteArray own = QFile::encodeName(cache.filePath(QStringLiteral("lexavo-run")));
         QVERIFY(::mkdir(own.constData(), 0700) == 0);
         QVERIFY(::chmod(own.constData(), mode) == 0);
-        QVERIFY(::chown(own.constData(), owner, owner) == 0);
+        if (theirs)
+            QVERIFY(::chown(own.constData(), nobody, nobody) == 0);
 
         ScopedEnvironment environment;
         environment.set("XDG_RUNTIME_DIR", {});
