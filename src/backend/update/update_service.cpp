@@ -1,6 +1,7 @@
 #include "update_service.h"
 
 #include "appcast_updater.h"
+#include "release_notes.h"
 
 namespace lexavo {
 
@@ -43,8 +44,14 @@ void UpdateService::openDownload() {
         m_openUrl(m_update->downloadUrl);
 }
 
+void UpdateService::openLink(const QUrl &url) {
+    if (url.scheme() == QLatin1String("https") && !url.host().isEmpty() && m_openUrl)
+        m_openUrl(url);
+}
+
 void UpdateService::setAvailability(bool available, std::optional<AppcastItem> update) {
     m_update = std::move(update);
+    m_releaseNotes = m_update ? safeReleaseNotes(m_update->releaseNotes) : QString();
     if (m_isUpdateAvailable == available && !available)
         return;
     m_isUpdateAvailable = available;

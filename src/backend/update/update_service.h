@@ -18,6 +18,7 @@ class UpdateService : public QObject {
     Q_OBJECT
     Q_PROPERTY(bool isUpdateAvailable READ isUpdateAvailable NOTIFY isUpdateAvailableChanged)
     Q_PROPERTY(QString availableVersion READ availableVersion NOTIFY isUpdateAvailableChanged)
+    /// Safe rich text (see `safeReleaseNotes`).
     Q_PROPERTY(QString releaseNotes READ releaseNotes NOTIFY isUpdateAvailableChanged)
     Q_PROPERTY(QUrl releaseNotesUrl READ releaseNotesUrl NOTIFY isUpdateAvailableChanged)
 public:
@@ -30,7 +31,7 @@ public:
 
     bool isUpdateAvailable() const { return m_isUpdateAvailable; }
     QString availableVersion() const { return m_update ? m_update->displayVersion() : QString(); }
-    QString releaseNotes() const { return m_update ? m_update->releaseNotes : QString(); }
+    QString releaseNotes() const { return m_releaseNotes; }
     QUrl releaseNotesUrl() const { return m_update ? m_update->releaseNotesUrl : QUrl(); }
 
     /// The update control's action: a check whose outcome is shown to the user
@@ -38,6 +39,8 @@ public:
     Q_INVOKABLE void checkForUpdates();
     /// Opens the offered download in the browser.
     Q_INVOKABLE void openDownload();
+    /// A link in the release notes; only https addresses are opened.
+    Q_INVOKABLE void openLink(const QUrl &url);
 
 signals:
     void isUpdateAvailableChanged();
@@ -53,6 +56,7 @@ private:
     bool m_userCheckPending = false;
     bool m_isUpdateAvailable = false;
     std::optional<AppcastItem> m_update;
+    QString m_releaseNotes;
 };
 
 } // namespace lexavo
