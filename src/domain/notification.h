@@ -10,6 +10,10 @@ enum class NotificationKind { Success, Warning, Error };
 struct BackendNotification {
     NotificationKind kind = NotificationKind::Success;
     QString message;
+    /// Stays until the user dismisses it.
+    bool persistent = false;
+    /// The session has stalled: the banner offers a retry (and stays, like a persistent one).
+    bool offersRetry = false;
 
     bool operator==(const BackendNotification &) const = default;
 };
@@ -17,7 +21,8 @@ struct BackendNotification {
 /// Banner kind for a free-text status message: error words win over warning words.
 NotificationKind classifyStatus(const QString &message);
 
-/// Index (0–3) of the text-size step (14, 16, 19, 22 pt) closest to `points`; ties pick the smaller.
+/// Index (0–3) of the text-size step (14, 16, 19, 22 pt) closest to `points`; ties pick the
+/// smaller.
 int nearestTextSizeStep(double points);
 
 } // namespace lexavo

@@ -13,6 +13,8 @@ struct Timing {
     Millis keepalivePing{20000};
     Millis reconnectDelay{1000};
     Millis noAudioWatchdog{5000};
+    /// How long a session waits for the backend's acknowledgement before it shows as stalled.
+    Millis acknowledgementTimeout{15000};
     Millis bannerDismiss{5000};
     Millis rateLimitRetry{3000};
     Millis firstUpdateCheck{2000};

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "choices.h"
+#include "session_status.h"
 #include "text_result.h"
 #include "transcription_token.h"
 #include "websocket_config.h"
@@ -9,8 +10,8 @@
 
 namespace lexavo {
 
-/// The transcription socket client as the session controller uses it. Both signals are
-/// emitted on the main thread and never carry failures other than as status texts.
+/// The transcription socket client as the session controller uses it. Its signals are
+/// emitted on the main thread and never carry failures other than as status reports.
 class TranscriptionStream : public QObject {
     Q_OBJECT
 public:
@@ -22,7 +23,12 @@ public:
 
 signals:
     void tokensReceived(const lexavo::TokenBatch &batch);
-    void statusReceived(const QString &status);
+    void statusReceived(const lexavo::SessionStatus &status);
+    /// The session sends nothing and will not recover on its own (it gave up reconnecting), or
+    /// has waited too long for the backend or for audio; `cause` says why, for the user.
+    void stalled(const lexavo::SessionStatus &cause);
+    /// A stall that was waiting for the backend or for audio is over.
+    void resumed();
 };
 
 } // namespace lexavo

@@ -6,14 +6,12 @@ namespace lexavo {
 
 namespace {
 
-bool isBlank(const QString &text)
-{
+bool isBlank(const QString &text) {
     return std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.isSpace(); });
 }
 
 // Text that attaches to what precedes it without an inserted space.
-bool joinsWithoutSpace(const QString &text)
-{
+bool joinsWithoutSpace(const QString &text) {
     if (text.isEmpty())
         return false;
     const QChar first = text.front();
@@ -24,12 +22,15 @@ bool joinsWithoutSpace(const QString &text)
 
 SegmentAssembler::SegmentAssembler(const Clock &clock, std::chrono::milliseconds longPause)
     : m_clock(clock)
-    , m_longPause(longPause)
-{
+    , m_longPause(longPause) {}
+
+void SegmentAssembler::beginSession() {
+    m_speakerLastSeen.clear();
+    m_sessionEnd = {m_transcription.isEmpty() ? QUuid() : m_transcription.back().id,
+                    m_translation.isEmpty() ? QUuid() : m_translation.back().id};
 }
 
-void SegmentAssembler::ingestTokens(const TokenBatch &tokens)
-{
+void SegmentAssembler::ingestTokens(const TokenBatch &tokens) {
     clearTemporaryText();
     ReleasedTail transcriptionTail;
     ReleasedTail translationTail;
@@ -57,14 +58,13 @@ void SegmentAssembler::ingestTokens(const TokenBatch &tokens)
     enforceLimit(m_translation);
 }
 
-void SegmentAssembler::clearTranscript()
-{
+void SegmentAssembler::clearTranscript() {
     m_transcription.clear();
     m_translation.clear();
+    m_sessionEnd = {};
 }
 
-void SegmentAssembler::clearTemporaryText()
-{
+void SegmentAssembler::clearTemporaryText() {
     for (SegmentList *list : {&m_transcription, &m_translation}) {
         for (TranscriptSegment &segment : *list) {
             if (!segment.tempText.isEmpty())
@@ -73,13 +73,11 @@ void SegmentAssembler::clearTemporaryText()
     }
 }
 
-void SegmentAssembler::pruneEmptySegments(SegmentList &list)
-{
+void SegmentAssembler::pruneEmptySegments(SegmentList &list) {
     list.removeIf([](const TranscriptSegment &s) { return s.isEmpty(); });
 }
 
-void SegmentAssembler::ReleasedTail::collect(const SegmentList &list)
-{
+void SegmentAssembler::ReleasedTail::collect(const SegmentList &list) {
     qsizetype first = list.size();
     while (first > 0 && list[first - 1].isEmpty())
         --first;
@@ -87,8 +85,7 @@ void SegmentAssembler::ReleasedTail::collect(const SegmentList &list)
         m_released.append({list[i].speaker, list[i].id});
 }
 
-QUuid SegmentAssembler::ReleasedTail::idFor(qint64 speaker)
-{
+QUuid SegmentAssembler::ReleasedTail::idFor(qint64 speaker) {
     // Only while the new segments line up one for one with the released ones.
     if (m_inPlace && m_next < m_released.size() && m_released[m_next].first == speaker)
         return m_released[m_next++].second;
@@ -97,13 +94,13 @@ QUuid SegmentAssembler::ReleasedTail::idFor(qint64 speaker)
 }
 
 void SegmentAssembler::appendToken(const TranscriptionToken &token, SegmentList &list,
-                                   ReleasedTail &tail, bool trackPauses, Timestamp now)
-{
+                                   ReleasedTail &tail, bool trackPauses, Timestamp now) {
     const qint64 speaker = token.speaker;
-    bool longPause = false;
+    const QUuid &sessionEnd = m_sessionEnd[&list == &m_transcription ? 0 : 1];
+    bool longPause = !list.isEmpty() && !sessionEnd.isNull() && list.back().id == sessionEnd;
     if (trackPauses) {
         const auto seen = m_speakerLastSeen.constFind(speaker);
-        longPause = seen != m_speakerLastSeen.cend() && now - *seen > m_longPause;
+        longPause = longPause || (seen != m_speakerLastSeen.cend() && now - *seen > m_longPause);
         m_speakerLastSeen.insert(speaker, now);
     }
     const bool speakerChange = !list.isEmpty() && list.back().speaker != speaker;
@@ -133,8 +130,7 @@ void SegmentAssembler::appendToken(const TranscriptionToken &token, SegmentList 
     last.lastUpdate = now;
 }
 
-void SegmentAssembler::mergeAdjacentSegments(SegmentList &list)
-{
+void SegmentAssembler::mergeAdjacentSegments(SegmentList &list) {
     if (list.size() < 2)
         return;
     // Most batches need no folding; skip the rebuild then.
@@ -169,8 +165,7 @@ void SegmentAssembler::mergeAdjacentSegments(SegmentList &list)
     list = std::move(merged);
 }
 
-void SegmentAssembler::enforceLimit(SegmentList &list)
-{
+void SegmentAssembler::enforceLimit(SegmentList &list) {
     if (list.size() > segmentLimit)
         list.remove(0, list.size() - segmentLimit);
 }

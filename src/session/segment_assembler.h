@@ -7,6 +7,7 @@
 #include <QHash>
 #include <QList>
 #include <QUuid>
+#include <array>
 #include <chrono>
 
 namespace lexavo {
@@ -17,14 +18,15 @@ class SegmentAssembler {
 public:
     static constexpr qsizetype segmentLimit = 120;
 
-    explicit SegmentAssembler(const Clock &clock,
-                              std::chrono::milliseconds longPause = std::chrono::milliseconds(2500));
+    explicit SegmentAssembler(
+        const Clock &clock, std::chrono::milliseconds longPause = std::chrono::milliseconds(2500));
 
     void ingestTokens(const TokenBatch &tokens);
     void clearTranscript();
     void clearTemporaryText();
-    /// Forget when each speaker last spoke, so a new session never starts with a pause break.
-    void resetPauseTracking() { m_speakerLastSeen.clear(); }
+    /// A new session: what it says starts new segments, set apart from the last session's by
+    /// a pause break, and no pause is measured from the last session's words.
+    void beginSession();
 
     const SegmentList &transcriptionSegments() const { return m_transcription; }
     const SegmentList &translationSegments() const { return m_translation; }
@@ -57,6 +59,9 @@ private:
     SegmentList m_transcription;
     SegmentList m_translation;
     QHash<qint64, Timestamp> m_speakerLastSeen;
+    /// Per list (transcription, translation): the last segment of the previous session, which
+    /// nothing of a new session may be appended to.
+    std::array<QUuid, 2> m_sessionEnd;
 };
 
 } // namespace lexavo

@@ -1,4 +1,5 @@
 #include "transcription_view_model.h"
+
 #include "demo_script.h"
 #include "preference_store.h"
 
@@ -8,39 +9,34 @@ namespace lexavo {
 
 namespace {
 
-std::function<SessionServices()> &servicesFactory()
-{
+std::function<SessionServices()> &servicesFactory() {
     static std::function<SessionServices()> factory;
     return factory;
 }
 
-SessionServices installedServices()
-{
+SessionServices installedServices() {
     return servicesFactory() ? servicesFactory()() : SessionServices{};
 }
 
-PreferenceStore *storeOrFallback(PreferenceStore *store)
-{
+PreferenceStore *storeOrFallback(PreferenceStore *store) {
     static MemoryPreferenceStore fallback;
     return store ? store : &fallback;
 }
 
-const Clock *clockOrFallback(const Clock *clock)
-{
+const Clock *clockOrFallback(const Clock *clock) {
     static const SystemClock fallback;
     return clock ? clock : &fallback;
 }
 
-const QString missingAuthenticatedUser = QStringLiteral("No authenticated Firebase user is available.");
+const QString missingAuthenticatedUser =
+    QStringLiteral("No authenticated Firebase user is available.");
 const QString tokenUnavailable =
     QStringLiteral("Firebase token is unavailable; backend sync is disabled.");
 
 } // namespace
 
 TranscriptionViewModel::TranscriptionViewModel(QObject *parent)
-    : TranscriptionViewModel(installedServices(), parent)
-{
-}
+    : TranscriptionViewModel(installedServices(), parent) {}
 
 TranscriptionViewModel::TranscriptionViewModel(SessionServices services, QObject *parent)
     : QObject(parent)
@@ -53,8 +49,7 @@ TranscriptionViewModel::TranscriptionViewModel(SessionServices services, QObject
     , m_settings(new SessionSettings(*m_store, this))
     , m_assembler(*m_clock, m_timing.longPause)
     , m_transcriptionModel(new SegmentListModel(this))
-    , m_translationModel(new SegmentListModel(this))
-{
+    , m_translationModel(new SegmentListModel(this)) {
     m_elapsedTimer.setInterval(m_timing.elapsedTick);
     connect(&m_elapsedTimer, &QTimer::timeout, this, [this] {
         ++m_elapsedSeconds;
@@ -81,66 +76,59 @@ TranscriptionViewModel::TranscriptionViewModel(SessionServices services, QObject
     });
 }
 
-TranscriptionViewModel::~TranscriptionViewModel()
-{
+TranscriptionViewModel::~TranscriptionViewModel() {
     if (m_socket)
         m_socket->stop();
     stopProfileListener();
 }
 
-void TranscriptionViewModel::setServicesFactory(std::function<SessionServices()> factory)
-{
+void TranscriptionViewModel::setServicesFactory(std::function<SessionServices()> factory) {
     servicesFactory() = std::move(factory);
 }
 
-QString TranscriptionViewModel::formatElapsed(qint64 seconds)
-{
+QString TranscriptionViewModel::formatElapsed(qint64 seconds) {
     return QString::asprintf("%02lld:%02lld", static_cast<long long>(seconds / 60),
                              static_cast<long long>(seconds % 60));
 }
 
-QString TranscriptionViewModel::elapsedText() const
-{
+QString TranscriptionViewModel::elapsedText() const {
     return formatElapsed(m_elapsedSeconds);
 }
 
-void TranscriptionViewModel::setNotification(const std::optional<BackendNotification> &notification)
-{
+void TranscriptionViewModel::setNotification(
+    const std::optional<BackendNotification> &notification) {
     if (m_notification == notification)
         return;
     m_notification = notification;
     emit notificationChanged();
 }
 
-void TranscriptionViewModel::setDictionaryText(const QString &text)
-{
+void TranscriptionViewModel::setDictionaryText(const QString &text) {
     if (m_dictionaryText == text)
         return;
     m_dictionaryText = text;
     emit dictionaryTextChanged();
 }
 
-void TranscriptionViewModel::setShowDictionarySheet(bool show)
-{
+void TranscriptionViewModel::setShowDictionarySheet(bool show) {
     if (m_showDictionarySheet == show)
         return;
     m_showDictionarySheet = show;
     emit showDictionarySheetChanged();
 }
 
-void TranscriptionViewModel::translateDictionaryText()
-{
+void TranscriptionViewModel::translateDictionaryText() {
     m_dictionary->lookUp(m_dictionaryText, m_settings->transcriptionLanguages(),
                          m_settings->translationLanguage());
 }
 
-void TranscriptionViewModel::startRecording()
-{
+void TranscriptionViewModel::startRecording() {
     const bool wasRecording = m_isRecording;
     m_isRecording = true;
     m_elapsedSeconds = 0;
     setNotification(std::nullopt);
-    m_assembler.resetPauseTracking();
+    setStalled(false);
+    m_assembler.beginSession();
     m_elapsedTimer.start(); // restarting cancels a running tick
     if (!wasRecording)
         emit isRecordingChanged();
@@ -152,52 +140,64 @@ void TranscriptionViewModel::startRecording()
         startDemoStream();
 }
 
-void TranscriptionViewModel::stopRecording()
-{
+void TranscriptionViewModel::stopRecording() {
     const bool wasRecording = m_isRecording;
     m_isRecording = false;
     m_elapsedTimer.stop();
     m_demoTimer.stop();
     if (m_socket)
         m_socket->stop();
+    // Stopping answers a stalled session's banner; other banners keep their own time.
+    if (notificationOffersRetry())
+        setNotification(std::nullopt);
+    setStalled(false);
     m_assembler.clearTemporaryText();
     publishSegments();
     if (wasRecording)
         emit isRecordingChanged();
 }
 
-void TranscriptionViewModel::clearTranscript()
-{
+void TranscriptionViewModel::retryConnection() {
+    if (!m_isRecording || !m_socket || !m_tokenProvider)
+        return;
+    setStalled(false);
+    setNotification(std::nullopt);
+    m_socket->start(makeWebSocketConfig(), m_settings->audioSource(), m_tokenProvider);
+}
+
+void TranscriptionViewModel::setStalled(bool stalled) {
+    if (m_isStalled == stalled)
+        return;
+    m_isStalled = stalled;
+    emit isStalledChanged();
+}
+
+void TranscriptionViewModel::clearTranscript() {
     m_assembler.clearTranscript();
     publishSegments();
 }
 
-void TranscriptionViewModel::ingestTokens(const TokenBatch &tokens)
-{
+void TranscriptionViewModel::ingestTokens(const TokenBatch &tokens) {
     m_assembler.ingestTokens(tokens);
     publishSegments();
 }
 
-void TranscriptionViewModel::publishSegments()
-{
+void TranscriptionViewModel::publishSegments() {
     m_transcriptionModel->apply(m_assembler.transcriptionSegments());
     m_translationModel->apply(m_assembler.translationSegments());
 }
 
-void TranscriptionViewModel::startDemoStream()
-{
+void TranscriptionViewModel::startDemoStream() {
     m_mockStepIndex = 0;
     m_demoTimer.start(); // (re)starting drops a pending step of an earlier demo
 }
 
-void TranscriptionViewModel::playDemoStep()
-{
+void TranscriptionViewModel::playDemoStep() {
     ingestTokens(DemoScript::batch(m_mockStepIndex % DemoScript::stepCount));
     ++m_mockStepIndex;
 }
 
-void TranscriptionViewModel::configureAuthentication(AuthStateHolder *auth)
-{
+void TranscriptionViewModel::configureAuthentication(AuthStateHolder *auth) {
     const std::optional<AuthUser> user = auth ? auth->signedInUser() : std::nullopt;
     if (!user) {
         if (m_isRecording)
@@ -243,15 +243,13 @@ void TranscriptionViewModel::configureAuthentication(AuthStateHolder *auth)
     }
 }
 
-void TranscriptionViewModel::stopProfileListener()
-{
+void TranscriptionViewModel::stopProfileListener() {
     if (m_profiles)
         m_profiles->stopListening();
     m_configuredUserID.reset();
 }
 
-void TranscriptionViewModel::subscribeToSocket()
-{
+void TranscriptionViewModel::subscribeToSocket() {
     if (m_subscribed || !m_socket)
         return;
     m_subscribed = true;
@@ -260,18 +258,38 @@ void TranscriptionViewModel::subscribeToSocket()
     // a stop and bring back the non-final text or a banner of the session that just ended.
     connect(m_socket.get(), &TranscriptionStream::tokensReceived, this,
             &TranscriptionViewModel::ingestTokens);
+    connect(m_socket.get(), &TranscriptionStream::statusReceived, this,
+            &TranscriptionViewModel::showStatus);
     connect(
-        m_socket.get(), &TranscriptionStream::statusReceived, this,
-        [this](const QString &status) {
-            if (status.isEmpty())
-                setNotification(std::nullopt);
-            else
-                setNotification(BackendNotification{classifyStatus(status), status});
+        m_socket.get(), &TranscriptionStream::stalled, this, [this](const SessionStatus &cause) {
+            if (!m_isRecording)
+                return;
+            setStalled(true);
+            setNotification(BackendNotification{NotificationKind::Error, cause.text, true, true});
         });
+    connect(m_socket.get(), &TranscriptionStream::resumed, this, [this] {
+        setStalled(false);
+        if (notificationOffersRetry())
+            setNotification(std::nullopt);
+    });
 }
 
-QStringList TranscriptionViewModel::normalizedTranscriptionLanguages(const QStringList &languages)
-{
+void TranscriptionViewModel::showStatus(const SessionStatus &status) {
+    // A stalled session keeps its banner until it resumes or the user acts.
+    if (m_isStalled &&
+        (status.reason == StatusReason::Progress || status.reason == StatusReason::Cleared))
+        return;
+    // Progress of a new attempt never hides what went wrong with the last one.
+    if (status.reason == StatusReason::Progress && m_notification &&
+        m_notification->kind != NotificationKind::Success)
+        return;
+    if (status.isCleared())
+        setNotification(std::nullopt);
+    else
+        setNotification(BackendNotification{status.kind(), status.text, m_isStalled, m_isStalled});
+}
+
+QStringList TranscriptionViewModel::normalizedTranscriptionLanguages(const QStringList &languages) {
     QStringList result;
     for (const QString &entry : languages) {
         const QString code = entry.toLower().trimmed();
@@ -283,8 +301,7 @@ QStringList TranscriptionViewModel::normalizedTranscriptionLanguages(const QStri
     return result;
 }
 
-WebSocketConfig TranscriptionViewModel::makeWebSocketConfig() const
-{
+WebSocketConfig TranscriptionViewModel::makeWebSocketConfig() const {
     const QStringList languages =
         normalizedTranscriptionLanguages(m_settings->transcriptionLanguages());
     const QString translationLanguage = m_settings->translationLanguage().toLower();

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "dictionary_lookup.h"
 #include "domain/auth_state.h"
 #include "domain/notification.h"
 #include "domain/profile_source.h"
 #include "domain/timestamp.h"
 #include "domain/timing.h"
 #include "domain/transcription_stream.h"
-#include "dictionary_lookup.h"
 #include "domain/translator.h"
 #include "segment_assembler.h"
 #include "segment_list_model.h"
@@ -37,20 +37,28 @@ struct SessionServices {
 class TranscriptionViewModel : public QObject {
     Q_OBJECT
     Q_PROPERTY(bool isRecording READ isRecording NOTIFY isRecordingChanged)
+    /// The session runs but nothing reaches the backend: it gave up, or waits for it or for
+    /// audio. The live badge says so and the banner offers `retryConnection`.
+    Q_PROPERTY(bool isStalled READ isStalled NOTIFY isStalledChanged)
     Q_PROPERTY(qint64 elapsedSeconds READ elapsedSeconds NOTIFY elapsedSecondsChanged)
     Q_PROPERTY(QString elapsedText READ elapsedText NOTIFY elapsedSecondsChanged)
     Q_PROPERTY(bool hasNotification READ hasNotification NOTIFY notificationChanged)
     /// 0 success, 1 warning, 2 error.
     Q_PROPERTY(int notificationKind READ notificationKindCode NOTIFY notificationChanged)
     Q_PROPERTY(QString notificationMessage READ notificationMessage NOTIFY notificationChanged)
+    Q_PROPERTY(bool notificationOffersRetry READ notificationOffersRetry NOTIFY notificationChanged)
+    Q_PROPERTY(bool notificationPersists READ notificationPersists NOTIFY notificationChanged)
     Q_PROPERTY(lexavo::SessionSettings *settings READ settings CONSTANT)
     Q_PROPERTY(lexavo::SegmentListModel *transcriptionModel READ transcriptionModel CONSTANT)
     Q_PROPERTY(lexavo::SegmentListModel *translationModel READ translationModel CONSTANT)
-    Q_PROPERTY(QString dictionaryText READ dictionaryText WRITE setDictionaryText NOTIFY dictionaryTextChanged)
-    Q_PROPERTY(bool isDictionaryTranslating READ isDictionaryTranslating NOTIFY isDictionaryTranslatingChanged)
+    Q_PROPERTY(QString dictionaryText READ dictionaryText WRITE setDictionaryText NOTIFY
+                   dictionaryTextChanged)
+    Q_PROPERTY(bool isDictionaryTranslating READ isDictionaryTranslating NOTIFY
+                   isDictionaryTranslatingChanged)
     /// Undefined, or a map with source, target, sourceLanguage, targetLanguage, id, anchorY.
     Q_PROPERTY(QVariant dictionaryResult READ dictionaryResultValue NOTIFY dictionaryResultChanged)
-    Q_PROPERTY(bool showDictionarySheet READ showDictionarySheet WRITE setShowDictionarySheet NOTIFY showDictionarySheetChanged)
+    Q_PROPERTY(bool showDictionarySheet READ showDictionarySheet WRITE setShowDictionarySheet NOTIFY
+                   showDictionarySheetChanged)
 
 public:
     /// Builds with the services the application installed (see `setServicesFactory`).
@@ -62,6 +70,7 @@ public:
     static void setServicesFactory(std::function<SessionServices()> factory);
 
     bool isRecording() const { return m_isRecording; }
+    bool isStalled() const { return m_isStalled; }
     qint64 elapsedSeconds() const { return m_elapsedSeconds; }
     QString elapsedText() const;
     static QString formatElapsed(qint64 seconds);
@@ -70,7 +79,11 @@ public:
     void setNotification(const std::optional<BackendNotification> &notification);
     bool hasNotification() const { return m_notification.has_value(); }
     int notificationKindCode() const { return m_notification ? int(m_notification->kind) : 0; }
-    QString notificationMessage() const { return m_notification ? m_notification->message : QString(); }
+    QString notificationMessage() const {
+        return m_notification ? m_notification->message : QString();
+    }
+    bool notificationOffersRetry() const { return m_notification && m_notification->offersRetry; }
+    bool notificationPersists() const { return m_notification && m_notification->persistent; }
 
     SessionSettings *settings() const { return m_settings; }
     SegmentListModel *transcriptionModel() const { return m_transcriptionModel; }
@@ -88,13 +101,17 @@ public:
 
     Q_INVOKABLE void startRecording();
     Q_INVOKABLE void stopRecording();
+    /// Connects the running session afresh after it stalled.
+    Q_INVOKABLE void retryConnection();
     Q_INVOKABLE void clearTranscript();
     Q_INVOKABLE void clearNotification() { setNotification(std::nullopt); }
 
     QString dictionaryText() const { return m_dictionaryText; }
     void setDictionaryText(const QString &text);
     bool isDictionaryTranslating() const { return m_dictionary->isTranslating(); }
-    const std::optional<QuickTranslateResult> &dictionaryResult() const { return m_dictionary->result(); }
+    const std::optional<QuickTranslateResult> &dictionaryResult() const {
+        return m_dictionary->result();
+    }
     QVariant dictionaryResultValue() const { return m_dictionary->resultValue(); }
     bool showDictionarySheet() const { return m_showDictionarySheet; }
     void setShowDictionarySheet(bool show);
@@ -111,6 +128,7 @@ public:
 
 signals:
     void isRecordingChanged();
+    void isStalledChanged();
     void elapsedSecondsChanged();
     void notificationChanged();
     void dictionaryTextChanged();
@@ -122,6 +140,8 @@ private:
     void startDemoStream();
     void playDemoStep();
     void subscribeToSocket();
+    void showStatus(const SessionStatus &status);
+    void setStalled(bool stalled);
     void publishSegments();
     void stopProfileListener();
 
@@ -138,6 +158,7 @@ private:
     SegmentListModel *m_translationModel;
 
     bool m_isRecording = false;
+    bool m_isStalled = false;
     qint64 m_elapsedSeconds = 0;
     std::optional<BackendNotification> m_notification;
     QTimer m_elapsedTimer;

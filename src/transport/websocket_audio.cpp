@@ -13,7 +13,7 @@ void WebSocketService::handleAudioBuffer(const PcmFormat &format, QByteArrayView
         // A buffer that would be dropped is not converted either: that spares the work and
         // keeps it out of the resampler's history. Checked again when sending.
         QMutexLocker lock(&m_audioLock);
-        if (!m_isAudioStreaming || !m_socketOpen)
+        if (!m_acceptsAudio)
             return;
     }
     std::optional<QByteArray> pcm16;
@@ -29,8 +29,28 @@ void WebSocketService::sendAudioChunk(QByteArray pcm16) {
     if (pcm16.isEmpty())
         return;
     QMutexLocker lock(&m_audioLock);
-    if (!m_isAudioStreaming || !m_socketOpen)
+    if (!m_acceptsAudio)
         return;
+    if (!m_isAudioStreaming || !m_socketOpen) {
+        // Held back until the backend is ready, chunk by chunk; only the newest few seconds.
+        m_heldBackBytes += pcm16.size();
+        m_heldBack.append(std::move(pcm16));
+        while (m_heldBackBytes > maxHeldBackBytes) {
+            QByteArray &oldest = m_heldBack.first();
+            const qsizetype excess = m_heldBackBytes - maxHeldBackBytes;
+            if (oldest.size() <= excess) {
+                m_heldBackBytes -= oldest.size();
+                m_heldBack.removeFirst();
+            } else {
+                const qsizetype cut = (excess + 1) & ~qsizetype(1); // whole samples
+                oldest.remove(0, cut);
+                m_heldBackBytes -= cut;
+            }
+        }
+        return;
+    }
+    if (std::exchange(m_resumeOnAudio, false))
+        QMetaObject::invokeMethod(this, &WebSocketService::resume, Qt::QueuedConnection);
     ++m_audioPacketsSent;
     m_audioBytesSent += quint64(pcm16.size());
     QByteArray header;
@@ -46,6 +66,33 @@ void WebSocketService::sendAudioChunk(QByteArray pcm16) {
             deliverAudio(generation, header, pcm16);
         },
         Qt::QueuedConnection);
+}
+
+void WebSocketService::sendHeldBackAudio() {
+    QMutexLocker lock(&m_audioLock);
+    if (m_heldBack.isEmpty() || !m_isAudioStreaming || !m_socketOpen)
+        return;
+    const QList<QByteArray> chunks = std::exchange(m_heldBack, {});
+    m_heldBackBytes = 0;
+    // Posted under the lock, like every chunk, so live audio queues up behind it.
+    for (const QByteArray &chunk : chunks) {
+        ++m_audioPacketsSent;
+        m_audioBytesSent += quint64(chunk.size());
+        QByteArray header;
+        if (!std::exchange(m_didSendWAVHeader, true))
+            header = makeWAVHeader(16000, 1, 16);
+        QMetaObject::invokeMethod(
+            this,
+            [this, generation = m_generation, header, chunk] {
+                deliverAudio(generation, header, chunk);
+            },
+            Qt::QueuedConnection);
+    }
+}
+
+void WebSocketService::clearHeldBack() {
+    m_heldBack.clear();
+    m_heldBackBytes = 0;
 }
 
 void WebSocketService::deliverAudio(quint64 generation, const QByteArray &header,
@@ -72,15 +119,22 @@ void WebSocketService::startAudio() {
     };
     callbacks.status = [self](const QString &status) {
         if (self)
-            self->publish(status);
+            self->publish(StatusReason::Capture, status);
     };
     callbacks.failed = [self] {
         if (!self)
             return;
-        self->setAudioStreaming(false);
-        // Dropped later: the capture may be the caller.
+        // Dropped later: the capture may be the caller. Nothing can be heard until a later
+        // acknowledgement or a retry starts the capture again.
         QMetaObject::invokeMethod(
-            self, [self] { self->stopAudio(); }, Qt::QueuedConnection);
+            self,
+            [self] {
+                if (!self || self->m_intentionallyStopped)
+                    return;
+                self->stopAudio();
+                self->stall({StatusReason::Capture, self->m_lastCaptureReport});
+            },
+            Qt::QueuedConnection);
     };
     m_capture = m_audioStarter(m_audioSource, std::move(callbacks));
 }
@@ -89,11 +143,6 @@ void WebSocketService::stopAudio() {
     if (m_isStoppingAudio)
         return;
     m_isStoppingAudio = true;
-    {
-        QMutexLocker lock(&m_audioLock);
-        m_isAudioStreaming = false;
-        m_didSendWAVHeader = false;
-    }
     // Outside the lock: a capture thread may be waiting for it while stop() joins that thread.
     if (std::unique_ptr<AudioCapture> capture = std::move(m_capture))
         capture->stop();

@@ -16,6 +16,10 @@ const QString sonioxDisconnectedText = QStringLiteral("Soniox disconnected; reco
 const QString noAudioText =
     QStringLiteral("No audio packets reached the backend. Check the selected audio source and "
                    "macOS recording permissions.");
+const QString gaveUpText =
+    QStringLiteral("Could not reach the transcription service. Captions have stopped.");
+const QString unansweredText =
+    QStringLiteral("The transcription service is not answering. Captions have stopped.");
 constexpr int maxReconnectsBetweenAcknowledgements = 3;
 
 SocketFailure notConnected() {
@@ -43,9 +47,21 @@ WebSocketService::WebSocketService(const QUrl &backendUrl, Timing timing,
     connect(&m_watchdogTimer, &QTimer::timeout, this, [this] {
         QMutexLocker lock(&m_audioLock);
         const bool silent = m_isAudioStreaming && m_audioPacketsSent == 0;
-        lock.unlock();
         if (silent)
-            publish(noAudioText);
+            m_resumeOnAudio = true;
+        lock.unlock();
+        if (silent) {
+            publish(StatusReason::NoAudio, noAudioText);
+            stall({StatusReason::NoAudio, noAudioText});
+        }
+    });
+    // Counted from the start, and again from each lost connection, until an acknowledgement.
+    m_acknowledgementTimer.setSingleShot(true);
+    m_acknowledgementTimer.setInterval(m_timing.acknowledgementTimeout);
+    connect(&m_acknowledgementTimer, &QTimer::timeout, this, [this] {
+        stall(m_serverGaveReason && m_lastProblem
+                  ? *m_lastProblem
+                  : SessionStatus{StatusReason::Unanswered, unansweredText});
     });
 }
 
@@ -61,17 +77,37 @@ void WebSocketService::start(const WebSocketConfig &config, AudioSource source,
     m_audioSource = source;
     m_tokenProvider = std::move(tokenProvider);
     m_intentionallyStopped = false;
+    m_lastProblem.reset();
+    m_serverGaveReason = false;
+    m_lastCaptureReport.clear();
+    if (m_stall)
+        resume();
     beginAudioSession(false);
+    {
+        QMutexLocker lock(&m_audioLock);
+        m_acceptsAudio = true;
+        clearHeldBack();
+    }
     m_reconnectAttempts = 0;
+    m_acknowledgementTimer.start();
     scheduleConnect(Millis(0));
+    // Capture starts with the session, so words spoken while the backend gets ready count.
+    startAudio();
 }
 
 void WebSocketService::stop() {
     m_intentionallyStopped = true;
     stopAudio();
+    {
+        QMutexLocker lock(&m_audioLock);
+        m_acceptsAudio = false;
+        clearHeldBack();
+    }
     m_keepaliveTimer.stop();
     m_reconnectTimer.stop();
     m_watchdogTimer.stop();
+    m_acknowledgementTimer.stop();
+    m_stall.reset();
     m_isOpeningSocket = false;
     // Audio handed over before the stop still goes out, in front of the end-of-audio frame.
     QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
@@ -87,12 +123,51 @@ void WebSocketService::scheduleConnect(Millis delay) {
 }
 
 void WebSocketService::scheduleReconnect() {
-    if (m_intentionallyStopped || m_reconnectTimer.isActive() ||
-        m_reconnectAttempts >= maxReconnectsBetweenAcknowledgements)
+    if (m_intentionallyStopped || m_reconnectTimer.isActive())
         return;
+    if (m_reconnectAttempts >= maxReconnectsBetweenAcknowledgements) {
+        giveUp();
+        return;
+    }
     ++m_reconnectAttempts;
-    stopAudio();
+    if (!m_acknowledgementTimer.isActive())
+        m_acknowledgementTimer.start();
+    // Capture goes on: what is said while reconnecting is held back for the next connection.
     scheduleConnect(m_timing.reconnectDelay);
+}
+
+void WebSocketService::giveUp() {
+    stopAudio();
+    {
+        QMutexLocker lock(&m_audioLock);
+        m_acceptsAudio = false;
+        clearHeldBack();
+    }
+    m_keepaliveTimer.stop();
+    m_watchdogTimer.stop();
+    m_acknowledgementTimer.stop();
+    m_isOpeningSocket = false;
+    detachSocket(QWebSocketProtocol::CloseCodeGoingAway, false);
+    // The backend's own reason or a relayed service error is what the user reads; a text that
+    // promises a reconnect is no longer true.
+    SessionStatus cause{StatusReason::ConnectionFailed, gaveUpText};
+    if (m_lastProblem && m_lastProblem->reason != StatusReason::Reconnecting)
+        cause = *m_lastProblem;
+    stall(cause);
+}
+
+void WebSocketService::stall(const SessionStatus &cause) {
+    m_stall = cause.reason;
+    emit stalled(cause);
+}
+
+void WebSocketService::resume() {
+    m_stall.reset();
+    {
+        QMutexLocker lock(&m_audioLock);
+        m_resumeOnAudio = false;
+    }
+    emit resumed();
 }
 
 void WebSocketService::openSocket() {
@@ -100,7 +175,6 @@ void WebSocketService::openSocket() {
         m_isOpeningSocket = false;
         return;
     }
-    stopAudio();
     m_keepaliveTimer.stop();
     detachSocket(QWebSocketProtocol::CloseCodeGoingAway, false);
     m_pendingIdToken.reset();
@@ -109,10 +183,12 @@ void WebSocketService::openSocket() {
     if (!endpoint.ok()) {
         // Retrying cannot fix the configuration; say why and stay idle.
         m_isOpeningSocket = false;
-        publish(endpoint.error);
+        publish(StatusReason::ConnectionFailed, endpoint.error);
+        giveUp();
         return;
     }
-    publish(connectingText);
+    m_serverGaveReason = false;
+    publish(StatusReason::Progress, connectingText);
     auto *socket = new QWebSocket(QString(), QWebSocketProtocol::VersionLatest, this);
     quint64 generation = 0;
     {
@@ -150,7 +226,7 @@ void WebSocketService::sendAuthIfReady() {
         handleSocketFailure(m_socket, notConnected());
         return;
     }
-    publish(authenticatingText);
+    publish(StatusReason::Progress, authenticatingText);
     startKeepalive();
 }
 
@@ -193,18 +269,20 @@ void WebSocketService::handleFrame(QByteArrayView frame) {
             handleSocketFailure(m_socket, *failure);
         break;
     case ServerMessage::Kind::SonioxDisconnected:
-        publish(sonioxDisconnectedText);
+        publish(StatusReason::Reconnecting, sonioxDisconnectedText);
         setAudioStreaming(false);
         scheduleReconnect();
         break;
     case ServerMessage::Kind::ServerError:
-        publish(message.text);
+        m_serverGaveReason = true;
+        publish(StatusReason::ServerError, message.text);
         break;
     case ServerMessage::Kind::Tokens:
         emit tokensReceived(message.tokens);
         break;
     case ServerMessage::Kind::SonioxError:
-        publish(message.text);
+        m_serverGaveReason = true;
+        publish(StatusReason::ServiceError, message.text);
         setAudioStreaming(false);
         scheduleReconnect();
         break;
@@ -216,15 +294,20 @@ void WebSocketService::handleFrame(QByteArrayView frame) {
 std::optional<SocketFailure> WebSocketService::handleAuthenticated() {
     m_isOpeningSocket = false;
     m_reconnectAttempts = 0;
-    publish(authenticatedText);
+    m_acknowledgementTimer.stop();
+    // Waiting for the backend is over; waiting for audio is not.
+    if (m_stall && *m_stall != StatusReason::NoAudio && *m_stall != StatusReason::Capture)
+        resume();
+    publish(StatusReason::Progress, authenticatedText);
     if (!m_config)
         return std::nullopt;
     if (!m_socket ||
         m_socket->sendTextMessage(QString::fromUtf8(makeConfigMessage(*m_config))) <= 0)
         return notConnected();
     beginAudioSession(true);
-    publish(QString());
-    startAudio();
+    sendHeldBackAudio();
+    publish(StatusReason::Cleared, QString());
+    startAudio(); // a capture that failed gets another chance with each acknowledgement
     startNoAudioWatchdog();
     return std::nullopt;
 }
@@ -260,10 +343,11 @@ void WebSocketService::handleDisconnect(const SocketFailure &failure, bool fromA
         const bool announce = !fromAudioSend || !m_didReportAudioSendFailure;
         m_didReportAudioSendFailure = true;
         lock.unlock();
-        if (announce)
-            publish(closedText);
+        // A backend that said why it closes keeps its words on the banner.
+        if (announce && !m_serverGaveReason)
+            publish(StatusReason::Reconnecting, closedText);
     } else {
-        publish(failure.description);
+        publish(StatusReason::ConnectionFailed, failure.description);
     }
     scheduleReconnect();
 }
@@ -312,7 +396,12 @@ void WebSocketService::setAudioStreaming(bool streaming) {
     m_isAudioStreaming = streaming;
 }
 
-void WebSocketService::publish(const QString &status) {
+void WebSocketService::publish(StatusReason reason, const QString &text) {
+    const SessionStatus status{reason, text};
+    if (reason == StatusReason::Capture)
+        m_lastCaptureReport = text;
+    else if (reason != StatusReason::Progress && reason != StatusReason::Cleared)
+        m_lastProblem = status;
     emit statusReceived(status);
 }
 

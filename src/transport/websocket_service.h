@@ -35,13 +35,18 @@ public:
                TokenProvider tokenProvider) override;
     void stop() override;
 
-    /// Sends one chunk of 16 kHz mono 16-bit samples; any thread. Dropped unless streaming on an
-    /// open socket; the first chunk after each acknowledgement is preceded by the WAV header.
+    /// Sends one chunk of 16 kHz mono 16-bit samples; any thread. Between a start and the
+    /// acknowledgement (and while reconnecting) the newest few seconds are held back and go out
+    /// first once the backend is ready; the first chunk after each acknowledgement is preceded
+    /// by the WAV header. Dropped when no session runs.
     void sendAudioChunk(QByteArray pcm16);
     /// A captured buffer; any thread.
     void handleAudioBuffer(const PcmFormat &format, QByteArrayView bytes);
 
     static bool isConnectionClosedError(const SocketFailure &failure);
+
+    /// The most audio held back while the backend is not ready: five seconds.
+    static constexpr qsizetype maxHeldBackBytes = 5 * 16000 * 2;
 
 private:
     void scheduleConnect(Millis delay);
@@ -57,13 +62,19 @@ private:
     void handleSocketFailure(QWebSocket *socket, const SocketFailure &failure);
     void handleDisconnect(const SocketFailure &failure, bool fromAudioSend);
     void deliverAudio(quint64 generation, const QByteArray &header, const QByteArray &chunk);
+    void clearHeldBack(); ///< with the audio lock held
     void startAudio();
     void stopAudio();
     void detachSocket(QWebSocketProtocol::CloseCode code, bool sendEndOfAudio);
     /// Counters, header and failure report start over, as at every start and acknowledgement.
     void beginAudioSession(bool streaming);
     void setAudioStreaming(bool streaming);
-    void publish(const QString &status);
+    /// Sends what was held back, behind the WAV header; called on acknowledgement.
+    void sendHeldBackAudio();
+    void publish(StatusReason reason, const QString &text);
+    void giveUp();
+    void stall(const SessionStatus &cause);
+    void resume();
 
     const QUrl m_backendUrl;
     const Timing m_timing;
@@ -77,10 +88,17 @@ private:
     QTimer m_reconnectTimer;
     QTimer m_keepaliveTimer;
     QTimer m_watchdogTimer;
+    QTimer m_acknowledgementTimer;
     bool m_isOpeningSocket = false;
     bool m_isStoppingAudio = false;
     bool m_intentionallyStopped = false;
     int m_reconnectAttempts = 0;
+    /// The last problem reported, and whether the backend itself gave it on this connection.
+    std::optional<SessionStatus> m_lastProblem;
+    bool m_serverGaveReason = false;
+    QString m_lastCaptureReport; ///< what the capture said last, the reason when it fails
+    /// Why the session is stalled, while it is.
+    std::optional<StatusReason> m_stall;
 
     // Shared by every capture source; its own lock so conversion never holds up the lifecycle.
     QMutex m_converterLock;
@@ -92,6 +110,10 @@ private:
     quint64 m_generation = 0;       ///< changes whenever the current socket is replaced
     bool m_socketOpen = false;
     bool m_isAudioStreaming = false;
+    bool m_acceptsAudio = false;  ///< a session runs: audio is sent or held back
+    QList<QByteArray> m_heldBack; ///< chunks captured while the backend was not ready
+    qsizetype m_heldBackBytes = 0;
+    bool m_resumeOnAudio = false; ///< stalled for want of audio: the next chunk resumes
     bool m_didReportAudioSendFailure = false;
     bool m_didSendWAVHeader = false;
     quint64 m_audioPacketsSent = 0;

@@ -38,22 +38,31 @@ void BannerController::dismiss() {
     m_viewModel->clearNotification();
 }
 
+void BannerController::retry() {
+    if (m_viewModel)
+        m_viewModel->retryConnection();
+}
+
 void BannerController::sync() {
     const bool shown = m_viewModel && m_viewModel->hasNotification() &&
                        !m_viewModel->notificationMessage().isEmpty();
     const QString message = shown ? m_viewModel->notificationMessage() : QString();
     const int kind = shown ? m_viewModel->notificationKindCode() : m_kind;
-    if (!shown)
-        m_timer.stop();
-    else if (!m_shown || message != m_message)
+    const bool offersRetry = shown ? m_viewModel->notificationOffersRetry() : m_offersRetry;
+    const bool persists = shown && m_viewModel->notificationPersists();
+    if (!shown || persists)
+        m_timer.stop(); // a persistent banner waits for the user
+    else if (!m_shown || message != m_message || m_timerWasOff)
         m_timer.start(); // restarting cancels the previous message's countdown
+    m_timerWasOff = persists;
     if (shown)
         m_clearedByTimer = false;
-    if (shown == m_shown && message == m_message && kind == m_kind)
+    if (shown == m_shown && message == m_message && kind == m_kind && offersRetry == m_offersRetry)
         return;
     m_shown = shown;
     m_message = shown ? message : m_message; // keep the text while the banner animates out
     m_kind = kind;
+    m_offersRetry = offersRetry;
     emit shownChanged();
 }
 

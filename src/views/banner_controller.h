@@ -21,6 +21,8 @@ class BannerController : public QObject {
     Q_PROPERTY(QString message READ message NOTIFY shownChanged)
     /// 0 success, 1 warning, 2 error.
     Q_PROPERTY(int kind READ kind NOTIFY shownChanged)
+    /// A stalled session's banner: it stays until the user acts and offers a retry.
+    Q_PROPERTY(bool offersRetry READ offersRetry NOTIFY shownChanged)
     /// True when the last clearing came from the timer (it animates more slowly).
     Q_PROPERTY(bool clearedByTimer READ clearedByTimer NOTIFY shownChanged)
     Q_PROPERTY(int dismissDelay READ dismissDelay NOTIFY viewModelChanged)
@@ -34,11 +36,14 @@ public:
     QString message() const { return m_message; }
     int kind() const { return m_kind; }
     bool clearedByTimer() const { return m_clearedByTimer; }
+    bool offersRetry() const { return m_offersRetry; }
     int dismissDelay() const { return m_timer.interval(); }
     bool isTimerRunning() const { return m_timer.isActive(); }
 
     /// The dismiss button.
     Q_INVOKABLE void dismiss();
+    /// The retry button of a stalled session's banner.
+    Q_INVOKABLE void retry();
 
 signals:
     void viewModelChanged();
@@ -51,6 +56,8 @@ private:
     QTimer m_timer;
     bool m_shown = false;
     bool m_clearedByTimer = false;
+    bool m_offersRetry = false;
+    bool m_timerWasOff = false; ///< the last banner persisted: the next one gets its full delay
     QString m_message;
     int m_kind = 0;
 };

@@ -1,6 +1,7 @@
 #include "capture_recorder.h"
 #include "listening_backend.h"
 #include "pulse_tools.h"
+#include "status_texts.h"
 #include "transport/audio/audio_capture_starter.h"
 #include "transport/websocket_service.h"
 
@@ -52,12 +53,7 @@ class TestAudioSession : public QObject {
                 done(TextResult::success(ListeningBackend::acceptedToken));
             });
         }
-        QStringList statuses() const {
-            QStringList out;
-            for (const QList<QVariant> &args : status)
-                out << args.at(0).toString();
-            return out;
-        }
+        QStringList statuses() const { return statusTexts(status); }
         bool waitFor(const QString &text) {
             return QTest::qWaitFor([&] { return statuses().contains(text); }, 5000);
         }

@@ -3,6 +3,7 @@
 #include "firebase/firebase_token_verifier.h"
 #include "key_server.h"
 #include "scripted_recogniser.h"
+#include "status_texts.h"
 #include "test_signer.h"
 #include "transport/websocket_service.h"
 
@@ -21,10 +22,7 @@ namespace {
 const QString project = QStringLiteral("lexavo-test");
 
 QStringList statuses(const QSignalSpy &spy) {
-    QStringList out;
-    for (const QList<QVariant> &args : spy)
-        out << args.at(0).toString();
-    return out;
+    return statusTexts(spy);
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "status_texts.h"
 #include "transport/websocket_service.h"
 
 #include <QFile>
@@ -54,7 +55,7 @@ private slots:
         QSignalSpy status(&service, &TranscriptionStream::statusReceived);
         service.start(WebSocketConfig{}, AudioSource::Mic,
                       [](const TextCallback &done) { done(TextResult::success("secret-token")); });
-        QTRY_VERIFY(!status.isEmpty() && status.last().at(0).toString().isEmpty());
+        QTRY_VERIFY(!status.isEmpty() && statusTexts(status).last().isEmpty());
         service.sendAudioChunk(QByteArray(3200, '\0'));
         QTRY_COMPARE(tokens.size(), 1);
         service.stop();

@@ -1,4 +1,5 @@
 #include "local_backend.h"
+#include "status_texts.h"
 #include "transport/socket_protocol.h"
 #include "transport/websocket_service.h"
 
@@ -17,12 +18,17 @@ const QString authenticated = QStringLiteral("Transcription socket authenticated
 const QString closedReconnecting = QStringLiteral("Transcription socket closed; reconnecting...");
 const QString noAudio = QStringLiteral("No audio packets reached the backend. Check the selected "
                                        "audio source and macOS recording permissions.");
+const QString gaveUp =
+    QStringLiteral("Could not reach the transcription service. Captions have stopped.");
+const QString unanswered =
+    QStringLiteral("The transcription service is not answering. Captions have stopped.");
 
 Timing shrunkTiming() {
     Timing t;
     t.keepalivePing = 300ms;
     t.reconnectDelay = 150ms;
     t.noAudioWatchdog = 250ms;
+    t.acknowledgementTimeout = 2s; // long enough that no test here trips it by accident
     return t;
 }
 
@@ -44,10 +50,7 @@ QByteArray chunk(int bytes = 3200) {
 }
 
 QStringList statuses(const QSignalSpy &spy) {
-    QStringList out;
-    for (const QList<QVariant> &args : spy)
-        out << args.at(0).toString();
-    return out;
+    return statusTexts(spy);
 }
 
 } // namespace
@@ -61,7 +64,9 @@ class TestWebSocketService : public QObject {
             : backend(script)
             , service(backend.url(), timing)
             , status(&service, &TranscriptionStream::statusReceived)
-            , tokens(&service, &TranscriptionStream::tokensReceived) {}
+            , tokens(&service, &TranscriptionStream::tokensReceived)
+            , stalled(&service, &TranscriptionStream::stalled)
+            , resumed(&service, &TranscriptionStream::resumed) {}
         void start(TokenProvider provider = tokenProvider()) {
             service.start(sessionConfig(), AudioSource::Mic, std::move(provider));
         }
@@ -72,22 +77,24 @@ class TestWebSocketService : public QObject {
         WebSocketService service;
         QSignalSpy status;
         QSignalSpy tokens;
+        QSignalSpy stalled;
+        QSignalSpy resumed;
     };
 
 private slots:
     void normalStartSendsConfigThenHeaderThenAudio() {
         Session s("");
         s.start();
-        s.service.sendAudioChunk(chunk()); // before the acknowledgement: dropped
+        s.service.sendAudioChunk(chunk(3200));
         QVERIFY(s.waitForStreaming());
         QCOMPARE(statuses(s.status),
                  QStringList({connecting, authenticating, authenticated, QString()}));
 
         s.service.sendAudioChunk(chunk(3200));
         s.service.sendAudioChunk(chunk(1600));
-        QTRY_COMPARE(s.backend.count(1, "audio"), 2);
+        QTRY_COMPARE(s.backend.count(1, "audio"), 3);
         QCOMPARE(s.backend.kinds(1),
-                 QStringList({"open", "auth", "config", "wav_header", "audio", "audio"}));
+                 QStringList({"open", "auth", "config", "wav_header", "audio", "audio", "audio"}));
         QCOMPARE(s.backend.first(1, "open").detail.value("path").toString(), "/ws/transcribe/");
         QCOMPARE(s.backend.first(1, "config").detail.value("message").toObject(),
                  QJsonDocument::fromJson(makeConfigMessage(sessionConfig())).object());
@@ -160,28 +167,41 @@ private slots:
     void failuresBeforeTheAcknowledgementRetryAtMostThreeTimes_data() {
         QTest::addColumn<QByteArray>("script");
         QTest::addColumn<QString>("lastStatus");
+        QTest::addColumn<QString>("stallCause");
         QTest::newRow("soniox error")
             << QByteArray("{\"action\":\"no_ack\"}\n{\"error_message\":\"down\"}")
-            << QStringLiteral("Soniox error: down");
+            << QStringLiteral("Soniox error: down") << QStringLiteral("Soniox error: down");
+        // A text that promises a reconnect is not what a session that gave up shows.
         QTest::newRow("soniox disconnected")
             << QByteArray("{\"action\":\"no_ack\"}\n{\"type\":\"soniox_disconnected\"}")
-            << QStringLiteral("Soniox disconnected; reconnecting...");
+            << QStringLiteral("Soniox disconnected; reconnecting...") << gaveUp;
         QTest::newRow("closed by server")
             << QByteArray("{\"action\":\"no_ack\"}\n{\"action\":\"close\",\"code\":1011}")
-            << closedReconnecting;
+            << closedReconnecting << gaveUp;
         QTest::newRow("abrupt close")
-            << QByteArray("{\"action\":\"no_ack\"}\n{\"action\":\"abort\"}") << closedReconnecting;
+            << QByteArray("{\"action\":\"no_ack\"}\n{\"action\":\"abort\"}") << closedReconnecting
+            << gaveUp;
+        QTest::newRow("the backend says why")
+            << QByteArray("{\"action\":\"no_ack\"}\n{\"error\":\"Backend busy, try later\"}\n"
+                          "{\"action\":\"close\",\"code\":1013}")
+            << QStringLiteral("Backend busy, try later")
+            << QStringLiteral("Backend busy, try later");
     }
 
     void failuresBeforeTheAcknowledgementRetryAtMostThreeTimes() {
         QFETCH(QByteArray, script);
         QFETCH(QString, lastStatus);
+        QFETCH(QString, stallCause);
         Session s(script);
         s.start();
         QTRY_COMPARE_WITH_TIMEOUT(s.backend.record().connectionCount(), 4, 5000);
+        QTRY_COMPARE(s.stalled.size(), 1);
         QTest::qWait(600); // four reconnect delays: no fifth connection may come
         QCOMPARE(s.backend.record().connectionCount(), 4);
         QCOMPARE(statuses(s.status).last(), lastStatus);
+        QCOMPARE(s.stalled.at(0).at(0).value<SessionStatus>().text, stallCause);
+        QCOMPARE(s.stalled.at(0).at(0).value<SessionStatus>().kind(), NotificationKind::Error);
+        QCOMPARE(s.stalled.size(), 1);
 
         // A new start begins a fresh budget.
         s.start();
@@ -198,14 +218,51 @@ private slots:
         QTRY_COMPARE(calls, 4);
         QTRY_COMPARE(statuses(s.status).count(QStringLiteral("Token refresh failed.")), 4);
         QCOMPARE(s.backend.count(1, "auth"), 0);
+        QTRY_COMPARE(statusTexts(s.stalled), QStringList{QStringLiteral("Token refresh failed.")});
     }
 
-    void refusedTokenIsAServerErrorThenAClosedSocket() {
+    void aRefusedTokenKeepsTheServersReasonOnShow() {
         Session s("");
         s.start(tokenProvider(QStringLiteral("stolen")));
-        QTRY_VERIFY(statuses(s.status).contains(QStringLiteral("Invalid ID token.")));
-        QTRY_VERIFY(statuses(s.status).contains(closedReconnecting));
+        QTRY_COMPARE_WITH_TIMEOUT(statusTexts(s.stalled), QStringList{"Invalid ID token."}, 5000);
         QCOMPARE(s.backend.count(1, "auth_refused"), 1);
+        // The closing that follows the refusal never replaces the server's words.
+        QVERIFY(!statuses(s.status).contains(closedReconnecting));
+        QCOMPARE(s.stalled.at(0).at(0).value<SessionStatus>().reason, StatusReason::ServerError);
+    }
+
+    void aSessionNeverAcknowledgedStallsAndRecoversWithTheAcknowledgement() {
+        Timing timing = shrunkTiming();
+        timing.acknowledgementTimeout = 200ms;
+        Session s("{\"action\":\"delay\",\"ms\":700}\n{\"action\":\"ack\"}", timing);
+        s.start();
+        QTRY_COMPARE(statusTexts(s.stalled), QStringList{unanswered});
+        QCOMPARE(s.stalled.at(0).at(0).value<SessionStatus>().kind(), NotificationKind::Error);
+        QVERIFY(s.resumed.isEmpty());
+        QTRY_COMPARE(s.resumed.size(), 1);
+        QVERIFY(s.waitForStreaming());
+    }
+
+    void audioFromTheMomentOfStartArrivesAfterTheHeader() {
+        Session s("{\"action\":\"delay\",\"ms\":300}\n{\"action\":\"ack\"}");
+        s.start();
+        // Spoken while the backend gets ready: six seconds, more than is held back.
+        for (int i = 0; i < 60; ++i)
+            s.service.sendAudioChunk(QByteArray(3200, char(i)));
+        QVERIFY(s.waitForStreaming());
+        s.service.sendAudioChunk(chunk(1600));
+        QTRY_COMPARE(s.backend.count(1, "audio"), 51);
+        QStringList kinds = s.backend.kinds(1);
+        kinds.removeAll(QStringLiteral("ping"));
+        QCOMPARE(kinds.mid(0, 5), QStringList({"open", "auth", "config", "wav_header", "audio"}));
+        // The newest five seconds, whole chunks in their order, then the live audio.
+        qint64 bytes = 0;
+        for (const auto &event : s.backend.record().events(1)) {
+            if (event.kind == QLatin1String("audio"))
+                bytes += event.detail.value("bytes").toInt();
+        }
+        QCOMPARE(bytes, WebSocketService::maxHeldBackBytes + 1600);
+        QCOMPARE(s.backend.first(1, "audio").detail.value("bytes").toInt(), 3200);
     }
 
     void stopBeforeAnySocketOpensNothing_data() {
@@ -283,6 +340,12 @@ private slots:
             s.service.sendAudioChunk(chunk());
         QTest::qWait(900); // more than three watchdog delays
         QCOMPARE(statuses(s.status).count(noAudio), sendAudio ? 0 : 1);
+        QCOMPARE(statusTexts(s.stalled), sendAudio ? QStringList() : QStringList{noAudio});
+        if (sendAudio)
+            return;
+        // The first sound after the stall ends it.
+        s.service.sendAudioChunk(chunk());
+        QTRY_COMPARE(s.resumed.size(), 1);
     }
 
     void insecureBackendIsRefused() {
@@ -290,7 +353,7 @@ private slots:
         QSignalSpy status(&service, &TranscriptionStream::statusReceived);
         service.start(sessionConfig(), AudioSource::Mic, tokenProvider());
         QTRY_COMPARE(status.size(), 1);
-        QVERIFY(status.at(0).at(0).toString().contains(QStringLiteral("https")));
+        QVERIFY(statusTexts(status).at(0).contains(QStringLiteral("https")));
     }
 
     void audioFromOtherThreadsNeverOutlivesItsSocket() {

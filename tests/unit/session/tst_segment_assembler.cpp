@@ -12,8 +12,7 @@ class TestSegmentAssembler : public QObject {
 
     ManualClock clock;
 
-    static QStringList finals(const SegmentList &list)
-    {
+    static QStringList finals(const SegmentList &list) {
         QStringList out;
         for (const auto &s : list)
             out << s.finalText;
@@ -21,8 +20,7 @@ class TestSegmentAssembler : public QObject {
     }
 
 private slots:
-    void blankTokenChangesNothingNotEvenPauseTracking()
-    {
+    void blankTokenChangesNothingNotEvenPauseTracking() {
         SegmentAssembler a(clock);
         a.ingestTokens({tok(QStringLiteral("Hi"), true)});
         clock.advance(3s);
@@ -34,8 +32,7 @@ private slots:
         QVERIFY(a.transcriptionSegments().last().hadLongPauseBefore);
     }
 
-    void firstTokenOpensSegmentWithoutPause()
-    {
+    void firstTokenOpensSegmentWithoutPause() {
         SegmentAssembler a(clock);
         a.ingestTokens({tok(QStringLiteral("Hello"), false, 3, QString())});
         QCOMPARE(a.transcriptionSegments().size(), 1);
@@ -47,8 +44,7 @@ private slots:
         QVERIFY(s.language.isEmpty());
     }
 
-    void pauseSplitsTranscriptionOnly_data()
-    {
+    void pauseSplitsTranscriptionOnly_data() {
         QTest::addColumn<int>("gapMs");
         QTest::addColumn<bool>("translation");
         QTest::addColumn<int>("segments");
@@ -57,8 +53,7 @@ private slots:
         QTest::newRow("2.501 s splits") << 2501 << false << 2;
         QTest::newRow("3 s translation never splits") << 3000 << true << 1;
     }
-    void pauseSplitsTranscriptionOnly()
-    {
+    void pauseSplitsTranscriptionOnly() {
         QFETCH(int, gapMs);
         QFETCH(bool, translation);
         QFETCH(int, segments);
@@ -80,8 +75,7 @@ private slots:
         }
     }
 
-    void speakerChangeAfterSilenceIsNotAPause()
-    {
+    void speakerChangeAfterSilenceIsNotAPause() {
         SegmentAssembler a(clock);
         a.ingestTokens({tok(QStringLiteral("Hi."), true, 1)});
         clock.advance(10s);
@@ -90,22 +84,22 @@ private slots:
         QVERIFY(!a.transcriptionSegments().last().hadLongPauseBefore);
     }
 
-    void nonFinalTextIsRestatedEachBatch()
-    {
+    void nonFinalTextIsRestatedEachBatch() {
         SegmentAssembler a(clock);
-        a.ingestTokens({tok(QStringLiteral(" good"), false), tok(QStringLiteral(" morning"), false)});
+        a.ingestTokens(
+            {tok(QStringLiteral(" good"), false), tok(QStringLiteral(" morning"), false)});
         QCOMPARE(a.transcriptionSegments().size(), 1);
         QCOMPARE(a.transcriptionSegments().first().tempText, QStringLiteral(" good morning"));
 
-        a.ingestTokens({tok(QStringLiteral(" good"), true), tok(QStringLiteral(" mourning"), false)});
+        a.ingestTokens(
+            {tok(QStringLiteral(" good"), true), tok(QStringLiteral(" mourning"), false)});
         QCOMPARE(a.transcriptionSegments().size(), 1);
         const TranscriptSegment &s = a.transcriptionSegments().first();
         QCOMPARE(s.finalText, QStringLiteral(" good"));
         QCOMPARE(s.tempText, QStringLiteral(" mourning"));
     }
 
-    void laterLanguageReplacesOnlyWhenPresent()
-    {
+    void laterLanguageReplacesOnlyWhenPresent() {
         SegmentAssembler a(clock);
         a.ingestTokens({tok(QStringLiteral("a"), true, 1, QString()),
                         tok(QStringLiteral("b"), true, 1, QStringLiteral("de")),
@@ -114,8 +108,7 @@ private slots:
         QCOMPARE(a.transcriptionSegments().first().finalText, QStringLiteral("abc"));
     }
 
-    void withdrawnSpeakerIsPrunedAndNeighboursFold()
-    {
+    void withdrawnSpeakerIsPrunedAndNeighboursFold() {
         SegmentAssembler a(clock);
         a.ingestTokens({tok(QStringLiteral("Hello"), true, 1), tok(QStringLiteral(" uh"), false, 2),
                         tok(QStringLiteral(" so"), false, 1)});
@@ -129,15 +122,16 @@ private slots:
 
     // A row holding only non-final text is withdrawn and restated by every batch; when the
     // same speaker re-opens it in the same place it stays the same segment for the views.
-    void restatedNonFinalSegmentKeepsItsId()
-    {
+    void restatedNonFinalSegmentKeepsItsId() {
         SegmentAssembler a(clock);
-        a.ingestTokens({tok(QStringLiteral("Hello."), true, 1), tok(QStringLiteral(" So"), false, 2),
+        a.ingestTokens({tok(QStringLiteral("Hello."), true, 1),
+                        tok(QStringLiteral(" So"), false, 2),
                         tok(QStringLiteral(" um"), false, 3)});
         const SegmentList first = a.transcriptionSegments();
         QCOMPARE(first.size(), 3);
 
-        a.ingestTokens({tok(QStringLiteral(" So we"), false, 2), tok(QStringLiteral(" um,"), false, 3)});
+        a.ingestTokens(
+            {tok(QStringLiteral(" So we"), false, 2), tok(QStringLiteral(" um,"), false, 3)});
         SegmentList now = a.transcriptionSegments();
         QCOMPARE(now.size(), 3);
         QCOMPARE(now[1].id, first[1].id);
@@ -152,9 +146,11 @@ private slots:
         QCOMPARE(now[1].finalText, QStringLiteral(" So we start."));
 
         // Another speaker in that place is a new segment, and so is everything after it.
-        a.ingestTokens({tok(QStringLiteral(" Yes"), false, 4), tok(QStringLiteral(" and"), false, 2)});
+        a.ingestTokens(
+            {tok(QStringLiteral(" Yes"), false, 4), tok(QStringLiteral(" and"), false, 2)});
         const QUuid fourth = a.transcriptionSegments()[2].id;
-        a.ingestTokens({tok(QStringLiteral(" Right"), false, 5), tok(QStringLiteral(" and"), false, 4)});
+        a.ingestTokens(
+            {tok(QStringLiteral(" Right"), false, 5), tok(QStringLiteral(" and"), false, 4)});
         now = a.transcriptionSegments();
         QCOMPARE(now.size(), 4);
         QVERIFY(now[2].id != fourth);
@@ -162,26 +158,32 @@ private slots:
         QCOMPARE(now[1].id, first[1].id);
     }
 
-    void foldingSeparators_data()
-    {
+    void foldingSeparators_data() {
         QTest::addColumn<QString>("next");
         QTest::addColumn<QString>("expectedFinal");
         QTest::addColumn<QString>("expectedTemp");
-        QTest::newRow("question mark joins") << "?" << "Hello?" << "";
-        QTest::newRow("leading space kept") << " world" << "Hello world" << "";
-        QTest::newRow("letter gets a space") << "world" << "Hello world" << "";
-        QTest::newRow("empty final leaves a trailing space") << "" << "Hello " << " pending";
+        QTest::newRow("question mark joins") << "?"
+                                             << "Hello?"
+                                             << "";
+        QTest::newRow("leading space kept") << " world"
+                                            << "Hello world"
+                                            << "";
+        QTest::newRow("letter gets a space") << "world"
+                                             << "Hello world"
+                                             << "";
+        QTest::newRow("empty final leaves a trailing space") << ""
+                                                             << "Hello "
+                                                             << " pending";
     }
-    void foldingSeparators()
-    {
+    void foldingSeparators() {
         QFETCH(QString, next);
         QFETCH(QString, expectedFinal);
         QFETCH(QString, expectedTemp);
         SegmentList list(3);
         list[0] = {QUuid::createUuid(), 1, "en", "Hello", {}, clock.now(), false};
         list[1] = {QUuid::createUuid(), 2, "en", {}, {}, clock.now(), false}; // withdrawn
-        list[2] = {QUuid::createUuid(), 1, "en", next, next.isEmpty() ? " pending" : "",
-                   clock.now() + 1s, false};
+        list[2] = {QUuid::createUuid(), 1,    "en", next, next.isEmpty() ? " pending" : "",
+                   clock.now() + 1s,    false};
         const QUuid firstId = list[0].id;
         SegmentAssembler::mergeAdjacentSegments(list);
         QCOMPARE(list.size(), 1);
@@ -191,11 +193,11 @@ private slots:
         QCOMPARE(list[0].lastUpdate, clock.now() + 1s);
     }
 
-    void segmentLimitDropsOldest()
-    {
+    void segmentLimitDropsOldest() {
         SegmentAssembler a(clock);
         for (int i = 0; i < 120; ++i)
-            a.ingestTokens({tok(QString::number(i), true, 1 + i % 2), tl(QString::number(i), true, 1 + i % 2)});
+            a.ingestTokens({tok(QString::number(i), true, 1 + i % 2),
+                            tl(QString::number(i), true, 1 + i % 2)});
         QCOMPARE(a.transcriptionSegments().size(), 120);
         QCOMPARE(a.transcriptionSegments().first().finalText, QStringLiteral("0"));
         a.ingestTokens({tok(QStringLiteral("120"), true, 1), tl(QStringLiteral("120"), true, 1)});
@@ -205,8 +207,7 @@ private slots:
         QCOMPARE(a.transcriptionSegments().last().finalText, QStringLiteral("120"));
     }
 
-    void clearTranscriptKeepsPauseTracking()
-    {
+    void clearTranscriptKeepsPauseTracking() {
         SegmentAssembler a(clock);
         a.ingestTokens({tok(QStringLiteral("a"), true)});
         a.clearTranscript();
@@ -216,6 +217,31 @@ private slots:
         a.ingestTokens({tok(QStringLiteral("c"), true)});
         // The list was empty, so no pause flag on the first; the second continues it.
         QCOMPARE(a.transcriptionSegments().size(), 1);
+        QVERIFY(!a.transcriptionSegments().first().hadLongPauseBefore);
+    }
+
+    void aNewSessionNeverGluesOntoTheLast() {
+        SegmentAssembler a(clock);
+        a.ingestTokens(
+            {tok(QStringLiteral("The agenda."), true), tl(QStringLiteral("La agenda."), true)});
+        a.beginSession();
+        // Its first words arrive as non-final text, restated, then final.
+        a.ingestTokens({tok(QStringLiteral("Hello"), false), tl(QStringLiteral("Hola"), false)});
+        a.ingestTokens({tok(QStringLiteral("Hello everyone"), false)});
+        a.ingestTokens({tok(QStringLiteral("Hello everyone."), true),
+                        tl(QStringLiteral("Hola a todos."), true)});
+        a.ingestTokens({tok(QStringLiteral(" Welcome."), true)});
+        QCOMPARE(finals(a.transcriptionSegments()),
+                 QStringList({"The agenda.", "Hello everyone. Welcome."}));
+        QCOMPARE(finals(a.translationSegments()), QStringList({"La agenda.", "Hola a todos."}));
+        // Set apart like a resumed speaker, and no pause is measured across the two sessions.
+        QVERIFY(a.transcriptionSegments().last().hadLongPauseBefore);
+        QVERIFY(a.translationSegments().last().hadLongPauseBefore);
+
+        // A cleared transcript starts the next session with nothing to keep apart from.
+        a.clearTranscript();
+        a.beginSession();
+        a.ingestTokens({tok(QStringLiteral("Again"), true)});
         QVERIFY(!a.transcriptionSegments().first().hadLongPauseBefore);
     }
 };

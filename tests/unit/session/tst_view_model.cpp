@@ -19,8 +19,7 @@ struct Fixture {
     FakeProfileSource *profiles = new FakeProfileSource;
     std::unique_ptr<TranscriptionViewModel> vm;
 
-    explicit Fixture(int demoStepMs = 20)
-    {
+    explicit Fixture(int demoStepMs = 20) {
         SessionServices services;
         services.store = &store;
         services.clock = &clock;
@@ -32,8 +31,7 @@ struct Fixture {
     }
 };
 
-AuthUser user(const QString &token, const QString &uid = QStringLiteral("u1"))
-{
+AuthUser user(const QString &token, const QString &uid = QStringLiteral("u1")) {
     return AuthUser{uid, QStringLiteral("a@b.c"), std::nullopt, std::nullopt, token};
 }
 
@@ -42,23 +40,20 @@ AuthUser user(const QString &token, const QString &uid = QStringLiteral("u1"))
 class TestViewModel : public QObject {
     Q_OBJECT
 private slots:
-    void elapsedText_data()
-    {
+    void elapsedText_data() {
         QTest::addColumn<qint64>("seconds");
         QTest::addColumn<QString>("text");
         QTest::newRow("start") << qint64(0) << "00:00";
         QTest::newRow("65") << qint64(65) << "01:05";
         QTest::newRow("minutes not capped") << qint64(3725) << "62:05";
     }
-    void elapsedText()
-    {
+    void elapsedText() {
         QFETCH(qint64, seconds);
         QFETCH(QString, text);
         QCOMPARE(TranscriptionViewModel::formatElapsed(seconds), text);
     }
 
-    void sessionConfiguration_data()
-    {
+    void sessionConfiguration_data() {
         QTest::addColumn<QStringList>("languages");
         QTest::addColumn<QString>("translation");
         QTest::addColumn<QString>("model");
@@ -66,15 +61,15 @@ private slots:
         QTest::addColumn<bool>("identification");
         QTest::addColumn<QString>("type");
         QTest::newRow("two-way after normalising")
-            << QStringList{"EN", " ru \n", "en", ""} << "RU" << "zephraGen2"
-            << QStringList{"en", "ru"} << true << "two_way";
-        QTest::newRow("one-way") << QStringList{"EN", " ru \n", "en", ""} << "ES" << "zephra25"
-                                 << QStringList{"en", "ru"} << true << "one_way";
-        QTest::newRow("empty list uses en") << QStringList{} << "ES" << "zephraGen1"
-                                            << QStringList{"en"} << false << "one_way";
+            << QStringList{"EN", " ru \n", "en", ""} << "RU"
+            << "zephraGen2" << QStringList{"en", "ru"} << true << "two_way";
+        QTest::newRow("one-way") << QStringList{"EN", " ru \n", "en", ""} << "ES"
+                                 << "zephra25" << QStringList{"en", "ru"} << true << "one_way";
+        QTest::newRow("empty list uses en")
+            << QStringList{} << "ES"
+            << "zephraGen1" << QStringList{"en"} << false << "one_way";
     }
-    void sessionConfiguration()
-    {
+    void sessionConfiguration() {
         QFETCH(QStringList, languages);
         QFETCH(QString, translation);
         QFETCH(QString, model);
@@ -86,7 +81,8 @@ private slots:
         f.vm->settings()->setTranslationLanguage(translation);
         f.vm->settings()->setModelRaw(model);
         const WebSocketConfig c = f.vm->makeWebSocketConfig();
-        QCOMPARE(c.model, model == "zephraGen1" ? QStringLiteral("stt-rt-v3") : QStringLiteral("stt-rt-v4"));
+        QCOMPARE(c.model,
+                 model == "zephraGen1" ? QStringLiteral("stt-rt-v3") : QStringLiteral("stt-rt-v4"));
         QCOMPARE(c.language, hints.first());
         QCOMPARE(c.languageHints, hints);
         QCOMPARE(c.enableLanguageIdentification, identification);
@@ -105,8 +101,7 @@ private slots:
         QCOMPARE(c.audioFormat, QStringLiteral("pcm_s16le"));
     }
 
-    void demoStepTwoTexts()
-    {
+    void demoStepTwoTexts() {
         Fixture f;
         for (int step = 0; step <= 2; ++step)
             f.vm->ingestTokens(DemoScript::batch(step));
@@ -120,8 +115,7 @@ private slots:
         QCOMPARE(tl[0].tempText, QStringLiteral(" спасибо"));
     }
 
-    void demoPassesBuildExpectedSegments()
-    {
+    void demoPassesBuildExpectedSegments() {
         Fixture f;
         for (int step = 0; step < DemoScript::stepCount; ++step)
             f.vm->ingestTokens(DemoScript::batch(step));
@@ -137,8 +131,7 @@ private slots:
         QCOMPARE(f.vm->transcriptionSegments().size(), 5);
     }
 
-    void demoRunsWithoutTokenAndStopsCleanly()
-    {
+    void demoRunsWithoutTokenAndStopsCleanly() {
         Fixture f;
         f.vm->startRecording();
         QVERIFY(f.vm->isRecording());
@@ -161,8 +154,7 @@ private slots:
             QVERIFY(s.tempText.isEmpty());
     }
 
-    void elapsedCounterRestartsAtZero()
-    {
+    void elapsedCounterRestartsAtZero() {
         Fixture f;
         f.vm->startRecording();
         QTRY_VERIFY(f.vm->elapsedSeconds() >= 3);
@@ -174,8 +166,7 @@ private slots:
         QCOMPARE(f.vm->elapsedText(), QStringLiteral("00:00"));
     }
 
-    void equalNotificationIsNotAnnounced()
-    {
+    void equalNotificationIsNotAnnounced() {
         Fixture f;
         QSignalSpy spy(f.vm.get(), &TranscriptionViewModel::notificationChanged);
         const BackendNotification n{NotificationKind::Error, QStringLiteral("x")};
@@ -189,8 +180,7 @@ private slots:
         QCOMPARE(spy.count(), 3);
     }
 
-    void placeholderTokenWarnsAndRunsDemo()
-    {
+    void placeholderTokenWarnsAndRunsDemo() {
         Fixture f;
         FakeAuthState auth;
         auth.user = user(QStringLiteral("mock-id-token"));
@@ -205,8 +195,7 @@ private slots:
         QVERIFY(f.socket->starts.isEmpty());
     }
 
-    void realTokenUsesSocketAndSetsUpOnce()
-    {
+    void realTokenUsesSocketAndSetsUpOnce() {
         Fixture f;
         FakeAuthState auth;
         auth.user = user(QStringLiteral("id-token"));
@@ -237,10 +226,11 @@ private slots:
         emit f.socket->tokensReceived({tok(QStringLiteral("Hi"), true)});
         QTRY_COMPARE(f.vm->transcriptionSegments().size(), 1);
         emit f.socket->statusReceived(
-            QStringLiteral("Microphone access denied. Enable it in System Settings > Privacy & "
-                           "Security > Microphone."));
+            {StatusReason::Capture,
+             QStringLiteral("Microphone access denied. Enable it in System Settings > Privacy & "
+                            "Security > Microphone.")});
         QTRY_COMPARE(f.vm->notificationKindCode(), int(NotificationKind::Error));
-        emit f.socket->statusReceived(QString());
+        emit f.socket->statusReceived({StatusReason::Cleared, QString()});
         QTRY_VERIFY(!f.vm->hasNotification());
 
         // Whatever arrived before a stop is behind it: no non-final text survives the stop.
@@ -266,8 +256,88 @@ private slots:
         QCOMPARE(f.vm->transcriptionSegments().first().finalText, QStringLiteral("Hi there"));
     }
 
-    void signingOutStopsTheSession()
-    {
+    void bannerKindFollowsWhereATextCameFrom_data() {
+        QTest::addColumn<int>("reason");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("kind");
+        const auto row = [](const char *name, StatusReason reason, const char *text,
+                            NotificationKind kind) {
+            QTest::newRow(name) << int(reason) << QString::fromUtf8(text) << int(kind);
+        };
+        // The backend's words never make its errors look like success.
+        row("server error", StatusReason::ServerError, "Backend busy, try later",
+            NotificationKind::Error);
+        row("speech service error", StatusReason::ServiceError, "503: Service overloaded",
+            NotificationKind::Error);
+        row("server warning", StatusReason::ServerWarning, "Captions will be in English.",
+            NotificationKind::Warning);
+        // The app's own texts keep the keyword rule.
+        row("reconnecting", StatusReason::Reconnecting,
+            "Transcription socket closed; reconnecting...", NotificationKind::Warning);
+        row("progress", StatusReason::Progress, "Connecting to transcription service...",
+            NotificationKind::Success);
+        row("capture failure", StatusReason::Capture,
+            "System audio capture failed: no output device is available.", NotificationKind::Error);
+    }
+
+    void bannerKindFollowsWhereATextCameFrom() {
+        QFETCH(int, reason);
+        QFETCH(QString, text);
+        QFETCH(int, kind);
+        Fixture f;
+        FakeAuthState auth;
+        auth.user = user(QStringLiteral("id-token"));
+        f.vm->configureAuthentication(&auth);
+        f.vm->startRecording();
+        emit f.socket->statusReceived({StatusReason(reason), text});
+        QCOMPARE(f.vm->notificationMessage(), text);
+        QCOMPARE(f.vm->notificationKindCode(), kind);
+    }
+
+    void aStalledSessionSaysSoUntilTheUserActs() {
+        Fixture f;
+        FakeAuthState auth;
+        auth.user = user(QStringLiteral("id-token"));
+        f.vm->configureAuthentication(&auth);
+        f.vm->startRecording();
+        QVERIFY(!f.vm->isStalled());
+
+        emit f.socket->statusReceived({StatusReason::ServerError, QStringLiteral("unauthorized")});
+        // A new attempt's progress does not hide why the last one failed.
+        emit f.socket->statusReceived(
+            {StatusReason::Progress, QStringLiteral("Connecting to transcription service...")});
+        QCOMPARE(f.vm->notificationMessage(), QStringLiteral("unauthorized"));
+
+        emit f.socket->stalled({StatusReason::ServerError, QStringLiteral("unauthorized")});
+        QVERIFY(f.vm->isStalled());
+        QVERIFY(f.vm->isRecording()); // the session goes on; it only shows that it is stuck
+        QVERIFY(f.vm->notificationOffersRetry());
+        QVERIFY(f.vm->notificationPersists());
+        QCOMPARE(f.vm->notificationKindCode(), int(NotificationKind::Error));
+        emit f.socket->statusReceived({StatusReason::Cleared, QString()});
+        QCOMPARE(f.vm->notificationMessage(), QStringLiteral("unauthorized"));
+
+        // Retry connects afresh with the same configuration and source.
+        f.vm->retryConnection();
+        QCOMPARE(f.socket->starts.size(), 2);
+        QCOMPARE(f.socket->starts[1].config, f.socket->starts[0].config);
+        QVERIFY(!f.vm->isStalled());
+        QVERIFY(!f.vm->hasNotification());
+
+        // A stall that ends by itself takes its banner along; a stop ends any stall.
+        emit f.socket->stalled({StatusReason::Unanswered, QStringLiteral("not answering")});
+        emit f.socket->resumed();
+        QVERIFY(!f.vm->isStalled());
+        QVERIFY(!f.vm->hasNotification());
+        emit f.socket->stalled({StatusReason::NoAudio, QStringLiteral("no audio")});
+        f.vm->stopRecording();
+        QVERIFY(!f.vm->isStalled());
+        QVERIFY(!f.vm->hasNotification());
+        emit f.socket->stalled({StatusReason::NoAudio, QStringLiteral("late")}); // after the stop
+        QVERIFY(!f.vm->isStalled());
+    }
+
+    void signingOutStopsTheSession() {
         Fixture f;
         FakeAuthState auth;
         auth.user = user(QStringLiteral("id-token"));
@@ -283,10 +353,11 @@ private slots:
         QVERIFY(f.vm->isDemoRunning());
     }
 
-    void damagedSettingsFileIsReported()
-    {
+    void damagedSettingsFileIsReported() {
         struct BrokenStore : MemoryPreferenceStore {
-            QString problem() const override { return QStringLiteral("Your settings file was damaged"); }
+            QString problem() const override {
+                return QStringLiteral("Your settings file was damaged");
+            }
         } store;
         SessionServices services;
         services.store = &store;
@@ -295,11 +366,9 @@ private slots:
         QVERIFY(vm.notificationMessage().contains("damaged"));
     }
 
-    void unsavedChangesAreReported()
-    {
+    void unsavedChangesAreReported() {
         struct FailingStore : MemoryPreferenceStore {
-            void setValue(const QString &key, const QJsonValue &value) override
-            {
+            void setValue(const QString &key, const QJsonValue &value) override {
                 MemoryPreferenceStore::setValue(key, value);
                 reportProblem(QStringLiteral("Your settings could not be saved: disk full."));
             }
@@ -310,7 +379,8 @@ private slots:
         QVERIFY(!vm.hasNotification());
         vm.settings()->setNotepadText(QStringLiteral("a note"));
         QCOMPARE(vm.notificationKindCode(), int(NotificationKind::Warning));
-        QCOMPARE(vm.notificationMessage(), QStringLiteral("Your settings could not be saved: disk full."));
+        QCOMPARE(vm.notificationMessage(),
+                 QStringLiteral("Your settings could not be saved: disk full."));
     }
 };
 

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "notification.h"
+
+#include <QMetaType>
+#include <QString>
+
+namespace lexavo {
+
+/// What a status report of the transcription connection is about. Code that reacts to a
+/// report branches on this, never on the wording of its text.
+enum class StatusReason {
+    Cleared,          ///< nothing to report; the banner clears
+    Progress,         ///< connecting, authenticating, acknowledged
+    Reconnecting,     ///< the connection dropped and another attempt is scheduled
+    ConnectionFailed, ///< the network, the token or the backend address failed us
+    ServerError,      ///< the backend's own error text, word for word
+    ServiceError,     ///< an error of the speech service, relayed by the backend
+    ServerWarning,    ///< the backend goes on, with a limit the user should know about
+    NoAudio,          ///< no audio reached the backend after the acknowledgement
+    Capture,          ///< an audio source reports (started, or why it failed)
+    Unanswered,       ///< the backend has not acknowledged for too long
+};
+
+/// One report of the transcription connection: why, and the text the user reads.
+struct SessionStatus {
+    StatusReason reason = StatusReason::Cleared;
+    QString text;
+
+    /// Texts that arrive from the backend are errors (or warnings) whatever their words; the
+    /// app's own texts keep the keyword rule.
+    NotificationKind kind() const {
+        switch (reason) {
+        case StatusReason::ConnectionFailed:
+        case StatusReason::ServerError:
+        case StatusReason::ServiceError:
+        case StatusReason::Unanswered:
+            return NotificationKind::Error;
+        case StatusReason::ServerWarning:
+            return NotificationKind::Warning;
+        default:
+            return classifyStatus(text);
+        }
+    }
+    bool isCleared() const { return text.isEmpty(); }
+    bool operator==(const SessionStatus &) const = default;
+};
+
+} // namespace lexavo
+
+Q_DECLARE_METATYPE(lexavo::SessionStatus)
