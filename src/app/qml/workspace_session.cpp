@@ -36,8 +36,20 @@ bool WorkspaceSession::isUpdateAvailable() const {
 void WorkspaceSession::setAuth(AuthService *auth) {
     if (!followAuthService(m_auth, auth, this, &WorkspaceSession::followUser))
         return;
+    if (m_auth)
+        connect(m_auth, &AuthService::pendingNoticeChanged, this, &WorkspaceSession::showNotice);
     emit authChanged();
     followUser();
+}
+
+void WorkspaceSession::showNotice() {
+    if (!m_auth || !m_viewModel)
+        return;
+    const QString notice = m_auth->pendingNotice();
+    if (notice.isEmpty())
+        return;
+    m_auth->acknowledgeNotice();
+    m_viewModel->setNotification(BackendNotification{NotificationKind::Warning, notice, true});
 }
 
 void WorkspaceSession::setViewModel(TranscriptionViewModel *viewModel) {
@@ -67,6 +79,7 @@ void WorkspaceSession::followUser() {
     m_configured = true;
     m_configuredUid = uid;
     m_viewModel->configureAuthentication(user ? m_auth.data() : nullptr);
+    showNotice();
 }
 
 } // namespace lexavo

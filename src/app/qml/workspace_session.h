@@ -47,6 +47,8 @@ signals:
 
 private:
     void followUser();
+    /// The sign-in's notice, once, on the workspace's banner.
+    void showNotice();
 
     QPointer<AuthService> m_auth;
     QPointer<TranscriptionViewModel> m_viewModel;

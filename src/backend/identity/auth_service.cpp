@@ -24,6 +24,8 @@ AuthService::AuthService(GoogleServiceInfo firebase, GoogleSignInConfig google,
     , m_googleClient(googleClient) {
     m_identity->setParent(this);
     m_googleClient->setParent(this);
+    connect(m_identity, &FirebaseAuthClient::sessionMemoryLost, this,
+            &AuthService::pendingNoticeChanged);
 }
 
 QString AuthService::stateName() const {
@@ -205,6 +207,21 @@ void AuthService::fetchIdToken(bool forceRefresh, TextCallback done) {
     });
 }
 
+QString AuthService::pendingNotice() const {
+    if (m_noticeGiven || m_state != State::SignedIn || m_identity->remembersSession())
+        return {};
+    return tr("Your sign-in can't be remembered on this computer because no keyring is "
+              "available (a Secret Service such as GNOME Keyring or KWallet). You'll be asked "
+              "to sign in again next time.");
+}
+
+void AuthService::acknowledgeNotice() {
+    if (pendingNotice().isEmpty())
+        return;
+    m_noticeGiven = true;
+    emit pendingNoticeChanged();
+}
+
 void AuthService::setState(State state, std::optional<AuthUser> user) {
     if (state != State::SignedIn)
         user.reset();
@@ -213,6 +230,7 @@ void AuthService::setState(State state, std::optional<AuthUser> user) {
     m_state = state;
     m_user = std::move(user);
     emit stateChanged();
+    emit pendingNoticeChanged();
 }
 
 void AuthService::setErrorMessage(const QString &message) {

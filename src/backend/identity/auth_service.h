@@ -26,6 +26,8 @@ class AuthService : public QObject, public AuthStateHolder {
     Q_PROPERTY(QString userEmail READ userEmail NOTIFY stateChanged)
     Q_PROPERTY(QString userDisplayName READ userDisplayName NOTIFY stateChanged)
     Q_PROPERTY(QUrl userPhotoURL READ userPhotoURL NOTIFY stateChanged)
+    /// Said once after a sign-in that cannot be remembered for the next start; empty otherwise.
+    Q_PROPERTY(QString pendingNotice READ pendingNotice NOTIFY pendingNoticeChanged)
 public:
     enum class State { Unknown, SignedOut, SigningIn, SignedIn };
     Q_ENUM(State)
@@ -47,6 +49,9 @@ public:
     QString userEmail() const { return m_user ? m_user->email : QString(); }
     QString userDisplayName() const;
     QUrl userPhotoURL() const;
+    QString pendingNotice() const;
+    /// The notice was shown; it is not pending again in this process.
+    Q_INVOKABLE void acknowledgeNotice();
 
     Q_INVOKABLE void restoreSession();
     Q_INVOKABLE void signInWithGoogle();
@@ -70,6 +75,7 @@ public:
 signals:
     void stateChanged();
     void errorMessageChanged();
+    void pendingNoticeChanged();
 
 private:
     void exchangeGoogleTokens(quint64 attempt, const QString &idToken, const QString &accessToken);
@@ -88,6 +94,7 @@ private:
     State m_state = State::Unknown;
     std::optional<AuthUser> m_user;
     QString m_errorMessage;
+    bool m_noticeGiven = false;
     quint64 m_attempt = 0; ///< a new sign-in or a sign-out leaves older callbacks unheard
 };
 

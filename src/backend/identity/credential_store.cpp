@@ -81,7 +81,8 @@ void CredentialStore::remove() {
 void CredentialStore::keyringFailed() {
     // The error text may name the keyring backend but never the secret; it is not shown
     // anywhere, since a missing keyring only means the session is not kept across runs.
-    m_keyringUsable = false;
+    if (std::exchange(m_keyringUsable, false))
+        emit keyringUnavailable();
 }
 
 } // namespace lexavo

@@ -27,6 +27,10 @@ public:
     /// False once the keyring refused to work; the session is then kept in memory only.
     bool isKeyringUsable() const { return m_keyringUsable; }
 
+signals:
+    /// The keyring refused to work; from now on nothing outlives this process.
+    void keyringUnavailable();
+
 private:
     void keyringFailed();
 

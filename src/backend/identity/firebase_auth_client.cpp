@@ -65,7 +65,11 @@ FirebaseAuthClient::FirebaseAuthClient(IdentityEndpoints endpoints, CredentialSt
     : QObject(parent)
     , m_endpoints(std::move(endpoints))
     , m_store(store)
-    , m_network(network) {}
+    , m_network(network) {
+    if (m_store)
+        connect(m_store, &CredentialStore::keyringUnavailable, this,
+                &FirebaseAuthClient::sessionMemoryLost);
+}
 
 void FirebaseAuthClient::restoreStoredUser(UserCallback done) {
     if (!m_store) {
@@ -134,6 +138,10 @@ void FirebaseAuthClient::idToken(bool forceRefresh, TextCallback done) {
     refresh(m_session.refreshToken, [this, done](const QString &error) {
         done(error.isEmpty() ? TextResult::success(m_session.idToken) : TextResult::failure(error));
     });
+}
+
+bool FirebaseAuthClient::remembersSession() const {
+    return m_store && m_store->isKeyringUsable();
 }
 
 void FirebaseAuthClient::signOut() {

@@ -41,6 +41,12 @@ public:
     /// Fails when there is no current user or the service refuses.
     void idToken(bool forceRefresh, TextCallback done);
     void signOut();
+    /// Whether a signed-in user is kept for the next start (the keyring works).
+    bool remembersSession() const;
+
+signals:
+    /// `remembersSession` became false.
+    void sessionMemoryLost();
 
 private:
     struct Session {
