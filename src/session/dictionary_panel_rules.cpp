@@ -24,4 +24,14 @@ QString DictionaryPanelRules::targetLanguageLabel(const QString &translationLang
     return translationLanguage.toUpper();
 }
 
+QStringList DictionaryPanelRules::directionLabels(const QStringList &transcriptionLanguages,
+                                                  const QString &translationLanguage,
+                                                  const QVariant &result) {
+    const QVariantMap shown = result.toMap();
+    if (!shown.isEmpty())
+        return {shown.value(QStringLiteral("sourceLanguage")).toString().toUpper(),
+                shown.value(QStringLiteral("targetLanguage")).toString().toUpper()};
+    return {sourceLanguageLabel(transcriptionLanguages), targetLanguageLabel(translationLanguage)};
+}
+
 } // namespace lexavo

@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QStringList>
+#include <QVariant>
 
 namespace lexavo {
 
@@ -22,6 +23,11 @@ public:
     /// The direction label's source: the first of those labels.
     Q_INVOKABLE static QString sourceLanguageLabel(const QStringList &transcriptionLanguages);
     Q_INVOKABLE static QString targetLanguageLabel(const QString &translationLanguage);
+    /// Source and target of the direction label: the shown result's own languages (a lookup
+    /// may have gone the other way), or the session's languages when there is no result.
+    Q_INVOKABLE static QStringList directionLabels(const QStringList &transcriptionLanguages,
+                                                   const QString &translationLanguage,
+                                                   const QVariant &result);
 };
 
 } // namespace lexavo

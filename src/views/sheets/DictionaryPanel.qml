@@ -77,11 +77,15 @@ Item {
                 }
             }
             RowLayout {
+                id: directionRow
+                readonly property var labels: DictionaryPanelRules.directionLabels(
+                    panel.viewModel.settings.transcriptionLanguages,
+                    panel.viewModel.settings.translationLanguage, panel.viewModel.dictionaryResult)
                 Layout.fillWidth: true
                 spacing: 8
                 DirectionLabel {
                     objectName: "sourceLanguageLabel"
-                    text: DictionaryPanelRules.sourceLanguageLabel(panel.viewModel.settings.transcriptionLanguages)
+                    text: directionRow.labels[0]
                 }
                 Icon {
                     name: "arrow.right"
@@ -90,7 +94,7 @@ Item {
                 }
                 DirectionLabel {
                     objectName: "targetLanguageLabel"
-                    text: DictionaryPanelRules.targetLanguageLabel(panel.viewModel.settings.translationLanguage)
+                    text: directionRow.labels[1]
                 }
                 Item {
                     Layout.fillWidth: true
@@ -103,7 +107,8 @@ Item {
                     text: qsTr("Translate")
                     enabled: DictionaryPanelRules.canTranslate(panel.viewModel.dictionaryText,
                                                                panel.viewModel.isDictionaryTranslating)
-                    opacity: enabled ? 1 : 0.45
+                    // Dimmed for want of text; while a lookup runs its spinner must show clearly.
+                    opacity: enabled || panel.viewModel.isDictionaryTranslating ? 1 : 0.45
                     Accessible.name: text
                     onClicked: panel.viewModel.translateDictionaryText()
                     background: Rectangle {
@@ -119,6 +124,7 @@ Item {
                             width: 14
                             height: 14
                             padding: 0
+                            palette.dark: "white" // drawn on the accent colour
                             anchors.verticalCenter: parent.verticalCenter
                             Accessible.name: qsTr("Translating")
                         }
