@@ -63,24 +63,34 @@ Popup {
             visible: dialog.found && notes.text.length > 0
             Text {
                 id: notes
+                objectName: "releaseNotes"
                 width: dialog.availableWidth
                 wrapMode: Text.Wrap
-                textFormat: Text.PlainText
+                // Already reduced to a safe subset by the updater: nothing loads, nothing runs.
+                textFormat: Text.RichText
                 text: dialog.updates ? dialog.updates.releaseNotes : ""
                 font: Theme.plexFont(12)
                 color: Theme.textSecondary
+                linkColor: Theme.accent
+                onLinkActivated: link => dialog.updates.openLink(link)
+                HoverHandler {
+                    cursorShape: notes.hoveredLink.length > 0 ? Qt.PointingHandCursor : Qt.ArrowCursor
+                }
             }
         }
         RowLayout {
             Layout.alignment: Qt.AlignRight
             spacing: 8
-            Button {
+            SheetButton {
+                objectName: "updateCloseButton"
                 text: dialog.found ? qsTr("Later") : qsTr("OK")
+                prominent: !dialog.found
                 onClicked: dialog.close()
             }
-            Button {
+            SheetButton {
                 objectName: "downloadButton"
                 visible: dialog.found
+                prominent: true
                 text: qsTr("Download")
                 onClicked: {
                     dialog.updates.openDownload();
