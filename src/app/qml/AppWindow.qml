@@ -17,6 +17,11 @@ ApplicationWindow {
     visible: true
     title: qsTr("Lexavo")
     color: Theme.background
+    // Every tooltip and default control of the window follows the theme.
+    palette.toolTipBase: Theme.surface
+    palette.toolTipText: Theme.textPrimary
+    palette.window: Theme.background
+    palette.windowText: Theme.textPrimary
 
     RootView {
         id: content
