@@ -1,4 +1,5 @@
 #include "domain/translator.h"
+#include "session/language_picker.h"
 #include "session/preference_store.h"
 #include "session/session_settings.h"
 #include "session/transcription_view_model.h"
@@ -15,6 +16,7 @@
 #include <QProcess>
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <QQmlProperty>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTemporaryDir>
@@ -27,76 +29,20 @@ using namespace lexavo;
 
 namespace {
 
-// Answers every text at once with a fixed Spanish sentence.
+// Answers every text at once with a fixed Spanish sentence, except Spanish words, which come
+// back unchanged, so the lookup turns round.
 class FixedTranslator : public Translator {
 public:
-    void translate(const QString &, const QString &, const QString &, TextCallback done) override {
+    void translate(const QString &text, const QString &, const QString &,
+                   TextCallback done) override {
+        if (text == QLatin1String("hola")) {
+            done(TextResult::success(text));
+            return;
+        }
         done(TextResult::success(QStringLiteral("La presión arterial es normal y el paciente "
                                                 "puede volver a casa mañana por la tarde.")));
     }
     void setTokenProvider(TokenProvider) override {}
-};
-
-// Loaders and popups keep their items in the visual tree, not always in the object tree.
-QQuickItem *findVisual(QQuickItem *root, const QString &name) {
-    if (root->objectName() == name)
-        return root;
-    for (QQuickItem *child : root->childItems()) {
-        if (QQuickItem *found = findVisual(child, name))
-            return found;
-    }
-    return nullptr;
-}
-
-class SheetsWorkspace {
-public:
-    SheetsWorkspace() {
-        m_engine.addImportPath(QStringLiteral("qrc:/"));
-        QQmlComponent component(&m_engine,
-                                QUrl::fromLocalFile(qEnvironmentVariable("LEXAVO_TEST_DATA") +
-                                                    QStringLiteral("/sheets_workspace.qml")));
-        m_window.reset(qobject_cast<QQuickWindow *>(component.create()));
-        if (!m_window) {
-            for (const QQmlError &error : component.errors())
-                errors += error.toString() + u'\n';
-            return;
-        }
-        content = m_window->findChild<QObject *>(QStringLiteral("workspace"));
-        // Clicks land where the user would see things only once the sidebar has slid in.
-        if (QTest::qWaitForWindowExposed(m_window.get()))
-            QTest::qWait(300);
-    }
-
-    QQuickWindow *window() const { return m_window.get(); }
-    TranscriptionViewModel *viewModel() const {
-        return content->property("viewModel").value<TranscriptionViewModel *>();
-    }
-    SessionSettings *settings() const { return viewModel()->settings(); }
-    /// Also finds items inside popups, which live in the window's overlay.
-    QQuickItem *item(const QString &name) const {
-        if (auto *found = m_window->findChild<QQuickItem *>(name))
-            return found;
-        return findVisual(m_window->contentItem(), name);
-    }
-    QString text(const QString &name) const {
-        QQuickItem *found = item(name);
-        return found ? found->property("text").toString() : QString();
-    }
-    void set(const char *flag, bool value) { content->setProperty(flag, value); }
-    bool flag(const char *name) const { return content->property(name).toBool(); }
-    QImage grab() {
-        if (!QTest::qWaitForWindowExposed(m_window.get()))
-            return {};
-        QTest::qWait(300); // the open animations take 180 ms
-        return m_window->grabWindow();
-    }
-
-    QObject *content = nullptr;
-    QString errors;
-
-private:
-    QQmlEngine m_engine;
-    std::unique_ptr<QQuickWindow> m_window;
 };
 
 QPoint sceneCenter(QQuickItem *item) {
@@ -163,7 +109,7 @@ class TstSheetsView : public QObject {
     QDir m_shots;
     QTemporaryDir m_config;
 
-    void shoot(SheetsWorkspace &ws, const QString &name, bool dark, QImage *image = nullptr) {
+    void shoot(WorkspaceHarness &ws, const QString &name, bool dark, QImage *image = nullptr) {
         const QImage shot = ws.grab();
         QVERIFY(!shot.isNull());
         const QString file =
@@ -171,6 +117,35 @@ class TstSheetsView : public QObject {
         QVERIFY(shot.save(m_shots.filePath(file)));
         if (image)
             *image = shot.convertToFormat(QImage::Format_RGB32);
+    }
+
+    // Closes the open sheet one of the ways a user can.
+    static void closeSheet(WorkspaceHarness &ws, const QString &how, const QString &closeButton,
+                           const QString &cancelButton) {
+        QTest::qWait(200); // as a user, once the sheet has come in
+        if (how == QLatin1String("Escape"))
+            QTest::keyClick(ws.window(), Qt::Key_Escape);
+        else if (how == QLatin1String("backdrop"))
+            QTest::mouseClick(ws.window(), Qt::LeftButton, {},
+                              QPoint(640, ws.window()->height() - 8));
+        else if (how == QLatin1String("backdrop over the toolbar"))
+            QVERIFY(ws.click(QStringLiteral("sidebarToggle")));
+        else
+            QVERIFY(ws.click(how == QLatin1String("close button") ? closeButton : cancelButton));
+    }
+
+    static void addClosers() {
+        QTest::newRow("Cancel") << QStringLiteral("Cancel");
+        QTest::newRow("close button") << QStringLiteral("close button");
+        QTest::newRow("backdrop") << QStringLiteral("backdrop");
+        // The backdrop covers the toolbar too: the press closes the sheet, not the sidebar.
+        QTest::newRow("backdrop over the toolbar") << QStringLiteral("backdrop over the toolbar");
+        QTest::newRow("Escape") << QStringLiteral("Escape");
+    }
+
+    static LanguagePicker *pickerIn(WorkspaceHarness &ws, const QString &view) {
+        QQuickItem *sheet = ws.item(view);
+        return sheet ? sheet->findChild<LanguagePicker *>() : nullptr;
     }
 
 private slots:
@@ -186,13 +161,8 @@ private slots:
         json.close();
         qputenv("LEXAVO_DEPLOYMENT_CONFIG", json.fileName().toUtf8());
 
-        WorkspaceHarness::prepare(&m_store, Timing{}.scaledDown(20));
-        TranscriptionViewModel::setServicesFactory([this] {
-            SessionServices services;
-            services.store = &m_store;
-            services.timing = Timing{}.scaledDown(20);
+        WorkspaceHarness::prepare(&m_store, Timing{}.scaledDown(20), [](SessionServices &services) {
             services.translator = std::make_unique<FixedTranslator>();
-            return services;
         });
         m_shots = QDir(QCoreApplication::applicationDirPath());
         m_shots.mkpath(QStringLiteral("screenshots"));
@@ -201,47 +171,111 @@ private slots:
 
     void init() { m_store = MemoryPreferenceStore(); }
 
+    void pickersOpenWithTheStoredChoiceAndCloseWithoutSaving_data() {
+        QTest::addColumn<QString>("closer");
+        addClosers();
+    }
+
+    void pickersOpenWithTheStoredChoiceAndCloseWithoutSaving() {
+        QFETCH(QString, closer);
+        WorkspaceHarness ws;
+        QVERIFY2(ws.isReady(), qPrintable(ws.errors()));
+        SessionSettings *settings = ws.viewModel()->settings();
+        settings->setTranscriptionLanguages({QStringLiteral("de"), QStringLiteral("fr")});
+        settings->setTranslationLanguage(QStringLiteral("es"));
+
+        // The transcription pane's chip opens the transcription picker.
+        QVERIFY(ws.clickWhenShown(QStringLiteral("languageChip0")));
+        QTRY_VERIFY(pickerIn(ws, QStringLiteral("transcriptionPicker")));
+        QVERIFY(ws.flag("showLanguagePicker"));
+        LanguagePicker *picker = pickerIn(ws, QStringLiteral("transcriptionPicker"));
+        QCOMPARE(picker->selected(), QStringList({"de", "fr"}));
+        picker->toggleLanguage(QStringLiteral("it"));
+        closeSheet(ws, closer, QStringLiteral("pickerCloseButton"),
+                   QStringLiteral("pickerCancelButton"));
+        QTRY_VERIFY(!ws.flag("showLanguagePicker"));
+        QCOMPARE(settings->transcriptionLanguages(), QStringList({"de", "fr"}));
+
+        // The translation pane's chip opens its own picker, with its stored language.
+        QTRY_VERIFY(!ws.item(QStringLiteral("transcriptionPicker")));
+        QVERIFY(ws.click(QStringLiteral("translationLanguageChip")));
+        QTRY_VERIFY(pickerIn(ws, QStringLiteral("translationPicker")));
+        picker = pickerIn(ws, QStringLiteral("translationPicker"));
+        QCOMPARE(picker->selected(), QStringList{"es"});
+        picker->toggleLanguage(QStringLiteral("ja"));
+        closeSheet(ws, closer, QStringLiteral("pickerCloseButton"),
+                   QStringLiteral("pickerCancelButton"));
+        QTRY_VERIFY(!ws.flag("showTranslationLanguagePicker"));
+        QCOMPARE(settings->translationLanguage(), QStringLiteral("es"));
+
+        // Nothing is left covering the window: the sidebar toggle works again.
+        QTRY_VERIFY(!ws.item(QStringLiteral("translationPicker")));
+        const bool sidebar = ws.content()
+                                 ->property("layout")
+                                 .value<QObject *>()
+                                 ->property("sidebarVisible")
+                                 .toBool();
+        QVERIFY(ws.click(QStringLiteral("sidebarToggle")));
+        QTRY_COMPARE(ws.content()
+                         ->property("layout")
+                         .value<QObject *>()
+                         ->property("sidebarVisible")
+                         .toBool(),
+                     !sidebar);
+    }
+
+    void confirmStoresThePickedLanguages() {
+        WorkspaceHarness ws;
+        QVERIFY2(ws.isReady(), qPrintable(ws.errors()));
+        QVERIFY(ws.clickWhenShown(QStringLiteral("languageChip0")));
+        QTRY_VERIFY(pickerIn(ws, QStringLiteral("transcriptionPicker")));
+        LanguagePicker *picker = pickerIn(ws, QStringLiteral("transcriptionPicker"));
+        const QStringList before = picker->selected();
+        picker->toggleLanguage(QStringLiteral("it"));
+        QVERIFY(ws.click(QStringLiteral("pickerConfirmButton")));
+        QTRY_VERIFY(!ws.flag("showLanguagePicker"));
+        QCOMPARE(ws.viewModel()->settings()->transcriptionLanguages(),
+                 before + QStringList{QStringLiteral("it")});
+    }
+
     void contextSheetClosesWithoutSaving_data() {
         QTest::addColumn<QString>("closer");
-        QTest::newRow("Cancel") << "contextCancelButton";
-        QTest::newRow("close button") << "contextCloseButton";
-        QTest::newRow("backdrop") << "sheetBackdrop";
-        // The backdrop covers the toolbar too: the press closes the sheet, not the sidebar.
-        QTest::newRow("backdrop over the toolbar") << "sidebarToggle";
+        addClosers();
     }
 
     void contextSheetClosesWithoutSaving() {
         QFETCH(QString, closer);
-        SheetsWorkspace ws;
-        QVERIFY2(ws.window(), qPrintable(ws.errors));
-        ws.settings()->setCustomContext(QStringLiteral("stents"));
-        ws.set("showContextSheet", true);
+        WorkspaceHarness ws;
+        QVERIFY2(ws.isReady(), qPrintable(ws.errors()));
+        SessionSettings *settings = ws.viewModel()->settings();
+        settings->setCustomContext(QStringLiteral("stents"));
+        QVERIFY(ws.clickWhenShown(QStringLiteral("contextSheetRow")));
         QTRY_VERIFY(ws.item(QStringLiteral("contextEditor")));
         QQuickItem *editor = ws.item(QStringLiteral("contextEditor"));
         QCOMPARE(editor->property("text").toString(), QStringLiteral("stents"));
+        QVERIFY(!ws.text(QStringLiteral("modelTag")).isEmpty());
         const int writes = m_store.writeCount();
 
         editor->findChild<QQuickItem *>(QStringLiteral("editorArea"))->forceActiveFocus();
         QTest::keyClick(ws.window(), Qt::Key_End);
         type(ws.window(), QStringLiteral(" xanax"));
         QCOMPARE(editor->property("text").toString(), QStringLiteral("stents xanax"));
-        if (closer == QLatin1String("sheetBackdrop"))
-            QTest::mouseClick(ws.window(), Qt::LeftButton, {},
-                              QPoint(640, ws.window()->height() - 8));
-        else
-            click(ws.window(), ws.item(closer));
+        closeSheet(ws, closer, QStringLiteral("contextCloseButton"),
+                   QStringLiteral("contextCancelButton"));
         QTRY_VERIFY(!ws.flag("showContextSheet"));
-        QCOMPARE(ws.settings()->customContext(), QStringLiteral("stents"));
+        QCOMPARE(settings->customContext(), QStringLiteral("stents"));
         QCOMPARE(m_store.writeCount(), writes);
+        QTRY_VERIFY(!ws.item(QStringLiteral("contextSheet")));
 
-        ws.set("showContextSheet", true); // shown again: the stored text, not the draft
+        // Shown again: the stored text, not the draft.
+        QVERIFY(ws.clickWhenShown(QStringLiteral("contextSheetRow")));
         QTRY_COMPARE(ws.text(QStringLiteral("contextEditor")), QStringLiteral("stents"));
     }
 
     void contextPasteIsCutAndSaved() {
-        SheetsWorkspace ws;
-        QVERIFY2(ws.window(), qPrintable(ws.errors));
-        ws.set("showContextSheet", true);
+        WorkspaceHarness ws;
+        QVERIFY2(ws.isReady(), qPrintable(ws.errors()));
+        QVERIFY(ws.clickWhenShown(QStringLiteral("contextSheetRow")));
         QTRY_VERIFY(ws.item(QStringLiteral("contextEditor")));
         QGuiApplication::clipboard()->setText(QString(350, u'a'));
         QQuickItem *area = ws.item(QStringLiteral("contextEditor"))
@@ -258,43 +292,43 @@ private slots:
         QCOMPARE(counter->property("text").toString(), QStringLiteral("300/300"));
         QCOMPARE(counter->property("color").value<QColor>(),
                  Theme::role(Theme::Role::TextSecondary, false));
-        click(ws.window(), ws.item(QStringLiteral("contextSaveButton")));
+        QVERIFY(ws.click(QStringLiteral("contextSaveButton")));
         QTRY_VERIFY(!ws.flag("showContextSheet"));
-        QCOMPARE(ws.settings()->customContext(), QString(300, u'a'));
+        QCOMPARE(ws.viewModel()->settings()->customContext(), QString(300, u'a'));
     }
 
     void supportCopiesTheAddress() {
-        SheetsWorkspace ws;
-        QVERIFY2(ws.window(), qPrintable(ws.errors));
+        WorkspaceHarness ws;
+        QVERIFY2(ws.isReady(), qPrintable(ws.errors()));
         QTRY_VERIFY(ws.item(QStringLiteral("supportRow")));
         QGuiApplication::clipboard()->setText(QStringLiteral("earlier"));
-        click(ws.window(), ws.item(QStringLiteral("supportRow")));
+        QVERIFY(ws.click(QStringLiteral("supportRow")));
         QTRY_VERIFY(ws.item(QStringLiteral("supportEntry3")) &&
                     ws.item(QStringLiteral("supportEntry3"))->isVisible());
-        click(ws.window(), ws.item(QStringLiteral("supportEntry3")));
+        QVERIFY(ws.click(QStringLiteral("supportEntry3")));
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("help@lexavo.example"));
         QCOMPARE(QGuiApplication::clipboard()->mimeData()->formats(), QStringList{"text/plain"});
         QTRY_VERIFY(!ws.item(QStringLiteral("supportRow"))->property("isHighlighted").toBool());
     }
 
     void choosingAModelClosesItsPopover() {
-        SheetsWorkspace ws;
-        QVERIFY2(ws.window(), qPrintable(ws.errors));
+        WorkspaceHarness ws;
+        QVERIFY2(ws.isReady(), qPrintable(ws.errors()));
         QTRY_VERIFY(ws.item(QStringLiteral("modelRow")));
-        click(ws.window(), ws.item(QStringLiteral("modelRow")));
+        QVERIFY(ws.click(QStringLiteral("modelRow")));
         QTRY_VERIFY(ws.item(QStringLiteral("choice_zephra25")) &&
                     ws.item(QStringLiteral("choice_zephra25"))->isVisible());
         QVERIFY(ws.item(QStringLiteral("modelRow"))->property("isHighlighted").toBool());
-        click(ws.window(), ws.item(QStringLiteral("choice_zephra25")));
-        QCOMPARE(ws.settings()->model(), SttModel::Zephra25);
+        QVERIFY(ws.click(QStringLiteral("choice_zephra25")));
+        QCOMPARE(ws.viewModel()->settings()->model(), SttModel::Zephra25);
         QTRY_VERIFY(!ws.item(QStringLiteral("modelRow"))->property("isHighlighted").toBool());
     }
 
     void notesAreStoredAsTyped() {
-        SheetsWorkspace ws;
-        QVERIFY2(ws.window(), qPrintable(ws.errors));
+        WorkspaceHarness ws;
+        QVERIFY2(ws.isReady(), qPrintable(ws.errors()));
         QTRY_VERIFY(ws.item(QStringLiteral("notesRow")));
-        click(ws.window(), ws.item(QStringLiteral("notesRow")));
+        QVERIFY(ws.click(QStringLiteral("notesRow")));
         QTRY_VERIFY(ws.item(QStringLiteral("notesEditor")));
         QCOMPARE(m_store.value(SessionSettings::showNotepadKey), QJsonValue(true));
         ws.item(QStringLiteral("notesEditor"))->forceActiveFocus();
@@ -309,15 +343,18 @@ private slots:
         QVERIFY(ws.item(QStringLiteral("notesPlaceholder"))->isVisible());
     }
 
-    void dictionaryTranslateButton() {
-        SheetsWorkspace ws;
-        QVERIFY2(ws.window(), qPrintable(ws.errors));
-        ws.settings()->setTranscriptionLanguages({});
-        ws.set("showDictionarySheet", true);
+    void dictionaryLabelsTheDirectionOfItsResult() {
+        WorkspaceHarness ws;
+        QVERIFY2(ws.isReady(), qPrintable(ws.errors()));
+        SessionSettings *settings = ws.viewModel()->settings();
+        settings->setTranscriptionLanguages({});
+        settings->setTranslationLanguage(QStringLiteral("es"));
+        QVERIFY(ws.clickWhenShown(QStringLiteral("dictionaryRow")));
         QVERIFY(ws.viewModel()->showDictionarySheet()); // one flag, kept by the view model
         QTRY_VERIFY(ws.item(QStringLiteral("translateButton")));
         QQuickItem *translate = ws.item(QStringLiteral("translateButton"));
-        QCOMPARE(ws.item(QStringLiteral("sourceLanguageLabel"))->property("text"), QVariant("RU"));
+        QCOMPARE(ws.text(QStringLiteral("sourceLanguageLabel")), QStringLiteral("RU"));
+        QCOMPARE(ws.text(QStringLiteral("targetLanguageLabel")), QStringLiteral("ES"));
         ws.viewModel()->setDictionaryText(QStringLiteral("  \n "));
         QVERIFY(!translate->isEnabled());
         ws.viewModel()->setDictionaryText(QStringLiteral("presión"));
@@ -325,27 +362,71 @@ private slots:
         click(ws.window(), translate);
         QTRY_VERIFY(ws.item(QStringLiteral("resultArea"))->isVisible());
         QVERIFY(!ws.item(QStringLiteral("emptyResult"))->isVisible());
+
+        // A word that comes back unchanged is looked up the other way, and the label says so.
+        ws.viewModel()->setDictionaryText(QStringLiteral("hola"));
+        click(ws.window(), translate);
+        QTRY_COMPARE(ws.text(QStringLiteral("sourceLanguageLabel")), QStringLiteral("ES"));
+        QCOMPARE(ws.text(QStringLiteral("targetLanguageLabel")), QStringLiteral("RU"));
     }
 
-    void everyControlHasAName() {
-        SheetsWorkspace ws;
-        QVERIFY2(ws.window(), qPrintable(ws.errors));
-        ws.set("showDictionarySheet", true);
-        ws.settings()->setShowNotepad(true);
-        ws.set("showContextSheet", true);
-        ws.set("showLanguagePicker", true);
-        ws.set("showTranslationLanguagePicker", true);
-        QTRY_VERIFY(ws.item(QStringLiteral("supportRow")));
-        click(ws.window(), ws.item(QStringLiteral("supportRow")));
-        QTRY_VERIFY(ws.item(QStringLiteral("supportEntry4")));
+    void everySurfaceOpensFromItsControlAndNamesItsControls() {
+        WorkspaceHarness ws;
+        QVERIFY2(ws.isReady(), qPrintable(ws.errors()));
         QStringList unnamed;
-        for (const char *name : {"sidebar", "transcriptionPicker", "translationPicker",
-                                 "contextSheet", "notepad", "dictionary", "supportContent"}) {
-            QTRY_VERIFY2(ws.item(QString::fromLatin1(name)), name);
-            QQuickItem *root = ws.item(QString::fromLatin1(name));
+        const auto check = [&](const char *surface) {
+            QQuickItem *root = nullptr;
+            QTRY_VERIFY2((root = ws.item(QString::fromLatin1(surface))), surface);
             unnamed += unnamedControls(root);
+        };
+        // Panes stay open side by side.
+        QVERIFY(ws.clickWhenShown(QStringLiteral("notesRow")));
+        QVERIFY(ws.click(QStringLiteral("dictionaryRow")));
+        check("sidebar");
+        check("notepad");
+        check("dictionary");
+        QVERIFY(ws.click(QStringLiteral("supportRow")));
+        check("supportContent");
+        QTest::keyClick(ws.window(), Qt::Key_Escape);
+        // Sheets cover the window, so one at a time.
+        for (const auto &[control, sheet] :
+             {std::pair{"contextSheetRow", "contextSheet"},
+              std::pair{"languageChip0", "transcriptionPicker"},
+              std::pair{"translationLanguageChip", "translationPicker"}}) {
+            QVERIFY2(ws.clickWhenShown(QString::fromLatin1(control)), control);
+            check(sheet);
+            QTest::qWait(200);
+            QTest::keyClick(ws.window(), Qt::Key_Escape);
+            QTRY_VERIFY2(!ws.item(QString::fromLatin1(sheet)), sheet);
         }
         QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(u'\n')));
+    }
+
+    void tooltipsFollowTheTheme_data() {
+        QTest::addColumn<bool>("dark");
+        QTest::newRow("dark") << true;
+        QTest::newRow("light") << false;
+    }
+
+    void tooltipsFollowTheTheme() {
+        QFETCH(bool, dark);
+        WorkspaceHarness ws;
+        QVERIFY2(ws.isReady(), qPrintable(ws.errors()));
+        ws.viewModel()->settings()->setPreferredColorSchemeCode(dark ? 2 : 1);
+        QQuickItem *toggle = ws.item(QStringLiteral("sidebarToggle"));
+        QTest::mouseMove(ws.window(), QPoint(600, 400)); // from elsewhere, so it is a hover
+        QTest::mouseMove(ws.window(), sceneCenter(toggle));
+        auto *tip = QQmlProperty(toggle, QStringLiteral("ToolTip.toolTip"), qmlContext(toggle))
+                        .read()
+                        .value<QObject *>();
+        QVERIFY(tip);
+        QTRY_VERIFY(tip->property("visible").toBool());
+        auto *background = tip->property("background").value<QQuickItem *>();
+        QCOMPARE(background->property("color").value<QColor>(),
+                 Theme::role(Theme::Role::Surface, dark));
+        auto *label = tip->property("contentItem").value<QQuickItem *>();
+        QCOMPARE(label->property("color").value<QColor>(),
+                 Theme::role(Theme::Role::TextPrimary, dark));
     }
 
     void screenshots_data() {
@@ -358,16 +439,19 @@ private slots:
         QFETCH(bool, dark);
         if (QQuickWindow::graphicsApi() != QSGRendererInterface::OpenGL)
             QSKIP("pictures need the OpenGL renderer (an X server)");
-        SheetsWorkspace ws;
-        QVERIFY2(ws.window(), qPrintable(ws.errors));
-        ws.settings()->setPreferredColorSchemeCode(dark ? 2 : 1);
+        WorkspaceHarness ws;
+        QVERIFY2(ws.isReady(), qPrintable(ws.errors()));
+        SessionSettings *settings = ws.viewModel()->settings();
+        settings->setPreferredColorSchemeCode(dark ? 2 : 1);
+        settings->setTranscriptionLanguages({QStringLiteral("en"), QStringLiteral("de")});
+        settings->setTranslationLanguage(QStringLiteral("es"));
         const auto role = [dark](Theme::Role r) { return Theme::role(r, dark); };
         QTRY_VERIFY(ws.item(QStringLiteral("modelRow")));
         QImage image;
 
         // Sidebar with each popover open in turn.
         for (const char *row : {"modelRow", "contextRow", "textSizeRow", "supportRow"}) {
-            click(ws.window(), ws.item(QString::fromLatin1(row)));
+            QVERIFY(ws.click(QString::fromLatin1(row)));
             shoot(ws, QStringLiteral("sidebar-%1").arg(QLatin1String(row)), dark, &image);
             QQuickItem *open = ws.item(QString::fromLatin1(row));
             checkPixel(image, scenePoint(open, 4, open->height() / 2), role(Theme::Role::Accent),
@@ -384,10 +468,9 @@ private slots:
         checkPixel(image, inRow, image.pixelColor(inRow - QPoint(8, 0)), "plain row");
 
         // Notes and dictionary panes, the dictionary with a result.
-        ws.settings()->setNotepadText(
-            QStringLiteral("Follow-up in two weeks.\nAsk about the stents."));
-        ws.settings()->setShowNotepad(true);
-        ws.set("showDictionarySheet", true);
+        settings->setNotepadText(QStringLiteral("Follow-up in two weeks.\nAsk about the stents."));
+        QVERIFY(ws.click(QStringLiteral("notesRow")));
+        QVERIFY(ws.click(QStringLiteral("dictionaryRow")));
         QTRY_VERIFY(ws.item(QStringLiteral("translateButton")));
         ws.viewModel()->setDictionaryText(QStringLiteral("Blood pressure is normal."));
         ws.viewModel()->translateDictionaryText();
@@ -397,11 +480,11 @@ private slots:
             image, scenePoint(notes, notes->width() - 60, 100),
             over(role(Theme::Role::Surface), dark ? 0.96 : 0.98, role(Theme::Role::Background)),
             "notes pane");
-        ws.settings()->setShowNotepad(false);
-        ws.set("showDictionarySheet", false);
+        QVERIFY(ws.click(QStringLiteral("notesRow")));
+        QVERIFY(ws.click(QStringLiteral("dictionaryRow")));
 
         // The context sheet over the dimmed workspace.
-        ws.set("showContextSheet", true);
+        QVERIFY(ws.clickWhenShown(QStringLiteral("contextSheetRow")));
         QTRY_VERIFY(ws.item(QStringLiteral("contextSaveButton")));
         shoot(ws, QStringLiteral("context-sheet"), dark, &image);
         QQuickItem *save = ws.item(QStringLiteral("contextSaveButton"));
@@ -412,24 +495,27 @@ private slots:
                    role(Theme::Role::Surface), "card");
         checkPixel(image, QPoint(2, 400), over(Qt::black, 0.32, role(Theme::Role::Background)),
                    "backdrop");
-        ws.set("showContextSheet", false);
+        QTest::keyClick(ws.window(), Qt::Key_Escape);
+        QTRY_VERIFY(!ws.item(QStringLiteral("contextSheet")));
 
-        // Both pickers with a search.
-        for (const char *picker : {"transcription", "translation"}) {
-            const bool transcription = QLatin1String(picker) == QLatin1String("transcription");
-            ws.set(transcription ? "showLanguagePicker" : "showTranslationLanguagePicker", true);
-            const QString name = QLatin1String(picker) + QStringLiteral("Picker");
-            QTRY_VERIFY(ws.item(name));
+        // Both pickers, opened from their panes' chips with the stored choice, one with a search.
+        for (const auto &[chip, name] :
+             {std::pair{"languageChip0", "transcriptionPicker"},
+              std::pair{"translationLanguageChip", "translationPicker"}}) {
+            QVERIFY(ws.clickWhenShown(QString::fromLatin1(chip)));
+            QTRY_VERIFY(ws.item(QString::fromLatin1(name)));
+            const QString view = QString::fromLatin1(name);
+            shoot(ws, QStringLiteral("%1-stored").arg(view), dark, &image);
             QQuickItem *search =
-                ws.item(name)->findChild<QQuickItem *>(QStringLiteral("languageSearch"));
+                ws.item(view)->findChild<QQuickItem *>(QStringLiteral("languageSearch"));
             search->setProperty("text", QStringLiteral("s"));
-            shoot(ws, QStringLiteral("picker-%1").arg(QLatin1String(picker)), dark, &image);
+            shoot(ws, QStringLiteral("%1-search").arg(view), dark, &image);
             QQuickItem *confirm =
-                ws.item(name)->findChild<QQuickItem *>(QStringLiteral("pickerConfirmButton"));
+                ws.item(view)->findChild<QQuickItem *>(QStringLiteral("pickerConfirmButton"));
             checkPixel(image, scenePoint(confirm, confirm->width() / 2, 3),
                        role(Theme::Role::Accent), "Confirm");
-            ws.set(transcription ? "showLanguagePicker" : "showTranslationLanguagePicker", false);
-            QTest::qWait(250);
+            QTest::keyClick(ws.window(), Qt::Key_Escape);
+            QTRY_VERIFY(!ws.item(view));
         }
     }
 };

@@ -91,8 +91,9 @@ private slots:
         const QImage image = shoot(ws, dark ? "idle-empty-dark" : "idle-empty-light");
         const auto role = [dark](Theme::Role r) { return Theme::role(r, dark).rgb(); };
 
-        // The empty sidebar slot and the toolbar strip show the window background.
-        QCOMPARE(pixel(image, {140, 400}).rgb(), role(Theme::Role::Background));
+        // The main area's margin beside the sidebar and the toolbar strip show the window
+        // background.
+        QCOMPARE(pixel(image, {276 + 17, 400}).rgb(), role(Theme::Role::Background));
         QCOMPARE(pixel(image, {600, 8}).rgb(), role(Theme::Role::Background));
         // The pane outline, half-way down the transcription pane's left edge (the 1-point line
         // may fall on either pixel next to the edge).

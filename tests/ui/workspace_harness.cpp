@@ -1,70 +1,144 @@
 #include "workspace_harness.h"
 
+#include "backend/identity/auth_service.h"
+#include "backend/identity/credential_store.h"
+#include "backend/identity/firebase_auth_client.h"
 #include "views/plex_fonts.h"
 
 #include <QQmlComponent>
 #include <QQuickItem>
 #include <QTest>
+#include <QtQml/qqmlextensionplugin.h>
+
+Q_IMPORT_QML_PLUGIN(Lexavo_AppPlugin)
 
 namespace {
 lexavo::PreferenceStore *g_store = nullptr;
 lexavo::Timing g_timing;
 ManualClock g_clock;
+WorkspaceHarness::ServicesHook g_hook;
+
+// Loaders and popups keep their items in the visual tree, not always in the object tree.
+QQuickItem *findVisual(QQuickItem *root, const QString &name) {
+    if (root->objectName() == name)
+        return root;
+    for (QQuickItem *child : root->childItems()) {
+        if (QQuickItem *found = findVisual(child, name))
+            return found;
+    }
+    return nullptr;
+}
+
+// An identity that is never asked anything: the demo workspace opens without signing in.
+lexavo::AuthService *makeIdleAuth(QNetworkAccessManager *network) {
+    auto *store = new lexavo::CredentialStore(QStringLiteral("Lexavo Desktop UI tests"));
+    auto *identity = new lexavo::FirebaseAuthClient(
+        lexavo::IdentityEndpoints::forEmulator(QStringLiteral("test-key"),
+                                               QStringLiteral("127.0.0.1:9")),
+        store, network);
+    store->setParent(identity);
+    return new lexavo::AuthService(
+        lexavo::GoogleServiceInfo{}, lexavo::GoogleSignInConfig{}, identity,
+        new lexavo::GoogleSignInClient([](const QUrl &) { return false; }));
+}
 } // namespace
 
 ManualClock &WorkspaceHarness::clock() {
     return g_clock;
 }
 
-void WorkspaceHarness::prepare(lexavo::PreferenceStore *store, const lexavo::Timing &timing) {
+void WorkspaceHarness::prepare(lexavo::PreferenceStore *store, const lexavo::Timing &timing,
+                               ServicesHook hook) {
     g_store = store;
     g_timing = timing;
+    g_hook = std::move(hook);
     lexavo::registerPlexFonts();
     lexavo::TranscriptionViewModel::setServicesFactory([] {
         lexavo::SessionServices services;
         services.store = g_store;
         services.timing = g_timing;
         services.clock = &g_clock;
+        if (g_hook)
+            g_hook(services);
         return services;
     });
 }
 
 WorkspaceHarness::WorkspaceHarness(QSize size)
-    : m_engine(std::make_unique<QQmlEngine>()) {
+    : m_engine(std::make_unique<QQmlEngine>())
+    , m_auth(makeIdleAuth(&m_network)) {
     m_engine->addImportPath(QStringLiteral("qrc:/"));
-    QQmlComponent component(m_engine.get());
-    component.setData(
-        QStringLiteral("import QtQuick\nimport Lexavo\n"
-                       "Window { width: %1; height: %2; visible: true\n"
-                       "  color: Theme.background\n"
-                       "  ContentView { objectName: \"workspace\"; anchors.fill: parent }\n}\n")
-            .arg(size.width())
-            .arg(size.height())
-            .toUtf8(),
-        QUrl(QStringLiteral("qrc:/harness/Harness.qml")));
-    QObject *root = component.create();
-    if (!root) {
-        for (const QQmlError &error : component.errors())
-            m_errors += error.toString() + u'\n';
+    QQmlComponent component(m_engine.get(), QUrl(QStringLiteral("qrc:/Lexavo/App/AppWindow.qml")));
+    QObject *root = component.isError()
+                        ? nullptr
+                        : component.createWithInitialProperties(
+                              {{QStringLiteral("auth"), QVariant::fromValue(m_auth.data())},
+                               {QStringLiteral("demo"), true},
+                               {QStringLiteral("width"), size.width()},
+                               {QStringLiteral("height"), size.height()}});
+    for (const QQmlError &error : component.errors())
+        m_errors += error.toString() + u'\n';
+    m_window = qobject_cast<QQuickWindow *>(root);
+    if (!m_window) {
+        delete root;
         return;
     }
-    m_window = qobject_cast<QQuickWindow *>(root);
-    m_content = root->findChild<QObject *>(QStringLiteral("workspace"));
-    // Layout settles once the window is shown; tests measure and click after that.
+    m_content = m_window->findChild<QObject *>(QStringLiteral("workspace"));
+    if (!m_content) {
+        m_errors += QStringLiteral("the window shows no workspace\n");
+        return;
+    }
+    // The demo session starts with the workspace; tests start from an idle one.
+    viewModel()->stopRecording();
+    viewModel()->clearTranscript();
+    // Layout settles once the window is shown and the sidebar has slid in.
     if (!QTest::qWaitForWindowExposed(m_window))
         m_errors += QStringLiteral("window never exposed\n");
+    QTest::qWait(250);
 }
 
 WorkspaceHarness::~WorkspaceHarness() {
     delete m_window;
+    delete m_auth;
 }
 
 lexavo::TranscriptionViewModel *WorkspaceHarness::viewModel() const {
     return m_content->property("viewModel").value<lexavo::TranscriptionViewModel *>();
 }
 
+QQuickItem *WorkspaceHarness::item(const QString &name) const {
+    if (auto *found = m_window->findChild<QQuickItem *>(name))
+        return found;
+    return findVisual(m_window->contentItem(), name);
+}
+
+QString WorkspaceHarness::text(const QString &name) const {
+    QQuickItem *found = item(name);
+    return found ? found->property("text").toString() : QString();
+}
+
+bool WorkspaceHarness::click(const QString &name) {
+    QQuickItem *target = item(name);
+    if (!target || !target->isVisible())
+        return false;
+    const QPointF centre(target->width() / 2, target->height() / 2);
+    QTest::mouseClick(m_window, Qt::LeftButton, {}, target->mapToScene(centre).toPoint());
+    return true;
+}
+
+bool WorkspaceHarness::clickWhenShown(const QString &name) {
+    const bool shown = QTest::qWaitFor(
+        [&] {
+            QQuickItem *target = item(name);
+            return target && target->isVisible();
+        },
+        3000);
+    return shown && click(name);
+}
+
 QImage WorkspaceHarness::grab() {
     if (!QTest::qWaitForWindowExposed(m_window))
         return {};
+    QTest::qWait(300); // the open animations take 180 ms
     return m_window->grabWindow();
 }

@@ -4,38 +4,63 @@
 #include "session/preference_store.h"
 #include "session/transcription_view_model.h"
 
+#include <QNetworkAccessManager>
+#include <QPointer>
 #include <QQmlEngine>
 #include <QQuickWindow>
+#include <functional>
 #include <memory>
 
-/// A real workspace (ContentView in a window) built the way the application builds it, with
-/// an in-memory preference store and shrunk delays.
+namespace lexavo {
+class AuthService;
+}
+
+/// The application's own window, loaded from the same QML entry the app loads and opened on
+/// the workspace the way `lexavo --demo` opens it, with an in-memory preference store and
+/// shrunk delays. The demo session it starts is stopped and cleared, so each test begins
+/// from an idle workspace; every surface is reached through its real control.
 class WorkspaceHarness {
 public:
-    /// Installs the services factory and fonts; call once before creating workspaces.
-    static void prepare(lexavo::PreferenceStore *store, const lexavo::Timing &timing);
+    /// Adds a test's own services (a translator, a socket) to every view model built here.
+    using ServicesHook = std::function<void(lexavo::SessionServices &)>;
+
+    /// Installs the services factory and fonts; call before creating workspaces.
+    static void prepare(lexavo::PreferenceStore *store, const lexavo::Timing &timing,
+                        ServicesHook hook = {});
     /// The clock every view model built here reads; it moves only when a test moves it.
     static ManualClock &clock();
 
     explicit WorkspaceHarness(QSize size = {1280, 800});
     ~WorkspaceHarness();
 
-    bool isReady() const { return m_window != nullptr && m_errors.isEmpty(); }
+    bool isReady() const {
+        return m_window != nullptr && m_content != nullptr && m_errors.isEmpty();
+    }
     QString errors() const { return m_errors; }
     QQuickWindow *window() const { return m_window; }
+    /// The workspace view (the shipping `ContentView`).
     QObject *content() const { return m_content; }
     lexavo::TranscriptionViewModel *viewModel() const;
     /// The first object with this objectName under the workspace.
     template<typename T = QObject> T *find(const QString &name) const {
         return m_content->findChild<T *>(name);
     }
-    QQuickItem *item(const QString &name) const { return find<QQuickItem>(name); }
-    /// The window's current picture.
+    /// The first visible-tree item with this objectName, also inside popups and loaders.
+    QQuickItem *item(const QString &name) const;
+    QString text(const QString &name) const;
+    /// Clicks an item's centre as a user would; false if there is no such item.
+    bool click(const QString &name);
+    /// Waits a little for the item to show, then clicks it.
+    bool clickWhenShown(const QString &name);
+    bool flag(const char *name) const { return m_content->property(name).toBool(); }
+    /// The window's current picture, once open and close animations have settled.
     QImage grab();
 
 private:
+    QNetworkAccessManager m_network;
     std::unique_ptr<QQmlEngine> m_engine;
-    QQuickWindow *m_window = nullptr;
+    QPointer<lexavo::AuthService> m_auth;
+    QPointer<QQuickWindow> m_window;
     QObject *m_content = nullptr;
     QString m_errors;
 };

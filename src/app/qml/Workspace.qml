@@ -9,58 +9,65 @@ Item {
     required property AuthService auth
     /// Starts a session as soon as the workspace opens.
     property bool startsSession: false
-    readonly property alias content: content
+    // Not "content": inside a sheet that name is the sheet card's own list of children.
+    readonly property alias content: workspaceContent
     readonly property alias session: session
 
     Component.onCompleted: {
         if (startsSession)
-            content.viewModel.startRecording();
+            workspaceContent.viewModel.startRecording();
     }
 
     ContentView {
-        id: content
+        id: workspaceContent
         objectName: "workspace"
         anchors.fill: parent
         sidebar: Component {
             DesktopSidebar {
-                workspace: content
+                objectName: "sidebar"
+                workspace: workspaceContent
                 auth: root.auth
             }
         }
         transcriptionLanguagePicker: Component {
             LanguagePickerView {
-                workspace: content
+                objectName: "transcriptionPicker"
+                workspace: workspaceContent
             }
         }
         translationLanguagePicker: Component {
             LanguagePickerView {
-                workspace: content
+                objectName: "translationPicker"
+                workspace: workspaceContent
                 mode: LanguagePicker.Translation
             }
         }
         contextSheet: Component {
             ContextSheetView {
-                workspace: content
+                objectName: "contextSheet"
+                workspace: workspaceContent
             }
         }
         notesContent: Component {
             NotepadPanel {
-                workspace: content
+                objectName: "notepad"
+                workspace: workspaceContent
             }
         }
         dictionaryContent: Component {
             DictionaryPanel {
-                workspace: content
+                objectName: "dictionary"
+                workspace: workspaceContent
             }
         }
     }
     Binding {
-        target: content.toolbar
+        target: workspaceContent.toolbar
         property: "modelPopoverContent"
         value: modelChoices
     }
     Binding {
-        target: content.toolbar
+        target: workspaceContent.toolbar
         property: "contextPopoverContent"
         value: contextChoices
     }
@@ -69,9 +76,9 @@ Item {
         SidebarChoicePopover {
             choices: ChoiceList {
                 kind: ChoiceList.Model
-                settings: content.viewModel.settings
+                settings: workspaceContent.viewModel.settings
             }
-            onDismissed: content.toolbar.showToolbarModelPopover = false
+            onDismissed: workspaceContent.toolbar.showToolbarModelPopover = false
         }
     }
     Component {
@@ -79,23 +86,23 @@ Item {
         SidebarChoicePopover {
             choices: ChoiceList {
                 kind: ChoiceList.Context
-                settings: content.viewModel.settings
+                settings: workspaceContent.viewModel.settings
             }
-            onDismissed: content.toolbar.showToolbarContextPopover = false
+            onDismissed: workspaceContent.toolbar.showToolbarContextPopover = false
         }
     }
     WorkspaceSession {
         id: session
         auth: root.auth
-        viewModel: content.viewModel
+        viewModel: workspaceContent.viewModel
     }
     Binding {
-        target: content.toolbar
+        target: workspaceContent.toolbar
         property: "updateAvailable"
         value: session.isUpdateAvailable
     }
     Connections {
-        target: content.toolbar
+        target: workspaceContent.toolbar
         function onUpdateRequested() {
             if (session.updates)
                 session.updates.checkForUpdates();

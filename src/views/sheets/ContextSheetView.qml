@@ -10,7 +10,7 @@ SheetCard {
 
     title: qsTr("Context")
     maxWidth: 540
-    onBackdropClicked: draft.cancel()
+    onDismissRequested: draft.cancel()
 
     ContextSheetDraft {
         id: draft
@@ -21,8 +21,10 @@ SheetCard {
     Connections {
         target: view.workspace
         function onShowContextSheetChanged() {
-            if (view.workspace.showContextSheet)
+            if (view.workspace.showContextSheet) {
                 draft.load()
+                view.forceActiveFocus()
+            }
         }
     }
 

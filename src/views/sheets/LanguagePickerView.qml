@@ -15,7 +15,7 @@ SheetCard {
     title: picker.title
     maxWidth: 460
     maxHeight: 640
-    onBackdropClicked: picker.dismissPicker()
+    onDismissRequested: picker.dismissPicker()
 
     LanguagePicker {
         id: picker
@@ -44,6 +44,7 @@ SheetCard {
     function restart() {
         search.text = ""
         picker.reload()
+        view.forceActiveFocus()
     }
 
     ColumnLayout {

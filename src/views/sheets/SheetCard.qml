@@ -3,14 +3,18 @@ import QtQuick.Controls
 import Qt5Compat.GraphicalEffects
 import Lexavo
 
-// A modal card over the dimmed window. A click on the dimmed area asks to close.
+// A modal card over the dimmed window. A click on the dimmed area or Escape asks to close.
 Item {
     id: sheet
     property real maxWidth: 540
     property real maxHeight: Number.POSITIVE_INFINITY
     property string title
     default property alias content: body.data
-    signal backdropClicked
+    signal dismissRequested
+
+    // Keys go to the sheet while it is open; a field inside that ignores Escape passes it up.
+    Component.onCompleted: forceActiveFocus()
+    Keys.onEscapePressed: sheet.dismissRequested()
 
     Rectangle {
         objectName: "sheetBackdrop"
@@ -20,7 +24,7 @@ Item {
         Accessible.name: qsTr("Close %1").arg(sheet.title)
         MouseArea {
             anchors.fill: parent
-            onClicked: sheet.backdropClicked()
+            onClicked: sheet.dismissRequested()
         }
     }
 

@@ -190,11 +190,16 @@ Item {
             }
         }
 
+        // A pane fades out before its slot lets it go. The slot learns that from the pane
+        // rather than by reading its own item, which would make `active` depend on itself.
         Loader {
             id: notesSlot
-            active: session.settings.showNotepad || (item && !item.settled)
+            property bool fading: false
+            active: session.settings.showNotepad || fading
             sourceComponent: FloatingPane {
                 objectName: "notesPane"
+                Component.onCompleted: notesSlot.fading = !settled
+                onSettledChanged: notesSlot.fading = !settled
                 areaWidth: body.width
                 title: qsTr("Notes")
                 shown: session.settings.showNotepad
@@ -216,9 +221,12 @@ Item {
         }
         Loader {
             id: dictionarySlot
-            active: root.showDictionarySheet || (item && !item.settled)
+            property bool fading: false
+            active: root.showDictionarySheet || fading
             sourceComponent: FloatingPane {
                 objectName: "dictionaryPane"
+                Component.onCompleted: dictionarySlot.fading = !settled
+                onSettledChanged: dictionarySlot.fading = !settled
                 areaWidth: body.width
                 title: qsTr("Dictionary")
                 shown: root.showDictionarySheet
@@ -277,7 +285,7 @@ Item {
             }
         }
         anchors.fill: parent
-        active: presence > 0 && sourceComponent !== null
+        active: presence > 0
         opacity: presence
         scale: 0.97 + 0.03 * presence
     }

@@ -2,17 +2,20 @@ import QtQuick
 import QtQuick.Controls
 import Lexavo
 
-// "LIVE" with the session's elapsed time, shown while a session runs.
+// "LIVE" with the session's elapsed time while captions flow; "STALLED" in red while the
+// session runs but nothing reaches the backend.
 Rectangle {
     id: indicator
     property string elapsedText
+    property bool stalled: false
+    readonly property color tone: stalled ? "#EF4444" : "#22C55E"
 
     implicitWidth: row.implicitWidth + 18
     implicitHeight: row.implicitHeight + 10
     radius: height / 2
-    color: Qt.rgba(0x22 / 255, 0xC5 / 255, 0x5E / 255, 0.12)
+    color: Qt.rgba(tone.r, tone.g, tone.b, 0.12)
     border.width: 1
-    border.color: Qt.rgba(0x22 / 255, 0xC5 / 255, 0x5E / 255, 0.22)
+    border.color: Qt.rgba(tone.r, tone.g, tone.b, 0.22)
     Accessible.role: Accessible.StaticText
     Accessible.name: label.text
 
@@ -25,14 +28,14 @@ Rectangle {
             width: 6
             height: 6
             radius: 3
-            color: "#22C55E"
+            color: indicator.tone
         }
         Label {
             id: label
             objectName: "liveIndicatorText"
-            text: "LIVE  " + indicator.elapsedText
+            text: (indicator.stalled ? qsTr("STALLED") : qsTr("LIVE")) + "  " + indicator.elapsedText
             font: Theme.plexFont(10, Font.DemiBold)
-            color: "#16A34A"
+            color: indicator.stalled ? "#DC2626" : "#16A34A"
         }
     }
 }

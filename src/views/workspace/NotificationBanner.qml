@@ -15,6 +15,8 @@ Item {
         { "symbol": "exclamationmark.triangle.fill", "color": "#EF4444" }
     ]
     property real presence: controller.shown ? 1 : 0
+    // A stalled session's banner holds a Retry button too.
+    readonly property int maxWidth: controller.offersRetry ? 420 : 360
 
     implicitWidth: box.width
     implicitHeight: box.height
@@ -45,7 +47,7 @@ Item {
     Rectangle {
         id: box
         objectName: "bannerBox"
-        width: Math.min(360, row.implicitWidth + 20)
+        width: Math.min(banner.maxWidth, row.implicitWidth + 20)
         height: row.implicitHeight + 14
         radius: 10
         color: Theme.surface
@@ -66,7 +68,8 @@ Item {
             Label {
                 objectName: "bannerMessage"
                 Layout.fillWidth: true
-                Layout.maximumWidth: 360 - 20 - 10 - 10 - 18 - 16
+                Layout.maximumWidth: banner.maxWidth - 20 - 10 - 10 - 18 - 16
+                                     - (retryButton.visible ? retryButton.implicitWidth + 10 : 0)
                 text: banner.controller.message
                 textFormat: Text.PlainText
                 wrapMode: Text.Wrap
@@ -74,6 +77,28 @@ Item {
                 elide: Text.ElideRight
                 font: Theme.plexFont(11, Font.Medium)
                 color: Theme.textPrimary
+            }
+            AbstractButton {
+                id: retryButton
+                objectName: "bannerRetry"
+                visible: banner.controller.offersRetry
+                implicitWidth: retryLabel.implicitWidth + 14
+                implicitHeight: 22
+                hoverEnabled: true
+                Accessible.name: qsTr("Retry")
+                onClicked: banner.controller.retry()
+                background: Rectangle {
+                    radius: 6
+                    color: retryButton.hovered ? Qt.darker(Theme.accent, 1.1) : Theme.accent
+                }
+                contentItem: Label {
+                    id: retryLabel
+                    text: qsTr("Retry")
+                    horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
+                    font: Theme.plexFont(11, Font.DemiBold)
+                    color: "white"
+                }
             }
             AbstractButton {
                 objectName: "bannerDismiss"

@@ -127,6 +127,7 @@ Rectangle {
             anchors.verticalCenter: parent.verticalCenter
             visible: toolbar.viewModel.isRecording
             elapsedText: toolbar.viewModel.elapsedText
+            stalled: toolbar.viewModel.isStalled
         }
         ToolbarIconButton {
             id: modelButton
