@@ -46,6 +46,7 @@ int main(int argc, char *argv[]) {
 
     QCommandLineParser options;
     options.addHelpOption();
+    options.addVersionOption();
     const QCommandLineOption screenshot(
         QStringLiteral("screenshot"),
         QStringLiteral("Write a picture of the window to <file> once it has drawn, then quit."),
