@@ -1,4 +1,5 @@
 #include "listening_backend.h"
+#include "transport/audio/audio_capture_starter.h"
 #include "transport/audio/audio_mixer.h"
 #include "transport/audio/pcm16_converter.h"
 #include "transport/websocket_service.h"
@@ -145,3 +146,40 @@ BENCHMARK(BM_CaptureToSendLatency)
     ->Unit(benchmark::kMicrosecond);
 
 } // namespace
+
+// From the start of a capture to its first buffer, against the PulseAudio server the audio
+// tests start (`ctest -R audio_pulse_start`, then run with its PULSE_SERVER); skipped without
+// one. The no-audio watchdog must not speak before a healthy capture delivers.
+static void BM_CaptureFirstBuffer(benchmark::State &state) {
+    const auto source = static_cast<AudioSource>(state.range(0));
+    if (qEnvironmentVariableIsEmpty("PULSE_SERVER")) {
+        state.SkipWithError("needs PULSE_SERVER of a running PulseAudio server");
+        return;
+    }
+    const AudioCaptureStarter starter = makeAudioCaptureStarter();
+    for (auto _ : state) {
+        std::atomic<bool> delivered = false;
+        AudioCallbacks callbacks;
+        callbacks.buffer = [&delivered](const PcmFormat &, QByteArrayView) { delivered = true; };
+        const auto started = std::chrono::steady_clock::now();
+        std::unique_ptr<AudioCapture> capture = starter(source, std::move(callbacks));
+        QDeadlineTimer deadline(10000);
+        while (!delivered && !deadline.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        state.SetIterationTime(
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count());
+        if (capture)
+            capture->stop();
+        if (!delivered) {
+            state.SkipWithError("no buffer within 10 s");
+            return;
+        }
+    }
+}
+BENCHMARK(BM_CaptureFirstBuffer)
+    ->Arg(int(AudioSource::Mic))
+    ->Arg(int(AudioSource::System))
+    ->Arg(int(AudioSource::Both))
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(10);

@@ -9,8 +9,7 @@ constexpr int repeatedKey = -2;
 // Position of `key` among the keys an object may hold, -1 for any other key, or `repeatedKey`
 // when it already appeared in this object; `seen` has one bit per known key.
 template<std::size_t N>
-int claimKey(QByteArrayView key, const QByteArrayView (&known)[N], unsigned &seen)
-{
+int claimKey(QByteArrayView key, const QByteArrayView (&known)[N], unsigned &seen) {
     for (std::size_t i = 0; i < N; ++i) {
         if (key != known[i])
             continue;

@@ -132,6 +132,7 @@ void WebSocketService::startAudio() {
                 if (!self || self->m_intentionallyStopped)
                     return;
                 self->stopAudio();
+                self->m_captureFailed = true;
                 self->stall({StatusReason::Capture, self->m_lastCaptureReport});
             },
             Qt::QueuedConnection);

@@ -46,7 +46,8 @@ WebSocketService::WebSocketService(const QUrl &backendUrl, Timing timing,
     m_watchdogTimer.setInterval(m_timing.noAudioWatchdog);
     connect(&m_watchdogTimer, &QTimer::timeout, this, [this] {
         QMutexLocker lock(&m_audioLock);
-        const bool silent = m_isAudioStreaming && m_audioPacketsSent == 0;
+        // A capture that failed has said why already.
+        const bool silent = m_isAudioStreaming && m_audioPacketsSent == 0 && !m_captureFailed;
         if (silent)
             m_resumeOnAudio = true;
         lock.unlock();
@@ -80,6 +81,7 @@ void WebSocketService::start(const WebSocketConfig &config, AudioSource source,
     m_lastProblem.reset();
     m_serverGaveReason = false;
     m_lastCaptureReport.clear();
+    m_captureFailed = false;
     if (m_stall)
         resume();
     beginAudioSession(false);
@@ -307,7 +309,8 @@ std::optional<SocketFailure> WebSocketService::handleAuthenticated() {
     beginAudioSession(true);
     sendHeldBackAudio();
     publish(StatusReason::Cleared, QString());
-    startAudio(); // a capture that failed gets another chance with each acknowledgement
+    if (!m_captureFailed)
+        startAudio(); // nothing to do when it runs already, as it does from the start
     startNoAudioWatchdog();
     return std::nullopt;
 }

@@ -96,7 +96,8 @@ private:
     /// The last problem reported, and whether the backend itself gave it on this connection.
     std::optional<SessionStatus> m_lastProblem;
     bool m_serverGaveReason = false;
-    QString m_lastCaptureReport; ///< what the capture said last, the reason when it fails
+    QString m_lastCaptureReport;  ///< what the capture said last, the reason when it fails
+    bool m_captureFailed = false; ///< said so already; a retry or a new start tries again
     /// Why the session is stalled, while it is.
     std::optional<StatusReason> m_stall;
 

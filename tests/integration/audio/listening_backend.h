@@ -9,7 +9,9 @@
 
 #include <QJsonObject>
 #include <QMap>
+#include <QTimer>
 #include <QUrl>
+#include <chrono>
 #include <functional>
 #include <memory>
 
@@ -33,6 +35,8 @@ public:
     }
 
     QUrl url() const { return QUrl(QStringLiteral("http://127.0.0.1:%1").arg(server->port())); }
+    /// Acknowledges connections this long after their token was accepted, like a slow backend.
+    void setAcknowledgementDelay(std::chrono::milliseconds delay) { m_state->ackDelay = delay; }
     QByteArray audio(int connection) const { return m_state->audio.value(connection); }
     QStringList kinds(int connection) const { return server->recorder().kinds(connection); }
 
@@ -42,6 +46,7 @@ private:
     struct State {
         QMap<int, QByteArray> audio;
         AudioHook hook;
+        std::chrono::milliseconds ackDelay{0};
     };
 
     class Listener : public server::Recogniser {
@@ -51,7 +56,14 @@ private:
             , m_connection(connection) {}
         void begin(server::RecogniserSink &sink) override {
             m_sink = &sink;
-            sink.acknowledge({{QStringLiteral("type"), QStringLiteral("auth_ok")}});
+            const QJsonObject ack{{QStringLiteral("type"), QStringLiteral("auth_ok")}};
+            if (m_state->ackDelay.count() == 0) {
+                sink.acknowledge(ack);
+                return;
+            }
+            // The timer dies with this recogniser, so a closed connection is never answered.
+            QTimer::singleShot(m_state->ackDelay, &m_alive,
+                               [&sink, ack] { sink.acknowledge(ack); });
         }
         void configure(const QJsonObject &) override {}
         void audio(QByteArrayView pcm16) override {
@@ -65,6 +77,7 @@ private:
         std::shared_ptr<State> m_state;
         int m_connection;
         server::RecogniserSink *m_sink = nullptr;
+        QObject m_alive;
     };
 
     class Factory : public server::RecogniserFactory {

@@ -23,7 +23,9 @@ const QString noAudio = QStringLiteral("No audio packets reached the backend. Ch
 Timing sessionTiming() {
     Timing t;
     t.reconnectDelay = 150ms;
-    t.noAudioWatchdog = 800ms;
+    // Well above what a healthy capture needs to deliver (BM_CaptureFirstBuffer: under 0.4 s
+    // on a loaded machine), so a busy machine never makes a healthy session look silent.
+    t.noAudioWatchdog = 2000ms;
     return t;
 }
 
@@ -112,6 +114,31 @@ private slots:
         QCOMPARE(kinds.indexOf(QStringLiteral("wav_header")) + 1,
                  kinds.indexOf(QStringLiteral("audio")));
         QVERIFY(!s.statuses().contains(noAudio));
+    }
+
+    // Capture starts with the session: what is said while a slow backend gets ready is held
+    // back and reaches it behind the header, not lost.
+    void speechFromTheMomentOfStartIsHeard() {
+        const auto [speech, seconds] =
+            makeSpeech(QDir(m_dir.path()),
+                       QStringLiteral("the first words of a meeting count as much as the rest"));
+        Session s;
+        s.backend.setAcknowledgementDelay(1500ms);
+        s.start(AudioSource::Mic);
+        QVERIFY(s.waitFor(MicrophoneCapture::startedText));
+        QVERIFY(s.playAndSettle(QStringLiteral("micfeed"), speech));
+        s.service.stop();
+
+        const QByteArray heard = s.backend.audio(1);
+        const double loud = loudSeconds(heard);
+        QVERIFY2(loud > seconds * 0.7,
+                 qPrintable(QStringLiteral("%1 s loud of %2 s speech").arg(loud).arg(seconds)));
+        const QStringList kinds = s.backend.kinds(1);
+        QCOMPARE(kinds.count(QStringLiteral("wav_header")), 1);
+        QCOMPARE(kinds.indexOf(QStringLiteral("wav_header")),
+                 kinds.indexOf(QStringLiteral("config")) + 1);
+        QCOMPARE(kinds.indexOf(QStringLiteral("wav_header")) + 1,
+                 kinds.indexOf(QStringLiteral("audio")));
     }
 
     void bothDeliversOneMixedStream() {

@@ -210,8 +210,9 @@ private slots:
         SystemAudioCapture capture(AudioSource::Both, recorder.callbacks(), options);
         capture.start();
         QTRY_COMPARE_WITH_TIMEOUT(recorder.failures, 1, waitMs);
-        QCOMPARE(recorder.statuses, QStringList{QStringLiteral(
-                                        "System audio capture failed: no output device is available.")});
+        QCOMPARE(recorder.statuses,
+                 QStringList{QStringLiteral(
+                     "System audio capture failed: no output device is available.")});
         QCOMPARE(recorder.buffers(), 0);
         // Ready for another start afterwards.
         QVERIFY(!capture.isActive());
