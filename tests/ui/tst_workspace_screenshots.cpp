@@ -1,3 +1,8 @@
+#include "app/qml/workspace_session.h"
+#include "backend/update/appcast_updater.h"
+#include "backend/update/update_service.h"
+#include "fakes.h"
+#include "loopback_http_server.h"
 #include "session/preference_store.h"
 #include "session/session_settings.h"
 #include "token_builders.h"
@@ -5,7 +10,10 @@
 #include "workspace_harness.h"
 
 #include <QDir>
+#include <QNetworkAccessManager>
+#include <QPointer>
 #include <QQuickItem>
+#include <QScopeGuard>
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
 
@@ -20,6 +28,8 @@ class TstWorkspaceScreenshots : public QObject {
     Q_OBJECT
     MemoryPreferenceStore m_store;
     QDir m_dir;
+    QPointer<FakeTranscriptionStream> m_socket; ///< the socket of the newest workspace
+    FakeAuthState m_auth;
 
     QImage shoot(WorkspaceHarness &ws, const QString &name) {
         // Let animations settle and a frame of the final state reach the screen.
@@ -71,7 +81,16 @@ class TstWorkspaceScreenshots : public QObject {
 
 private slots:
     void initTestCase() {
-        WorkspaceHarness::prepare(&m_store, Timing{}.scaledDown(10));
+        WorkspaceHarness::prepare(&m_store, Timing{}.scaledDown(10), [this](SessionServices &s) {
+            auto socket = std::make_unique<FakeTranscriptionStream>();
+            m_socket = socket.get();
+            s.socket = std::move(socket);
+        });
+        m_auth.user = AuthUser{QStringLiteral("uid-1"),
+                               QStringLiteral("ada@example.com"),
+                               QStringLiteral("Ada"),
+                               {},
+                               QStringLiteral("id-token")};
         m_dir.setPath(QDir::currentPath() + QStringLiteral("/screenshots"));
         QVERIFY(m_dir.mkpath(QStringLiteral(".")));
         qInfo("screenshots in %s", qPrintable(m_dir.path()));
@@ -169,6 +188,76 @@ private slots:
         ws.content()->setProperty("showDictionarySheet", true);
         ingestConversation(ws.viewModel());
         shoot(ws, QStringLiteral("compact-floating-panes-dark"));
+    }
+
+    void stalledSession_data() { idle_data(); }
+    void stalledSession() {
+        QFETCH(bool, dark);
+        m_store.setValue(SessionSettings::preferredColorSchemeKey, dark ? 2 : 1);
+        WorkspaceHarness ws;
+        QVERIFY2(ws.isReady(), qPrintable(ws.errors()));
+        TranscriptionViewModel *vm = ws.viewModel();
+        vm->configureAuthentication(&m_auth);
+        vm->startRecording();
+        ingestConversation(vm);
+        emit m_socket->stalled({StatusReason::ServerError, QStringLiteral("unauthorized")});
+        QTRY_VERIFY(ws.item(QStringLiteral("bannerRetry")));
+        const QImage image = shoot(ws, dark ? "stalled-dark" : "stalled-light");
+        QVERIFY(ws.text(QStringLiteral("liveIndicatorText")).startsWith(QStringLiteral("STALLED")));
+        QCOMPARE(ws.text(QStringLiteral("bannerMessage")), QStringLiteral("unauthorized"));
+        // The badge turns red; the banner waits with its Retry.
+        const QQuickItem *badge = ws.item(QStringLiteral("liveIndicator"));
+        QVERIFY(hasColourNear(image, sceneOf(badge, {13, badge->height() / 2}), QColor("#EF4444")));
+        QTest::qWait(int(Timing{}.scaledDown(10).bannerDismiss.count()) + 200);
+        QVERIFY(ws.item(QStringLiteral("banner"))->isVisible());
+        QVERIFY(ws.click(QStringLiteral("bannerRetry")));
+        QCOMPARE(m_socket->starts.size(), 2);
+        QTRY_VERIFY(
+            ws.text(QStringLiteral("liveIndicatorText")).startsWith(QStringLiteral("LIVE")));
+    }
+
+    void updateDialog_data() { idle_data(); }
+    void updateDialog() {
+        QFETCH(bool, dark);
+        m_store.setValue(SessionSettings::preferredColorSchemeKey, dark ? 2 : 1);
+        LoopbackHttpServer feed;
+        feed.setHandler([](const RecordedRequest &) {
+            return QHttpServerResponse(
+                "application/rss+xml",
+                "<rss version=\"2.0\" xmlns:sparkle=\"http://www.andymatuschak.org/xml-namespaces/"
+                "sparkle\"><channel><item><title>Lexavo 0.2.0</title>"
+                "<sparkle:version>0.2.0</sparkle:version><description><![CDATA["
+                "<h3>What's new</h3><ul><li><b>Faster</b> captions in long meetings</li>"
+                "<li>Fewer dropped words after a reconnect</li></ul>"
+                "<p>Read the <a href=\"https://lexavo.example/notes\">full notes</a>."
+                "<img src=\"https://tracker.example/p.png\"><script>alert(1)</script></p>"
+                "]]></description><enclosure url=\"https://lexavo.example/lexavo-0.2.0.tar.gz\" "
+                "length=\"1\"/></item></channel></rss>");
+        });
+        QNetworkAccessManager network;
+        QList<QUrl> opened;
+        WorkspaceSession::setUpdateServiceFactory([&] {
+            auto *updater = new AppcastUpdater(feed.url(QStringLiteral("/appcast.xml")),
+                                               QStringLiteral("0.1.0"), &network);
+            return std::make_unique<UpdateService>(updater, Timing{}.scaledDown(10),
+                                                   [&opened](const QUrl &url) { opened << url; });
+        });
+        const auto noUpdater = qScopeGuard([] { WorkspaceSession::setUpdateServiceFactory({}); });
+        WorkspaceHarness ws;
+        QVERIFY2(ws.isReady(), qPrintable(ws.errors()));
+        QVERIFY(ws.clickWhenShown(QStringLiteral("updateControl")));
+        QTRY_VERIFY(ws.item(QStringLiteral("releaseNotes")));
+        const QString notes = ws.text(QStringLiteral("releaseNotes"));
+        QVERIFY(notes.contains(QStringLiteral("<b>Faster</b>")));
+        QVERIFY(!notes.contains(QStringLiteral("script")) &&
+                !notes.contains(QStringLiteral("img")));
+        const QImage image = shoot(ws, dark ? "update-dialog-dark" : "update-dialog-light");
+        const QQuickItem *download = ws.item(QStringLiteral("downloadButton"));
+        QVERIFY(hasColourNear(image, sceneOf(download, {download->width() / 2, 4}),
+                              Theme::role(Theme::Role::Accent, dark)));
+        QVERIFY(ws.click(QStringLiteral("downloadButton")));
+        QCOMPARE(opened,
+                 QList<QUrl>{QUrl(QStringLiteral("https://lexavo.example/lexavo-0.2.0.tar.gz"))});
     }
 };
 

@@ -18,6 +18,10 @@ Popup {
     width: 420
     modal: true
     padding: 24
+    // Dimmed like the workspace's sheets.
+    Overlay.modal: Rectangle {
+        color: Qt.rgba(0, 0, 0, 0.32)
+    }
 
     Connections {
         target: dialog.updates
@@ -68,10 +72,11 @@ Popup {
                 wrapMode: Text.Wrap
                 // Already reduced to a safe subset by the updater: nothing loads, nothing runs.
                 textFormat: Text.RichText
-                text: dialog.updates ? dialog.updates.releaseNotes : ""
+                // Rich text takes its link colour from a style sheet, not from `linkColor`.
+                text: dialog.updates ? "<style>a { color: %1; }</style>".arg(Theme.accent)
+                                       + dialog.updates.releaseNotes : ""
                 font: Theme.plexFont(12)
                 color: Theme.textSecondary
-                linkColor: Theme.accent
                 onLinkActivated: link => dialog.updates.openLink(link)
                 HoverHandler {
                     cursorShape: notes.hoveredLink.length > 0 ? Qt.PointingHandCursor : Qt.ArrowCursor

@@ -65,8 +65,10 @@ void WorkspaceSession::followUser() {
     if (!m_auth || !m_viewModel)
         return;
     const std::optional<AuthUser> user = m_auth->signedInUser();
-    if (!user && m_updates) {
-        // The workspace outlives sign-out by its fade; its updater must not check for it.
+    const bool signedOut = m_configured && !m_configuredUid.isEmpty() && !user;
+    if (signedOut && m_updates) {
+        // The workspace outlives sign-out by its fade; its updater must not check for it. A
+        // demo workspace had nobody signed in and keeps its updater.
         const bool wasAvailable = m_updates->isUpdateAvailable();
         m_updates.reset();
         emit updatesChanged();

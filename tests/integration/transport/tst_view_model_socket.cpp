@@ -17,7 +17,8 @@ class TestViewModelSocket : public QObject {
 
     struct Workspace {
         explicit Workspace(const QByteArray &script,
-                           const QString &idToken = LocalBackend::acceptedToken)
+                           const QString &idToken = LocalBackend::acceptedToken,
+                           const QString &freshToken = LocalBackend::acceptedToken)
             : backend(script) {
             SessionServices services;
             services.store = &store;
@@ -26,7 +27,7 @@ class TestViewModelSocket : public QObject {
             viewModel = std::make_unique<TranscriptionViewModel>(std::move(services));
             auth.user =
                 AuthUser{QStringLiteral("uid-1"), QStringLiteral("a@example.com"), {}, {}, idToken};
-            auth.freshToken = TextResult::success(LocalBackend::acceptedToken);
+            auth.freshToken = TextResult::success(freshToken);
             viewModel->configureAuthentication(&auth);
         }
         LocalBackend backend;
@@ -82,6 +83,13 @@ private slots:
         QTest::addColumn<int>("kind");
         QTest::newRow("server error") << QByteArray("{\"error\":\"Translation unavailable\"}")
                                       << "Translation unavailable" << int(NotificationKind::Error);
+        // The backend's words do not decide: an error is red even when it sounds harmless.
+        QTest::newRow("server error in mild words")
+            << QByteArray("{\"error\":\"Backend busy, try later\"}") << "Backend busy, try later"
+            << int(NotificationKind::Error);
+        QTest::newRow("speech service error in mild words")
+            << QByteArray("{\"error_code\":503,\"error_message\":\"Service overloaded\"}")
+            << "Soniox 503: Service overloaded" << int(NotificationKind::Error);
         QTest::newRow("speech service lost")
             << QByteArray("{\"type\":\"soniox_disconnected\"}\n{\"action\":\"no_ack\"}")
             << "Soniox disconnected; reconnecting..." << int(NotificationKind::Warning);
@@ -98,7 +106,52 @@ private slots:
         w.viewModel->startRecording();
         QTRY_COMPARE(w.viewModel->notificationMessage(), message);
         QCOMPARE(w.viewModel->notificationKindCode(), kind);
-        QCOMPARE(NotificationKind(kind), classifyStatus(message));
+    }
+
+    void aDeadSessionShowsAsStalledWithTheBackendsReason_data() {
+        QTest::addColumn<QByteArray>("script");
+        QTest::addColumn<QString>("token");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("token refused")
+            << QByteArray() << QStringLiteral("stolen") << QStringLiteral("Invalid ID token.");
+        QTest::newRow("never acknowledged")
+            << QByteArray("{\"action\":\"no_ack\"}") << LocalBackend::acceptedToken
+            << QStringLiteral("The transcription service is not answering. Captions have stopped.");
+    }
+
+    void aDeadSessionShowsAsStalledWithTheBackendsReason() {
+        QFETCH(QByteArray, script);
+        QFETCH(QString, token);
+        QFETCH(QString, reason);
+        Workspace w(script, LocalBackend::acceptedToken, token);
+        w.viewModel->startRecording();
+        QTRY_VERIFY_WITH_TIMEOUT(w.viewModel->isStalled(), 5000);
+        QVERIFY(w.viewModel->isRecording());
+        QCOMPARE(w.viewModel->notificationMessage(), reason);
+        QCOMPARE(w.viewModel->notificationKindCode(), int(NotificationKind::Error));
+        QVERIFY(w.viewModel->notificationOffersRetry());
+        // It stays until the user acts: Retry connects afresh.
+        QTest::qWait(300);
+        QVERIFY(w.viewModel->isStalled());
+        const int connections = w.backend.record().connectionCount();
+        w.viewModel->retryConnection();
+        QTRY_VERIFY(w.backend.record().connectionCount() > connections);
+    }
+
+    void aSecondSessionStartsItsOwnSegments() {
+        Workspace w("{\"connection\":1}\n"
+                    "{\"tokens\":[{\"text\":\"That was the agenda.\",\"is_final\":true}]}\n"
+                    "{\"connection\":2}\n"
+                    "{\"tokens\":[{\"text\":\"Hello everyone.\",\"is_final\":true}]}\n");
+        w.viewModel->startRecording();
+        QTRY_COMPARE(w.viewModel->transcriptionSegments().size(), 1);
+        w.viewModel->stopRecording();
+        w.viewModel->startRecording();
+        QTRY_COMPARE(w.viewModel->transcriptionSegments().size(), 2);
+        QCOMPARE(w.viewModel->transcriptionSegments().at(0).finalText,
+                 QStringLiteral("That was the agenda."));
+        QCOMPARE(w.viewModel->transcriptionSegments().at(1).finalText,
+                 QStringLiteral("Hello everyone."));
     }
 
     void placeholderTokenNeverOpensTheSocket() {
