@@ -319,7 +319,8 @@ std::optional<ServerMessage> classifyPlainBatch(QByteArrayView frame) {
                                                    QByteArrayView("error")};
             // Keys the later stages read would change the outcome of a fall-through.
             if (key == QByteArrayView("text") || key == QByteArrayView("token") ||
-                key == QByteArrayView("error_code") || key == QByteArrayView("error_message"))
+                key == QByteArrayView("error_code") || key == QByteArrayView("error_message") ||
+                key == QByteArrayView("warning"))
                 return std::nullopt;
             const int index = claimKey(key, known, seen);
             if (index == repeatedKey)

@@ -51,6 +51,9 @@ struct DecodedBatch {
     std::optional<QString> status;
     std::optional<QString> type;
     std::optional<QString> error;
+    /// {"warning": text}: something the backend cannot do, said once while the session goes on.
+    /// Older clients ignore the key; a value that is not a text is ignored here as well.
+    std::optional<QString> warning;
 };
 
 std::optional<QList<WebSocketToken>> decodeTokenArray(const QJsonValue &value) {
@@ -77,6 +80,8 @@ std::optional<DecodedBatch> decodeTokenBatch(const QJsonDocument &doc) {
         !optionalString(object, QLatin1String("type"), &batch.type) ||
         !optionalString(object, QLatin1String("error"), &batch.error))
         return std::nullopt;
+    if (const QJsonValue warning = object.value(QLatin1String("warning")); warning.isString())
+        batch.warning = warning.toString();
     const QJsonValue tokens = object.value(QLatin1String("tokens"));
     if (!isAbsent(tokens)) {
         std::optional<QList<WebSocketToken>> decoded = decodeTokenArray(tokens);
@@ -303,6 +308,8 @@ ServerMessage classifyStaged(QByteArrayView frame) {
             return {ServerMessage::Kind::ServerError, *batch->error, {}};
         if (!batch->tokens.isEmpty())
             return {ServerMessage::Kind::Tokens, {}, convert(batch->tokens)};
+        if (batch->warning && !batch->warning->trimmed().isEmpty())
+            return {ServerMessage::Kind::Warning, *batch->warning, {}};
     }
     if (std::optional<QString> text = parsed ? sonioxErrorText(doc) : std::nullopt)
         return {ServerMessage::Kind::SonioxError, *text, {}};

@@ -36,10 +36,11 @@ struct ServerMessage {
         ServerError,
         Tokens,
         SonioxError,
+        Warning,
         Ignored
     };
     Kind kind = Kind::Ignored;
-    QString text;      ///< ServerError, SonioxError
+    QString text;      ///< ServerError, SonioxError, Warning
     TokenBatch tokens; ///< Tokens: never empty
 };
 

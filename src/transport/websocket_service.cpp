@@ -288,6 +288,9 @@ void WebSocketService::handleFrame(QByteArrayView frame) {
         setAudioStreaming(false);
         scheduleReconnect();
         break;
+    case ServerMessage::Kind::Warning:
+        publish(message.text);
+        break;
     case ServerMessage::Kind::Ignored:
         break;
     }

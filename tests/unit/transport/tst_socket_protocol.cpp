@@ -73,6 +73,20 @@ private slots:
             << QByteArray(R"({"error_code":"503"})") << K::Ignored << "";
         QTest::newRow("fractional code fails stage three")
             << QByteArray(R"({"error_code":5.5})") << K::Ignored << "";
+        QTest::newRow("warning")
+            << QByteArray(R"({"warning":"On-device captions have a language limit."})")
+            << K::Warning << "On-device captions have a language limit.";
+        QTest::newRow("blank warning ignored")
+            << QByteArray(R"({"warning":" "})") << K::Ignored << "";
+        QTest::newRow("warning that is no text ignored")
+            << QByteArray(R"({"warning":5,"tokens":[{"text":"a"}]})") << K::Tokens << "a|-|1|S";
+        QTest::newRow("tokens win over a warning")
+            << QByteArray(R"({"warning":"w","tokens":[{"text":"a"}]})") << K::Tokens << "a|-|1|S";
+        QTest::newRow("error wins over a warning")
+            << QByteArray(R"({"warning":"w","error":"busy"})") << K::ServerError << "busy";
+        QTest::newRow("empty placeholder token restates nothing")
+            << QByteArray(R"({"tokens":[{"text":"","is_final":false,"speaker":1}]})") << K::Tokens
+            << "|-|1|S";
         QTest::newRow("empty tokens") << QByteArray(R"({"tokens":[]})") << K::Ignored << "";
         QTest::newRow("empty object") << QByteArray("{}") << K::Ignored << "";
         QTest::newRow("null keys count as absent")
