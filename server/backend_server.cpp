@@ -1,5 +1,6 @@
 #include "backend_server.h"
 
+#include "api/word_list_translator.h"
 #include "transcription_session.h"
 
 #include <QHostAddress>
@@ -9,10 +10,12 @@
 namespace lexavo::server {
 
 BackendServer::BackendServer(std::unique_ptr<TokenVerifier> verifier,
-                             std::unique_ptr<RecogniserFactory> recognisers, QObject *parent)
+                             std::unique_ptr<RecogniserFactory> recognisers,
+                             std::shared_ptr<const TextTranslator> translator, QObject *parent)
     : QObject(parent)
     , m_verifier(std::move(verifier))
-    , m_recognisers(std::move(recognisers)) {
+    , m_recognisers(std::move(recognisers))
+    , m_translator(translator ? std::move(translator) : std::make_shared<WordListTranslator>()) {
     connect(&m_http, &QAbstractHttpServer::newWebSocketConnection, this,
             &BackendServer::acceptSockets);
     // The HTTP server hands an upgrade request to the socket server only when a route claims it;

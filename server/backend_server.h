@@ -1,5 +1,6 @@
 #pragma once
 
+#include "api/text_translator.h"
 #include "recogniser.h"
 #include "session_recorder.h"
 #include "token_verifier.h"
@@ -18,8 +19,10 @@ namespace lexavo::server {
 class BackendServer : public QObject {
     Q_OBJECT
 public:
+    /// Without a translator the API translates from a small built-in word list.
     BackendServer(std::unique_ptr<TokenVerifier> verifier,
-                  std::unique_ptr<RecogniserFactory> recognisers, QObject *parent = nullptr);
+                  std::unique_ptr<RecogniserFactory> recognisers,
+                  std::shared_ptr<const TextTranslator> translator = {}, QObject *parent = nullptr);
     ~BackendServer() override;
 
     /// Listens on 127.0.0.1 only; port 0 picks a free one. Returns the port, or 0 on failure.
@@ -29,6 +32,7 @@ public:
     QHttpServer &http() { return m_http; }
     SessionRecorder &recorder() { return m_recorder; }
     const TokenVerifier &verifier() const { return *m_verifier; }
+    std::shared_ptr<const TextTranslator> translator() const { return m_translator; }
 
     /// The identity behind the request's "Authorization: Bearer <token>", if it verifies with
     /// what the verifier already holds.
@@ -44,6 +48,7 @@ private:
 
     std::unique_ptr<TokenVerifier> m_verifier;
     std::unique_ptr<RecogniserFactory> m_recognisers;
+    std::shared_ptr<const TextTranslator> m_translator;
     SessionRecorder m_recorder;
     QHttpServer m_http;
     quint16 m_port = 0;

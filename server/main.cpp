@@ -1,7 +1,7 @@
 #include "api/api_routes.h"
 #include "backend_server.h"
+#include "engine.h"
 #include "firebase/firebase_token_verifier.h"
-#include "scripted_recogniser.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -16,6 +16,34 @@ namespace {
 int fail(const QString &message) {
     QTextStream(stderr) << "lexavo-server: " << message << '\n';
     return 2;
+}
+
+QString engineHelp() {
+    QStringList lines{QStringLiteral("Engines (--engine <name>):")};
+    for (const EngineEntry &entry : engineRegistry()) {
+        lines.append(
+            QStringLiteral("  %1%2: %3")
+                .arg(entry.name,
+                     &entry == &engineRegistry().first() ? QStringLiteral(" (default)") : QString(),
+                     entry.summary));
+        for (const QString &line : entry.details())
+            lines.append(QStringLiteral("    ") + line);
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
+// An option of one engine given while another runs is a mistake worth saying.
+QString misplacedOption(const QCommandLineParser &parser, const EngineEntry &chosen) {
+    for (const EngineEntry &entry : engineRegistry()) {
+        if (&entry == &chosen)
+            continue;
+        for (const QCommandLineOption &option : entry.options) {
+            if (parser.isSet(option.names().first()))
+                return QStringLiteral("--%1 belongs to the %2 engine")
+                    .arg(option.names().first(), entry.name);
+        }
+    }
+    return {};
 }
 
 bool readFile(const QString &path, QByteArray *contents, QString *error) {
@@ -36,7 +64,8 @@ int main(int argc, char *argv[]) {
 
     QCommandLineParser parser;
     parser.setApplicationDescription(
-        QStringLiteral("The Lexavo backend on 127.0.0.1: transcription socket and HTTP API."));
+        QStringLiteral("The Lexavo backend on 127.0.0.1: transcription socket and HTTP API.\n\n") +
+        engineHelp());
     parser.addHelpOption();
     const QCommandLineOption portOption(QStringLiteral("port"),
                                         QStringLiteral("Port to listen on (0: any free port)."),
@@ -47,9 +76,11 @@ int main(int argc, char *argv[]) {
     const QCommandLineOption tokensFileOption(
         QStringLiteral("tokens-file"), QStringLiteral("File of accepted ID tokens, one a line."),
         QStringLiteral("file"));
-    const QCommandLineOption scriptOption(
-        QStringLiteral("script"), QStringLiteral("JSON Lines script of the scripted recogniser."),
-        QStringLiteral("file"));
+    const QCommandLineOption engineOption(
+        QStringLiteral("engine"),
+        QStringLiteral("Speech and translation engine (default: %1).")
+            .arg(engineRegistry().first().name),
+        QStringLiteral("name"), engineRegistry().first().name);
     const QCommandLineOption recordOption(
         QStringLiteral("record"), QStringLiteral("Append everything received, as JSON Lines."),
         QStringLiteral("file"));
@@ -64,9 +95,16 @@ int main(int argc, char *argv[]) {
     const QCommandLineOption emulatorOption(
         QStringLiteral("firebase-emulator"),
         QStringLiteral("Also accept the Auth emulator's unsigned tokens (demo- projects only)."));
-    parser.addOptions({portOption, tokenOption, tokensFileOption, scriptOption, recordOption,
+    parser.addOptions({portOption, tokenOption, tokensFileOption, engineOption, recordOption,
                        projectOption, keysUrlOption, emulatorOption});
+    for (const EngineEntry &entry : engineRegistry())
+        parser.addOptions(entry.options);
     parser.process(app);
+
+    const EngineEntry *engineEntry = findEngine(parser.value(engineOption));
+    if (!engineEntry)
+        return fail(
+            QStringLiteral("unknown engine \"%1\" (see --help)").arg(parser.value(engineOption)));
 
     bool portOk = false;
     const uint port = parser.value(portOption).toUInt(&portOk);
@@ -87,16 +125,6 @@ int main(int argc, char *argv[]) {
         }
     }
 
-    RecogniserScript script;
-    if (parser.isSet(scriptOption)) {
-        QByteArray contents;
-        if (!readFile(parser.value(scriptOption), &contents, &error))
-            return fail(error);
-        script = RecogniserScript::parse(contents, &error);
-        if (!error.isEmpty())
-            return fail(error);
-    }
-
     std::vector<std::unique_ptr<TokenVerifier>> verifiers;
     if (!tokens.isEmpty() || !parser.isSet(projectOption))
         verifiers.push_back(std::make_unique<AcceptedTokensVerifier>(tokens));
@@ -115,8 +143,13 @@ int main(int argc, char *argv[]) {
                                    "--firebase-project"));
     }
 
+    if (const QString misplaced = misplacedOption(parser, *engineEntry); !misplaced.isEmpty())
+        return fail(misplaced);
+    std::optional<Engine> engine = engineEntry->create(parser, &error);
+    if (!engine)
+        return fail(error);
     BackendServer server(std::make_unique<AnyTokenVerifier>(std::move(verifiers)),
-                         std::make_unique<ScriptedRecogniserFactory>(script));
+                         std::move(engine->recognisers), engine->translator);
     if (parser.isSet(recordOption)) {
         error = server.recorder().setOutputFile(parser.value(recordOption));
         if (!error.isEmpty())

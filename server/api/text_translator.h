@@ -5,14 +5,30 @@
 
 namespace lexavo::server {
 
-/// How the server turns text into another language; real engines come later.
+/// A translation, or why there is none.
+struct TranslationOutcome {
+    QString text;
+    /// Set when there is no translation; a text the user can read.
+    QString problem;
+    /// The language pair itself cannot be served (as opposed to a failure of this attempt).
+    bool unsupported = false;
+
+    bool ok() const { return problem.isEmpty(); }
+    static TranslationOutcome success(QString text) { return {std::move(text), {}, false}; }
+    static TranslationOutcome failure(QString problem, bool unsupported) {
+        return {{}, std::move(problem), unsupported};
+    }
+};
+
+/// How the server turns text into another language. Implementations may be called from
+/// several threads at once.
 class TextTranslator {
 public:
     virtual ~TextTranslator() = default;
-    /// `source` absent means "detect". Text the translator cannot translate comes back as is,
-    /// as a real translator leaves names and unknown words alone.
-    virtual QString translate(const QString &text, const std::optional<QString> &source,
-                              const QString &target) const = 0;
+    /// `source` absent means "detect". Words the translator does not know come back as they
+    /// are, as a real translator leaves names and unknown words alone.
+    virtual TranslationOutcome translate(const QString &text, const std::optional<QString> &source,
+                                         const QString &target) const = 0;
 };
 
 } // namespace lexavo::server

@@ -2,7 +2,6 @@
 
 #include "../backend_server.h"
 #include "api_request_record.h"
-#include "word_list_translator.h"
 
 #include <QHttpServerRequest>
 #include <QHttpServerResponder>
@@ -48,10 +47,12 @@ void deliver(const TranslateRoute::ScriptedAnswer &answer, QHttpServerResponder 
 
 } // namespace
 
-TranslateRoute::TranslateRoute(BackendServer &server, std::unique_ptr<TextTranslator> translator)
+TranslateRoute::TranslateRoute(BackendServer &server,
+                               std::shared_ptr<const TextTranslator> translator)
     : QObject(&server)
     , m_server(server)
     , m_translator(std::move(translator)) {
+    m_workers.setMaxThreadCount(2);
     server.http().route(
         QStringLiteral("/api/translate/"),
         [this](const QHttpServerRequest &request, QHttpServerResponder &&responder) {
@@ -70,9 +71,12 @@ void TranslateRoute::handle(const QHttpServerRequest &request, QHttpServerRespon
             request, [alive, body = request.body(), held, socket](std::optional<QString> identity) {
                 if (!alive)
                     return;
-                deliver(identity ? alive->translatorAnswer(body)
-                                 : detail(401, QStringLiteral("A valid ID token is required.")),
-                        *held, socket);
+                if (!identity) {
+                    deliver(detail(401, QStringLiteral("A valid ID token is required.")), *held,
+                            socket);
+                    return;
+                }
+                alive->translateAway(body, held, socket);
             });
         return;
     }
@@ -91,8 +95,32 @@ void TranslateRoute::handle(const QHttpServerRequest &request, QHttpServerRespon
                        [answer, held, socket] { deliver(answer, *held, socket); });
 }
 
-TranslateRoute::ScriptedAnswer
-TranslateRoute::translatorAnswer(const QByteArray &requestBody) const {
+void TranslateRoute::translateAway(const QByteArray &body,
+                                   std::shared_ptr<QHttpServerResponder> responder,
+                                   const QPointer<QTcpSocket> &socket) {
+    // The responder stays on this thread: the worker only sees the body and an id.
+    const quint64 id = ++m_lastPendingId;
+    m_pending.insert(id, {std::move(responder), socket});
+    m_workers.start([this, id, body, translator = m_translator] {
+        const ScriptedAnswer answer = translatorAnswer(*translator, body);
+        QMetaObject::invokeMethod(
+            this,
+            [this, id, answer] {
+                const Pending pending = m_pending.take(id);
+                if (pending.responder)
+                    deliver(answer, *pending.responder, pending.socket);
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+TranslateRoute::~TranslateRoute() {
+    // Answers still being translated are posted to this object; they are dropped with it.
+    m_workers.waitForDone();
+}
+
+TranslateRoute::ScriptedAnswer TranslateRoute::translatorAnswer(const TextTranslator &translator,
+                                                                const QByteArray &requestBody) {
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(requestBody, &error);
     const QJsonObject body = document.object();
@@ -108,13 +136,15 @@ TranslateRoute::translatorAnswer(const QByteArray &requestBody) const {
 
     const std::optional<QString> sourceCode =
         source.isString() ? std::optional(source.toString()) : std::nullopt;
-    return jsonAnswer(200,
-                      {{QStringLiteral("translated_text"),
-                        m_translator->translate(text.toString(), sourceCode, target.toString())}});
+    const TranslationOutcome outcome =
+        translator.translate(text.toString(), sourceCode, target.toString());
+    if (!outcome.ok())
+        return detail(outcome.unsupported ? 422 : 503, outcome.problem);
+    return jsonAnswer(200, {{QStringLiteral("translated_text"), outcome.text}});
 }
 
 TranslateRoute *registerTranslateRoute(BackendServer &server) {
-    return new TranslateRoute(server, std::make_unique<WordListTranslator>());
+    return new TranslateRoute(server, server.translator());
 }
 
 } // namespace lexavo::server

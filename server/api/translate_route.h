@@ -3,13 +3,17 @@
 #include "text_translator.h"
 
 #include <QByteArray>
+#include <QHash>
 #include <QList>
 #include <QObject>
+#include <QPointer>
+#include <QThreadPool>
 #include <chrono>
 #include <memory>
 
 class QHttpServerRequest;
 class QHttpServerResponder;
+class QTcpSocket;
 
 namespace lexavo::server {
 
@@ -17,6 +21,7 @@ class BackendServer;
 
 /// POST /api/translate/. Answers with its translator for verified callers, or, while any
 /// are queued, with scripted answers that let tests exercise every answer a client may get.
+/// A pair the translator cannot serve gets 422, a failed translation 503, both with "detail".
 /// Each request is recorded as an "api_request" event (connection 0) in the server's record.
 class TranslateRoute : public QObject {
     Q_OBJECT
@@ -36,18 +41,30 @@ public:
         bool sticky = false;
     };
 
-    TranslateRoute(BackendServer &server, std::unique_ptr<TextTranslator> translator);
+    TranslateRoute(BackendServer &server, std::shared_ptr<const TextTranslator> translator);
+    ~TranslateRoute() override;
 
     void enqueue(const ScriptedAnswer &answer) { m_script.append(answer); }
     void clearScript() { m_script.clear(); }
 
 private:
     void handle(const QHttpServerRequest &request, QHttpServerResponder &&responder);
-    ScriptedAnswer translatorAnswer(const QByteArray &requestBody) const;
+    void translateAway(const QByteArray &body, std::shared_ptr<QHttpServerResponder> responder,
+                       const QPointer<QTcpSocket> &socket);
+    static ScriptedAnswer translatorAnswer(const TextTranslator &translator,
+                                           const QByteArray &requestBody);
 
     BackendServer &m_server;
-    std::unique_ptr<TextTranslator> m_translator;
+    std::shared_ptr<const TextTranslator> m_translator;
     QList<ScriptedAnswer> m_script;
+    struct Pending {
+        std::shared_ptr<QHttpServerResponder> responder;
+        QPointer<QTcpSocket> socket;
+    };
+    QHash<quint64, Pending> m_pending;
+    quint64 m_lastPendingId = 0;
+    // A translator may start a program or wait for one; the network thread never does.
+    QThreadPool m_workers;
 };
 
 /// Adds the route to the server, owned by it; the route is returned so that tests can script it.

@@ -36,19 +36,20 @@ WordListTranslator::WordListTranslator() {
     }
 }
 
-QString WordListTranslator::translate(const QString &text, const std::optional<QString> &source,
-                                      const QString &target) const {
+TranslationOutcome WordListTranslator::translate(const QString &text,
+                                                 const std::optional<QString> &source,
+                                                 const QString &target) const {
     const QString phrase = text.trimmed().toLower();
     for (const Entry &entry : m_entries) {
         const auto translation = entry.byLanguage.constFind(target);
         if (translation == entry.byLanguage.cend())
-            return text; // a language the list does not speak
+            return TranslationOutcome::success(text); // a language the list does not speak
         const bool known = source ? entry.byLanguage.value(*source) == phrase
                                   : entry.byLanguage.values().contains(phrase);
         if (known)
-            return *translation;
+            return TranslationOutcome::success(*translation);
     }
-    return text;
+    return TranslationOutcome::success(text);
 }
 
 } // namespace lexavo::server

@@ -13,8 +13,8 @@ namespace lexavo::server {
 class WordListTranslator : public TextTranslator {
 public:
     WordListTranslator();
-    QString translate(const QString &text, const std::optional<QString> &source,
-                      const QString &target) const override;
+    TranslationOutcome translate(const QString &text, const std::optional<QString> &source,
+                                 const QString &target) const override;
 
 private:
     struct Entry {

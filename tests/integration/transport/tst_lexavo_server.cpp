@@ -40,6 +40,7 @@ private slots:
         QProcess server;
         server.start(serverProgram(),
                      {QStringLiteral("--token"), QStringLiteral("secret-token"),
+                      QStringLiteral("--engine"), QStringLiteral("scripted"),
                       QStringLiteral("--script"), script, QStringLiteral("--record"), record});
         QVERIFY(server.waitForReadyRead(5000));
         const QRegularExpressionMatch listening =
@@ -101,7 +102,8 @@ private slots:
         const QString script =
             writeFile(QStringLiteral("bad.jsonl"), "{\"tokens\":[]}\n{\"action\":\"explode\"}\n");
         QProcess server;
-        server.start(serverProgram(), {QStringLiteral("--script"), script});
+        server.start(serverProgram(), {QStringLiteral("--engine"), QStringLiteral("scripted"),
+                                       QStringLiteral("--script"), script});
         QVERIFY(server.waitForFinished(5000));
         QCOMPARE(server.exitCode(), 2);
         QVERIFY(

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "speech_decoder.h"
+
+#include <QByteArray>
+#include <QString>
+#include <atomic>
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <thread>
+
+namespace lexavo::server {
+
+class ApertiumTranslator;
+class CaptionStream;
+
+/// One session's decoder on a thread of its own, so that decoding never holds up the server's
+/// network thread or another session. Audio is decoded in the order it arrives; what comes out
+/// is reported through callbacks that run on the worker's thread.
+class DecoderWorker {
+public:
+    struct Settings {
+        SpeechModel model;
+        QByteArray warmUpSpeech; ///< 16 kHz mono 16-bit samples
+        std::shared_ptr<const ApertiumTranslator> translator;
+    };
+    struct Events {
+        std::function<void()> ready; ///< warmed up: the session may begin
+        std::function<void(const QByteArray &frame)> frame;
+        std::function<void(const QString &problem)> failed;
+    };
+
+    DecoderWorker(Settings settings, Events events);
+    /// Stops and waits for the thread.
+    ~DecoderWorker();
+    DecoderWorker(const DecoderWorker &) = delete;
+    DecoderWorker &operator=(const DecoderWorker &) = delete;
+
+    void start();
+    /// Streams translations into `language` from now on ("en" repeats the English).
+    void translateInto(std::optional<QString> language);
+    void audio(const QByteArray &pcm16);
+    void endOfAudio();
+    /// Asks the thread to end after what it is doing now, without waiting for it.
+    void stop();
+
+    bool hasFinished() const { return m_finished; }
+    void join();
+
+private:
+    struct Command {
+        enum class Kind { Translate, Audio, EndOfAudio } kind;
+        QByteArray pcm;
+        QString language; ///< Translate: empty for none
+    };
+
+    void post(Command command);
+    std::optional<Command> next();
+    void run();
+    void decode(SpeechDecoder &decoder, CaptionStream &captions, const QByteArray &pcm);
+    void send(const std::optional<QByteArray> &frame);
+
+    const Settings m_settings;
+    const Events m_events;
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    std::deque<Command> m_queue;
+    qsizetype m_queuedBytes = 0;
+    bool m_stopping = false;
+    std::atomic<bool> m_finished{false};
+    std::thread m_thread;
+    QByteArray m_oddByte;
+    qsizetype m_samplesSincePartial = 0;
+};
+
+} // namespace lexavo::server

@@ -1,0 +1,60 @@
+#include "on_device_engine.h"
+
+#include "apertium_translator.h"
+#include "on_device_recogniser.h"
+
+#include <QFile>
+
+namespace lexavo::server {
+
+namespace {
+
+QByteArray warmUpSpeech() {
+    QFile file(QStringLiteral(":/lexavo/engine/warmup.raw"));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QStringList installedPairs() {
+    const QList<ApertiumPair> pairs =
+        ApertiumTranslator::pairsIn(ApertiumTranslator::defaultModesDirectory);
+    if (pairs.isEmpty())
+        return {QStringLiteral("no Apertium translation pairs are installed")};
+    QStringList lines{QStringLiteral("installed translation pairs (Apertium):")};
+    QString source;
+    for (const ApertiumPair &pair : pairs) {
+        if (pair.source != source) {
+            source = pair.source;
+            lines.append(QStringLiteral("  %1 (%2) into %3")
+                             .arg(languageName(source), source, targetNames(pairs, source)));
+        }
+    }
+    return lines;
+}
+
+std::optional<Engine> createOnDevice(const QCommandLineParser &, QString *error) {
+    DecoderWorker::Settings settings;
+    settings.model = SpeechModel::installed();
+    if (const QString missing = settings.model.missingPart(); !missing.isEmpty()) {
+        *error = QStringLiteral("the on-device engine needs the pocketsphinx-en-us package "
+                                "(%1 is missing)")
+                     .arg(missing);
+        return std::nullopt;
+    }
+    settings.warmUpSpeech = warmUpSpeech();
+    auto translator = std::make_shared<ApertiumTranslator>();
+    settings.translator = translator;
+    return Engine{std::make_unique<OnDeviceRecogniserFactory>(std::move(settings)), translator};
+}
+
+} // namespace
+
+EngineEntry onDeviceEngine() {
+    return {QStringLiteral("on-device"),
+            QStringLiteral("English speech recognition (PocketSphinx) and translation (Apertium) "
+                           "on this computer"),
+            {},
+            installedPairs,
+            createOnDevice};
+}
+
+} // namespace lexavo::server

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <memory>
+#include <span>
+
+struct ps_decoder_s;
+
+namespace lexavo::server {
+
+/// Where PocketSphinx's US English model lives.
+struct SpeechModel {
+    QString acousticModel; ///< directory
+    QString languageModel;
+    QString dictionary;
+
+    /// The model of Debian's pocketsphinx-en-us package.
+    static SpeechModel installed();
+    /// The first file or directory that is missing, or an empty text.
+    QString missingPart() const;
+};
+
+/// One PocketSphinx decoder listening to one continuous stream of 16 kHz mono samples. It finds
+/// utterances itself: speech followed by about half a second of silence ends one. Not
+/// thread-safe; one thread drives it.
+class SpeechDecoder {
+public:
+    static constexpr int sampleRate = 16000;
+
+    /// Loads the model (about a second, about 100 MB), or says why it cannot.
+    static std::unique_ptr<SpeechDecoder> create(const SpeechModel &model, QString *error);
+    ~SpeechDecoder();
+    SpeechDecoder(const SpeechDecoder &) = delete;
+    SpeechDecoder &operator=(const SpeechDecoder &) = delete;
+
+    /// Decodes a canned utterance and forgets its words: the first real utterance then starts
+    /// from speech statistics instead of the model's defaults, which it recognises much better.
+    void warmUp(std::span<const int16_t> speech);
+
+    /// Feeds samples. When an utterance ends inside them, decoding stops right there and the
+    /// rest is left for the next call: `consumed` tells how many were used.
+    struct Step {
+        qsizetype consumed = 0;
+        bool utteranceEnded = false;
+        QStringList words; ///< the ended utterance's words
+    };
+    Step feed(std::span<const int16_t> samples);
+
+    /// Whether the decoder is inside an utterance (heard speech that has not ended yet).
+    bool inUtterance() const { return m_heardSpeech; }
+    /// The best guess at the words of the utterance in progress.
+    QStringList partialWords() const;
+    /// Ends the utterance in progress, whatever the audio, and returns its words.
+    QStringList finish();
+
+private:
+    explicit SpeechDecoder(ps_decoder_s *decoder);
+    void ensureUtterance();
+    QStringList endUtterance();
+    void adaptNormalisation(qsizetype samples);
+
+    ps_decoder_s *m_decoder;
+    bool m_uttStarted = false;
+    bool m_heardSpeech = false;
+    qsizetype m_samplesSinceAdapt = 0;
+};
+
+} // namespace lexavo::server
