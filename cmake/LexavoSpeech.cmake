@@ -1,12 +1,16 @@
-# lexavo_speak(<output.raw> <text> [PAD_BEFORE <s>] [PAD_AFTER <s>])
+# lexavo_speak(<output.raw> <text> [TRIM] [PAD_BEFORE <s>] [PAD_AFTER <s>])
 # English speech spoken by espeak-ng at build time, as 16 kHz mono signed 16-bit little-endian
-# samples without a header: what the app sends over the transcription socket.
+# samples without a header: what the app sends over the transcription socket. TRIM cuts the
+# synthesiser's trailing silence, so the audio ends with the last word.
 find_program(LEXAVO_ESPEAK_NG espeak-ng REQUIRED)
 find_program(LEXAVO_SOX sox REQUIRED)
 
 function(lexavo_speak output text)
-  cmake_parse_arguments(S "" "PAD_BEFORE;PAD_AFTER" "" ${ARGN})
+  cmake_parse_arguments(S "TRIM" "PAD_BEFORE;PAD_AFTER" "" ${ARGN})
   set(pad)
+  if(S_TRIM)
+    set(pad reverse silence 1 0.01 0.5% reverse)
+  endif()
   if(S_PAD_BEFORE OR S_PAD_AFTER)
     if(NOT S_PAD_BEFORE)
       set(S_PAD_BEFORE 0)
@@ -14,7 +18,7 @@ function(lexavo_speak output text)
     if(NOT S_PAD_AFTER)
       set(S_PAD_AFTER 0)
     endif()
-    set(pad pad ${S_PAD_BEFORE} ${S_PAD_AFTER})
+    list(APPEND pad pad ${S_PAD_BEFORE} ${S_PAD_AFTER})
   endif()
   get_filename_component(dir ${output} DIRECTORY)
   add_custom_command(OUTPUT ${output}

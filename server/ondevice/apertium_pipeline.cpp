@@ -108,9 +108,26 @@ QString cleanApertiumOutput(const QByteArray &output) {
 ApertiumPipeline::ApertiumPipeline(QList<QStringList> programs)
     : m_programs(std::move(programs)) {}
 
+ApertiumPipeline::ApertiumPipeline(const QString &modeFile)
+    : m_modeFile(modeFile) {}
+
 ApertiumPipeline::~ApertiumPipeline() {
+    if (m_warmer.joinable())
+        m_warmer.join();
     const std::lock_guard lock(m_mutex);
     stopLocked();
+}
+
+void ApertiumPipeline::warmUp() {
+    {
+        const std::lock_guard lock(m_mutex);
+        if (m_warmer.joinable())
+            return; // warmed once; a restarted chain warms with its next text
+        m_warmer = std::thread([this] {
+            QString error;
+            translate(QStringLiteral("Hello."), &error);
+        });
+    }
 }
 
 std::optional<QList<QStringList>> ApertiumPipeline::programsOfMode(const QString &modeFile,
@@ -183,11 +200,6 @@ std::optional<QList<QStringList>> ApertiumPipeline::parsePipeline(const QString 
     return programs;
 }
 
-bool ApertiumPipeline::start(QString *error) {
-    const std::lock_guard lock(m_mutex);
-    return startLocked(error);
-}
-
 std::optional<QString> ApertiumPipeline::translate(const QString &text, QString *error) {
     const std::lock_guard lock(m_mutex);
     // The blank before the null lets every program of the chain see the text as complete.
@@ -198,8 +210,13 @@ std::optional<QString> ApertiumPipeline::translate(const QString &text, QString 
         if (!startLocked(error))
             return std::nullopt;
         QByteArray answer;
-        switch (exchangeLocked(request, &answer)) {
+        Exchange outcome = exchangeLocked(request, &answer);
+        // A chain with one program gone answers with what the rest flush on their way out.
+        if (outcome == Exchange::Answered && oneEndedLocked())
+            outcome = Exchange::Died;
+        switch (outcome) {
         case Exchange::Answered:
+            m_warm = true;
             return cleanApertiumOutput(answer);
         case Exchange::TimedOut:
             stopLocked();
@@ -219,9 +236,22 @@ std::vector<pid_t> ApertiumPipeline::processIds() const {
     return m_pids;
 }
 
+bool ApertiumPipeline::oneEndedLocked() const {
+    return std::any_of(m_pids.cbegin(), m_pids.cend(),
+                       [](pid_t pid) { return ::waitpid(pid, nullptr, WNOHANG) != 0; });
+}
+
 bool ApertiumPipeline::startLocked(QString *error) {
+    if (oneEndedLocked())
+        stopLocked();
     if (!m_pids.empty())
         return true;
+    if (m_programs.isEmpty()) {
+        std::optional<QList<QStringList>> programs = programsOfMode(m_modeFile, error);
+        if (!programs)
+            return false;
+        m_programs = std::move(*programs);
+    }
     // Our two ends are sockets so that writing to a chain that died reports an error instead
     // of raising SIGPIPE in the server.
     int inputEnds[2];
@@ -279,6 +309,7 @@ bool ApertiumPipeline::startLocked(QString *error) {
 }
 
 void ApertiumPipeline::stopLocked() {
+    m_warm = false;
     // Without input the programs finish and exit; one that hangs is killed after a grace time.
     closeFd(m_input);
     closeFd(m_output);

@@ -3,10 +3,12 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <atomic>
 #include <chrono>
 #include <mutex>
 #include <optional>
 #include <sys/types.h>
+#include <thread>
 #include <vector>
 
 namespace lexavo::server {
@@ -18,6 +20,8 @@ class ApertiumPipeline {
 public:
     /// `programs`: each program of the chain with its arguments, first to last.
     explicit ApertiumPipeline(QList<QStringList> programs);
+    /// The chain of a mode file, read when the pipeline first starts.
+    explicit ApertiumPipeline(const QString &modeFile);
     ~ApertiumPipeline();
     ApertiumPipeline(const ApertiumPipeline &) = delete;
     ApertiumPipeline &operator=(const ApertiumPipeline &) = delete;
@@ -29,8 +33,11 @@ public:
     /// understood (words, single quotes, "|", $1 for the generator option, $2 for the tagger's).
     static std::optional<QList<QStringList>> parsePipeline(const QString &script);
 
-    /// Starts the programs unless they are running, without waiting for them to load.
-    bool start(QString *error);
+    /// Starts the programs and has them translate a first text on a thread of its own, so that
+    /// the loading is done before the first real text arrives. Returns at once.
+    void warmUp();
+    /// Whether the running chain has answered (a translation now takes milliseconds).
+    bool isWarm() const { return m_warm; }
     /// The translation, or nothing with `error` set. A chain that died is started again once;
     /// one that does not answer within the timeout is killed and started again next time.
     std::optional<QString> translate(const QString &text, QString *error);
@@ -42,12 +49,16 @@ public:
 private:
     enum class Exchange { Answered, Died, TimedOut };
 
+    bool oneEndedLocked() const;
     bool startLocked(QString *error);
     void stopLocked();
     Exchange exchangeLocked(const QByteArray &request, QByteArray *answer);
 
-    const QList<QStringList> m_programs;
+    QList<QStringList> m_programs;
+    const QString m_modeFile;
     mutable std::mutex m_mutex;
+    std::atomic<bool> m_warm{false};
+    std::thread m_warmer;
     std::vector<pid_t> m_pids;
     int m_input = -1;  ///< our end of the first program's standard input
     int m_output = -1; ///< our end of the last program's standard output

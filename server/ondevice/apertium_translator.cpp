@@ -157,11 +157,13 @@ QString ApertiumTranslator::targetsSentence(const QString &source) const {
 }
 
 void ApertiumTranslator::prepare(const QString &source, const QString &target) const {
-    if (const ApertiumPair *pair = find(source, target)) {
-        QString error;
-        if (ApertiumPipeline *pipeline = pipelineFor(*pair, &error))
-            pipeline->start(&error);
-    }
+    if (const ApertiumPair *pair = find(source, target))
+        pipelineFor(*pair).warmUp();
+}
+
+bool ApertiumTranslator::isReady(const QString &source, const QString &target) const {
+    const ApertiumPair *pair = find(source, target);
+    return pair && pipelineFor(*pair).isWarm();
 }
 
 TranslationOutcome ApertiumTranslator::translate(const QString &text,
@@ -184,9 +186,7 @@ TranslationOutcome ApertiumTranslator::translate(const QString &text,
             true);
     }
     QString error;
-    ApertiumPipeline *pipeline = pipelineFor(*pair, &error);
-    std::optional<QString> translation =
-        pipeline ? pipeline->translate(text, &error) : std::nullopt;
+    const std::optional<QString> translation = pipelineFor(*pair).translate(text, &error);
     if (!translation)
         return TranslationOutcome::failure(
             QStringLiteral("Translation into %1 failed: %2").arg(languageName(to), error), false);
@@ -201,19 +201,12 @@ ApertiumPipeline *ApertiumTranslator::runningPipeline(const QString &source,
     return found == m_pipelines.end() ? nullptr : found->second.get();
 }
 
-ApertiumPipeline *ApertiumTranslator::pipelineFor(const ApertiumPair &pair, QString *error) const {
+ApertiumPipeline &ApertiumTranslator::pipelineFor(const ApertiumPair &pair) const {
     const std::lock_guard lock(m_mutex);
     std::unique_ptr<ApertiumPipeline> &pipeline = m_pipelines[pair.modeFile];
-    if (!pipeline) {
-        std::optional<QList<QStringList>> programs =
-            ApertiumPipeline::programsOfMode(pair.modeFile, error);
-        if (!programs) {
-            m_pipelines.erase(pair.modeFile);
-            return nullptr;
-        }
-        pipeline = std::make_unique<ApertiumPipeline>(std::move(*programs));
-    }
-    return pipeline.get();
+    if (!pipeline)
+        pipeline = std::make_unique<ApertiumPipeline>(pair.modeFile);
+    return *pipeline;
 }
 
 } // namespace lexavo::server

@@ -39,8 +39,10 @@ public:
     bool supports(const QString &source, const QString &target) const;
     /// "Catalan, Galician and Spanish": the languages `source` can be translated into.
     QString targetsSentence(const QString &source) const;
-    /// Starts the pipeline of a direction without waiting for it to load.
+    /// Starts loading the pipeline of a direction; returns at once.
     void prepare(const QString &source, const QString &target) const;
+    /// Whether the direction's pipeline has loaded, so a translation takes milliseconds.
+    bool isReady(const QString &source, const QString &target) const;
 
     /// An absent source means English, the language this computer's speech engine hears.
     TranslationOutcome translate(const QString &text, const std::optional<QString> &source,
@@ -51,7 +53,7 @@ public:
 
 private:
     const ApertiumPair *find(const QString &source, const QString &target) const;
-    ApertiumPipeline *pipelineFor(const ApertiumPair &pair, QString *error) const;
+    ApertiumPipeline &pipelineFor(const ApertiumPair &pair) const;
 
     QList<ApertiumPair> m_pairs;
     mutable std::mutex m_mutex;

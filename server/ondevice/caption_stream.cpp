@@ -62,10 +62,10 @@ QStringList CaptionStream::sentenceWords(const QStringList &words, bool complete
     return sentence;
 }
 
-std::optional<QString> CaptionStream::translated(const QStringList &sentence) {
+std::optional<QString> CaptionStream::translated(const QStringList &sentence, bool final) {
     if (!m_translate || sentence.isEmpty())
         return std::nullopt;
-    return m_translate(sentence.join(QLatin1Char(' ')));
+    return m_translate(sentence.join(QLatin1Char(' ')), final);
 }
 
 std::optional<QByteArray> CaptionStream::hypothesis(const QStringList &words) {
@@ -75,7 +75,7 @@ std::optional<QByteArray> CaptionStream::hypothesis(const QStringList &words) {
     const QStringList sentence = sentenceWords(words, false);
     QJsonArray tokens;
     appendWords(tokens, sentence, false, english, false);
-    if (const std::optional<QString> translation = translated(sentence))
+    if (const std::optional<QString> translation = translated(sentence, false))
         appendWords(tokens, translation->split(QLatin1Char(' '), Qt::SkipEmptyParts), false,
                     m_language, true);
     return batch(tokens);
@@ -89,7 +89,7 @@ std::optional<QByteArray> CaptionStream::utteranceEnded(const QStringList &words
     const QStringList sentence = sentenceWords(words, true);
     QJsonArray tokens;
     appendWords(tokens, sentence, true, english, false);
-    if (const std::optional<QString> translation = translated(sentence))
+    if (const std::optional<QString> translation = translated(sentence, true))
         appendWords(tokens, translation->split(QLatin1Char(' '), Qt::SkipEmptyParts), true,
                     m_language, true);
     return batch(tokens);

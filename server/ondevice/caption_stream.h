@@ -16,8 +16,9 @@ namespace lexavo::server {
 /// batch also carries the translation of the same text, final and non-final alike.
 class CaptionStream {
 public:
-    /// Translates one English sentence, or gives nothing when it cannot.
-    using Translate = std::function<std::optional<QString>(const QString &sentence)>;
+    /// Translates one English sentence (`final` when it is complete), or gives nothing when it
+    /// cannot; it may skip a non-final one rather than hold up the captions.
+    using Translate = std::function<std::optional<QString>(const QString &sentence, bool final)>;
 
     void setTranslation(const QString &language, Translate translate);
 
@@ -31,7 +32,7 @@ public:
     static QStringList sentenceWords(const QStringList &words, bool complete);
 
 private:
-    std::optional<QString> translated(const QStringList &sentence);
+    std::optional<QString> translated(const QStringList &sentence, bool final);
 
     QStringList m_pending; ///< the non-final words the client shows now
     QString m_language;

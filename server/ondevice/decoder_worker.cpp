@@ -12,9 +12,9 @@ namespace {
 
 // Partial hypotheses go out a few times a second of audio, only when they changed.
 constexpr qsizetype partialEverySamples = SpeechDecoder::sampleRate / 5;
-// Behind by more than this, the worker skips partial hypotheses (they would be stale at once)
-// and catches up; utterance ends are never skipped.
-constexpr qsizetype catchUpBytes = SpeechDecoder::sampleRate;
+// Behind by more than this (2 s of audio), the worker skips partial hypotheses (they would be
+// stale at once) and catches up; utterance ends are never skipped.
+constexpr qsizetype catchUpBytes = 4 * SpeechDecoder::sampleRate;
 
 std::vector<int16_t> samplesOf(const QByteArray &pcm16) {
     std::vector<int16_t> samples(size_t(pcm16.size() / 2));
@@ -105,7 +105,7 @@ void DecoderWorker::run() {
                 captions.setTranslation({}, {});
             } else if (command->language == QLatin1String("en")) {
                 captions.setTranslation(command->language,
-                                        [](const QString &sentence) { return sentence; });
+                                        [](const QString &sentence, bool) { return sentence; });
             } else {
                 const QString language = command->language;
                 // Loading a pair takes a moment; it starts now, while the person begins to speak.
@@ -113,7 +113,10 @@ void DecoderWorker::run() {
                 captions.setTranslation(
                     language,
                     [translator = m_settings.translator,
-                     language](const QString &sentence) -> std::optional<QString> {
+                     language](const QString &sentence, bool final) -> std::optional<QString> {
+                        // Waiting for a pair to load would hold up the English captions.
+                        if (!final && !translator->isReady(QStringLiteral("en"), language))
+                            return std::nullopt;
                         const TranslationOutcome outcome =
                             translator->translate(sentence, QStringLiteral("en"), language);
                         return outcome.ok() ? std::optional(outcome.text) : std::nullopt;
