@@ -4,6 +4,7 @@
 #include "caption_stream.h"
 
 #include <QtEndian>
+#include <malloc.h>
 #include <vector>
 
 namespace lexavo::server {
@@ -130,10 +131,15 @@ void DecoderWorker::run() {
             m_oddByte.clear();
             m_samplesSincePartial = 0;
             send(captions.utteranceEnded(decoder->finish()));
+            // Everything heard is final now; clients ignore this, tools wait for it.
+            send(QByteArrayLiteral(R"({"finished":true})"));
             break;
         }
     }
-    decoder.reset(); // the model's memory goes back before the thread counts as finished
+    decoder.reset();
+    // The decoder's 100 MB sit in this thread's malloc arena; give them back to the system
+    // instead of keeping them for a thread that is about to end.
+    malloc_trim(0);
     m_finished = true;
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QElapsedTimer>
-#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -63,6 +62,12 @@ public:
             return f.message.value(QStringLiteral("status")) == QLatin1String("authenticated");
         });
     }
+    /// The server has made everything final after the end-of-audio frame.
+    bool finished() const {
+        return std::any_of(m_frames.cbegin(), m_frames.cend(), [](const Frame &f) {
+            return f.message.value(QStringLiteral("finished")).toBool();
+        });
+    }
     const QList<Frame> &frames() const { return m_frames; }
     QList<Frame> batches() const {
         QList<Frame> out;
@@ -94,11 +99,3 @@ private:
     QElapsedTimer m_clock;
     QList<Frame> m_frames;
 };
-
-// Speech spoken by espeak-ng at build time: 16 kHz mono signed 16-bit samples.
-inline QByteArray spokenFixture(const QString &name) {
-    QFile file(QStringLiteral(LEXAVO_SPEECH_DIR "/%1.raw").arg(name));
-    if (!file.open(QIODevice::ReadOnly))
-        qFatal("missing speech fixture %s", qPrintable(file.fileName()));
-    return file.readAll();
-}

@@ -9,6 +9,7 @@
 #include "transport/websocket_service.h"
 
 #include <QCommandLineParser>
+#include <QFile>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QSignalSpy>
@@ -33,6 +34,14 @@ QJsonObject sessionConfig(const QString &language, const QString &target) {
             {QStringLiteral("language_hints"), QJsonArray{language}},
             {QStringLiteral("enable_streaming_translation"), !target.isEmpty()},
             {QStringLiteral("translation"), translation}};
+}
+
+// Speech spoken by espeak-ng at build time: 16 kHz mono signed 16-bit samples.
+QByteArray spokenFixture(const QString &name) {
+    QFile file(QStringLiteral(LEXAVO_SPEECH_DIR "/%1.raw").arg(name));
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("missing speech fixture %s", qPrintable(file.fileName()));
+    return file.readAll();
 }
 
 int countOf(const QString &text, const QString &word) {
