@@ -68,17 +68,21 @@ std::optional<QString> CaptionStream::translated(const QStringList &sentence, bo
     return m_translate(sentence.join(QLatin1Char(' ')), final);
 }
 
+QByteArray CaptionStream::batchOf(const QStringList &words, bool final) {
+    const QStringList sentence = sentenceWords(words, final);
+    QJsonArray tokens;
+    appendWords(tokens, sentence, final, english, false);
+    if (const std::optional<QString> translation = translated(sentence, final))
+        appendWords(tokens, translation->split(QLatin1Char(' '), Qt::SkipEmptyParts), final,
+                    m_language, true);
+    return batch(tokens);
+}
+
 std::optional<QByteArray> CaptionStream::hypothesis(const QStringList &words) {
     if (words == m_pending)
         return std::nullopt;
     m_pending = words;
-    const QStringList sentence = sentenceWords(words, false);
-    QJsonArray tokens;
-    appendWords(tokens, sentence, false, english, false);
-    if (const std::optional<QString> translation = translated(sentence, false))
-        appendWords(tokens, translation->split(QLatin1Char(' '), Qt::SkipEmptyParts), false,
-                    m_language, true);
-    return batch(tokens);
+    return batchOf(words, false);
 }
 
 std::optional<QByteArray> CaptionStream::utteranceEnded(const QStringList &words) {
@@ -86,13 +90,7 @@ std::optional<QByteArray> CaptionStream::utteranceEnded(const QStringList &words
     m_pending.clear();
     if (words.isEmpty() && !showedPending)
         return std::nullopt;
-    const QStringList sentence = sentenceWords(words, true);
-    QJsonArray tokens;
-    appendWords(tokens, sentence, true, english, false);
-    if (const std::optional<QString> translation = translated(sentence, true))
-        appendWords(tokens, translation->split(QLatin1Char(' '), Qt::SkipEmptyParts), true,
-                    m_language, true);
-    return batch(tokens);
+    return batchOf(words, true);
 }
 
 } // namespace lexavo::server

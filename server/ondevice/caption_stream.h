@@ -32,6 +32,8 @@ public:
     static QStringList sentenceWords(const QStringList &words, bool complete);
 
 private:
+    /// The words (and their translation) as tokens: all final, or all the non-final set.
+    QByteArray batchOf(const QStringList &words, bool final);
     std::optional<QString> translated(const QStringList &sentence, bool final);
 
     QStringList m_pending; ///< the non-final words the client shows now

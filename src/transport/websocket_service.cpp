@@ -289,7 +289,7 @@ void WebSocketService::handleFrame(QByteArrayView frame) {
         scheduleReconnect();
         break;
     case ServerMessage::Kind::Warning:
-        publish(message.text);
+        publish(StatusReason::ServerWarning, message.text);
         break;
     case ServerMessage::Kind::Ignored:
         break;

@@ -3,7 +3,7 @@
 
 #include "api/api_routes.h"
 #include "backend_server.h"
-#include "domain/notification.h"
+#include "domain/session_status.h"
 #include "engine_client.h"
 #include "ondevice/on_device_engine.h"
 #include "transport/websocket_service.h"
@@ -159,8 +159,8 @@ private slots:
         QVERIFY2(client.finalText().isEmpty(), qPrintable(client.finalText()));
 
         client.endOfAudio();
-        QTRY_VERIFY_WITH_TIMEOUT(countOf(client.finalText(), QStringLiteral("football")) == 1,
-                                 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(client.finished(), 5000);
+        QCOMPARE(countOf(client.finalText(), QStringLiteral("football")), 1);
         const QJsonArray last = client.batches().last().message.value("tokens").toArray();
         QVERIFY(std::all_of(last.begin(), last.end(), [](const QJsonValue &t) {
             return t.toObject().value("is_final").toBool();
@@ -224,8 +224,9 @@ private slots:
         const auto warnings = [&statuses] {
             QStringList found;
             for (const QList<QVariant> &status : statuses) {
-                if (status.at(0).toString().contains(QStringLiteral("language limit")))
-                    found.append(status.at(0).toString());
+                const SessionStatus s = status.at(0).value<SessionStatus>();
+                if (s.reason == StatusReason::ServerWarning)
+                    found.append(s.text);
             }
             return found;
         };
@@ -234,7 +235,6 @@ private slots:
         QVERIFY2(warning.contains(QStringLiteral("English only")), qPrintable(warning));
         QVERIFY2(warning.contains(QStringLiteral("cannot translate English into Russian")),
                  qPrintable(warning));
-        QCOMPARE(classifyStatus(warning), NotificationKind::Warning);
 
         const QByteArray speech = spokenFixture(QStringLiteral("football"));
         for (qsizetype at = 0; at < speech.size(); at += 3200)
@@ -242,10 +242,9 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!tokens.isEmpty(), 10000);
         QCOMPARE(warnings().size(), 1);
         for (const QList<QVariant> &status : statuses) {
-            const QString text = status.at(0).toString();
-            QVERIFY2(!text.contains(QStringLiteral("reconnecting")) &&
-                         classifyStatus(text) != NotificationKind::Error,
-                     qPrintable(text));
+            const SessionStatus s = status.at(0).value<SessionStatus>();
+            QVERIFY2(s.reason != StatusReason::Reconnecting && s.kind() != NotificationKind::Error,
+                     qPrintable(s.text));
         }
         service.stop();
     }
