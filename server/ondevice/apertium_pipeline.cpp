@@ -1,6 +1,7 @@
 #include "apertium_pipeline.h"
 
-#include <QProcess>
+#include "apertium_mode.h"
+
 #include <cerrno>
 #include <csignal>
 #include <cstring>
@@ -25,10 +26,6 @@ void closeFd(int &fd) {
         ::close(fd);
         fd = -1;
     }
-}
-
-bool isReserved(char c) {
-    return c != '\0' && std::strchr("\\^$/<>@#[]{}*", c) != nullptr;
 }
 
 // Starts one program of the chain reading `input` and writing `output`; both are closed here.
@@ -74,40 +71,6 @@ pid_t spawnProgram(const QStringList &program, int input, int output, int errors
 
 } // namespace
 
-QByteArray escapeForApertium(const QString &text) {
-    const QByteArray utf8 = text.toUtf8();
-    QByteArray escaped;
-    escaped.reserve(utf8.size() + 16);
-    for (const char c : utf8) {
-        if (c == '\0')
-            continue; // it would end the text early
-        if (isReserved(c))
-            escaped.append('\\');
-        escaped.append(c);
-    }
-    return escaped;
-}
-
-QString cleanApertiumOutput(const QByteArray &output) {
-    QByteArray plain;
-    plain.reserve(output.size());
-    for (qsizetype i = 0; i < output.size(); ++i) {
-        const char c = output.at(i);
-        if (c == '\\' && i + 1 < output.size()) {
-            plain.append(output.at(++i));
-            continue;
-        }
-        // Marks of words the generator could not inflect (#), left untranslated (@) or unknown (*).
-        if (c == '#' || c == '@' || c == '*')
-            continue;
-        plain.append(c);
-    }
-    return QString::fromUtf8(plain).simplified();
-}
-
-ApertiumPipeline::ApertiumPipeline(QList<QStringList> programs)
-    : m_programs(std::move(programs)) {}
-
 ApertiumPipeline::ApertiumPipeline(const QString &modeFile)
     : m_modeFile(modeFile) {}
 
@@ -128,76 +91,6 @@ void ApertiumPipeline::warmUp() {
             translate(QStringLiteral("Hello."), &error);
         });
     }
-}
-
-std::optional<QList<QStringList>> ApertiumPipeline::programsOfMode(const QString &modeFile,
-                                                                   QString *error) {
-    QProcess rewrite;
-    rewrite.start(QStringLiteral("apertium-wblank-mode"), {QStringLiteral("-z"), modeFile});
-    if (!rewrite.waitForFinished(10000) || rewrite.exitStatus() != QProcess::NormalExit ||
-        rewrite.exitCode() != 0) {
-        *error = QStringLiteral("apertium-wblank-mode cannot read %1").arg(modeFile);
-        return std::nullopt;
-    }
-    std::optional<QList<QStringList>> programs =
-        parsePipeline(QString::fromUtf8(rewrite.readAllStandardOutput()));
-    if (!programs)
-        *error = QStringLiteral("%1 is not a plain pipeline").arg(modeFile);
-    return programs;
-}
-
-std::optional<QList<QStringList>> ApertiumPipeline::parsePipeline(const QString &script) {
-    QList<QStringList> programs;
-    QStringList words;
-    QString word;
-    bool inWord = false;
-    const auto endWord = [&] {
-        if (inWord)
-            words.append(word);
-        word.clear();
-        inWord = false;
-    };
-    const auto endProgram = [&] {
-        endWord();
-        if (words.isEmpty())
-            return false;
-        programs.append(words);
-        words.clear();
-        return true;
-    };
-    for (qsizetype i = 0; i < script.size(); ++i) {
-        const QChar c = script.at(i);
-        const QChar next = i + 1 < script.size() ? script.at(i + 1) : QChar();
-        if (c == QLatin1Char('\'')) {
-            const qsizetype close = script.indexOf(QLatin1Char('\''), i + 1);
-            if (close < 0)
-                return std::nullopt;
-            word += script.mid(i + 1, close - i - 1);
-            inWord = true;
-            i = close;
-        } else if (c.isSpace()) {
-            endWord();
-        } else if (c == QLatin1Char('|')) {
-            if (!endProgram())
-                return std::nullopt;
-        } else if (c == QLatin1Char('$') && !inWord &&
-                   (next == QLatin1Char('1') || next == QLatin1Char('2'))) {
-            // $1: the generator's option; -n leaves unknown words unmarked. $2: the tagger's, none.
-            if (next == QLatin1Char('1')) {
-                word = QStringLiteral("-n");
-                inWord = true;
-            }
-            ++i;
-        } else if (QStringLiteral("\"`;&<>(){}\\$*?").contains(c)) {
-            return std::nullopt;
-        } else {
-            word += c;
-            inWord = true;
-        }
-    }
-    if (!endProgram())
-        return std::nullopt;
-    return programs;
 }
 
 std::optional<QString> ApertiumPipeline::translate(const QString &text, QString *error) {

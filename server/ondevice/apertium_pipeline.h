@@ -18,20 +18,11 @@ namespace lexavo::server {
 /// chain a few milliseconds. Thread-safe; texts are translated one after another.
 class ApertiumPipeline {
 public:
-    /// `programs`: each program of the chain with its arguments, first to last.
-    explicit ApertiumPipeline(QList<QStringList> programs);
     /// The chain of a mode file, read when the pipeline first starts.
     explicit ApertiumPipeline(const QString &modeFile);
     ~ApertiumPipeline();
     ApertiumPipeline(const ApertiumPipeline &) = delete;
     ApertiumPipeline &operator=(const ApertiumPipeline &) = delete;
-
-    /// The chain of a mode file in null-flush mode, as `apertium-wblank-mode -z` writes it.
-    static std::optional<QList<QStringList>> programsOfMode(const QString &modeFile,
-                                                            QString *error);
-    /// Splits a mode's shell pipeline into programs and arguments. Only what mode files use is
-    /// understood (words, single quotes, "|", $1 for the generator option, $2 for the tagger's).
-    static std::optional<QList<QStringList>> parsePipeline(const QString &script);
 
     /// Starts the programs and has them translate a first text on a thread of its own, so that
     /// the loading is done before the first real text arrives. Returns at once.
@@ -44,7 +35,6 @@ public:
 
     /// Process ids of the running chain (empty when stopped).
     std::vector<pid_t> processIds() const;
-    void setTimeout(std::chrono::milliseconds timeout) { m_timeout = timeout; }
 
 private:
     enum class Exchange { Answered, Died, TimedOut };
@@ -62,12 +52,8 @@ private:
     std::vector<pid_t> m_pids;
     int m_input = -1;  ///< our end of the first program's standard input
     int m_output = -1; ///< our end of the last program's standard output
-    std::chrono::milliseconds m_timeout{15000};
+    /// Loading takes seconds on a busy computer; a sentence, milliseconds.
+    const std::chrono::milliseconds m_timeout{15000};
 };
-
-/// Apertium's stream format reserves a few characters; a text is escaped before it goes in and
-/// the translation is cleaned of the marks the generator leaves.
-QByteArray escapeForApertium(const QString &text);
-QString cleanApertiumOutput(const QByteArray &output);
 
 } // namespace lexavo::server

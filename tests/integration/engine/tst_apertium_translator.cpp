@@ -1,5 +1,6 @@
 // Apertium pipelines kept running: real programs from the installed pairs.
 
+#include "apertium_mode.h"
 #include "apertium_pipeline.h"
 #include "apertium_translator.h"
 
@@ -36,7 +37,7 @@ private slots:
     void parsesModePipelines() {
         QFETCH(QString, script);
         QFETCH(QList<QStringList>, programs);
-        const std::optional<QList<QStringList>> parsed = ApertiumPipeline::parsePipeline(script);
+        const std::optional<QList<QStringList>> parsed = parsePipeline(script);
         QCOMPARE(parsed.value_or(QList<QStringList>{}), programs);
     }
 
