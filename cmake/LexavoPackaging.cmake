@@ -30,6 +30,9 @@ set(LEXAVO_ENGINE_DATA_PACKAGES
   apertium
   apertium-eng-spa
   apertium-eng-cat
+  apertium-en-gl
+  apertium-eo-en
+  apertium-hbs-eng
 )
 # Native Wayland windows; without it Qt runs through XWayland.
 set(LEXAVO_RUNTIME_RECOMMENDS qt6-wayland ${LEXAVO_ENGINE_DATA_PACKAGES})
