@@ -104,13 +104,16 @@ std::optional<QString> ApertiumPipeline::translate(const QString &text, QString 
             return std::nullopt;
         QByteArray answer;
         Exchange outcome = exchangeLocked(request, &answer);
-        // A chain with one program gone answers with what the rest flush on their way out.
-        if (outcome == Exchange::Answered && oneEndedLocked())
+        const QString translation = cleanApertiumOutput(answer);
+        // A chain with one program gone answers with what the rest flush on their way out,
+        // nothing, possibly before the dead program can be seen to have ended.
+        const bool lostText = translation.isEmpty() && !text.trimmed().isEmpty() && attempt == 0;
+        if (outcome == Exchange::Answered && (lostText || oneEndedLocked()))
             outcome = Exchange::Died;
         switch (outcome) {
         case Exchange::Answered:
             m_warm = true;
-            return cleanApertiumOutput(answer);
+            return translation;
         case Exchange::TimedOut:
             stopLocked();
             *error = QStringLiteral("The translation did not finish in time.");
