@@ -1,31 +1,16 @@
-#include "app/qml/workspace_session.h"
-#include "backend/backend_url.h"
+#include "app/qml/application_context.h"
+#include "app/qml/qml_modules.h"
 #include "backend/identity/auth_service.h"
-#include "backend/identity/identity_wiring.h"
-#include "backend/profile/profile_service.h"
-#include "backend/shared_network_access.h"
-#include "backend/translate_service.h"
-#include "backend/update/appcast_updater.h"
-#include "backend/update/update_service.h"
-#include "domain/deployment_config.h"
-#include "session/desktop_services.h"
-#include "session/json_preference_store.h"
-#include "session/transcription_view_model.h"
+#include "desktop_application.h"
 #include "single_instance.h"
-#include "transport/audio/audio_capture_starter.h"
-#include "transport/websocket_service.h"
 #include "views/plex_fonts.h"
 #include "window_snapshot.h"
 
 #include <QCommandLineParser>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
-#include <QtQml/qqmlextensionplugin.h>
 #include <cstdio>
 #include <optional>
-
-Q_IMPORT_QML_PLUGIN(LexavoPlugin)
-Q_IMPORT_QML_PLUGIN(Lexavo_AppPlugin)
 
 namespace {
 
@@ -85,46 +70,20 @@ int main(int argc, char *argv[]) {
     lexavo::registerPlexFonts();
 
     // A preview or a demo starts from the user's settings but keeps its changes to itself.
-    lexavo::JsonPreferenceStore store(lexavo::JsonPreferenceStore::defaultFilePath(),
-                                      standalone ? lexavo::JsonPreferenceStore::Access::ReadOnly
-                                                 : lexavo::JsonPreferenceStore::Access::ReadWrite);
-    const lexavo::DeploymentConfig deployment = lexavo::DeploymentConfig::fromEnvironment();
-    QNetworkAccessManager &network = lexavo::sharedNetworkAccessManager();
-    const auto openUrl = [](const QUrl &url) {
-        return lexavo::DesktopServices::system().openUrl(url);
-    };
-
-    // The one identity of the process, kept for its whole life.
-    lexavo::AuthService *auth = lexavo::makeAuthService(deployment, openUrl, &network, &app);
-    auth->setPresenterCheck([] { return !QGuiApplication::topLevelWindows().isEmpty(); });
+    lexavo::DesktopApplication application({options.isSet(demo), standalone});
+    lexavo::AuthService *auth = application.auth();
     if (instance && !instance->listen([auth](const QUrl &url) { auth->handleOpenedUrl(url); }))
         reportAlone(instance->errorString());
     for (const QUrl &url : openedUrls)
         auth->handleOpenedUrl(url);
-
-    lexavo::TranscriptionViewModel::setServicesFactory([&store, &deployment, &network, auth] {
-        lexavo::SessionServices services;
-        services.store = &store;
-        services.socket = std::make_unique<lexavo::WebSocketService>(
-            deployment.backendUrl(), services.timing, lexavo::makeAudioCaptureStarter());
-        services.translator =
-            std::make_unique<lexavo::TranslateService>(lexavo::backendBaseURL(), services.timing);
-        services.profiles = lexavo::makeProfileService(deployment, auth, &network);
-        return services;
-    });
-    lexavo::WorkspaceSession::setUpdateServiceFactory([&deployment, &network, openUrl] {
-        auto *updater = new lexavo::AppcastUpdater(
-            deployment.updateFeedUrl(), QCoreApplication::applicationVersion(), &network);
-        return std::make_unique<lexavo::UpdateService>(updater, lexavo::Timing{}, openUrl);
-    });
 
     QQmlApplicationEngine engine;
     engine.addImportPath(QStringLiteral("qrc:/")); // where the modules' qmldir files live
     QObject::connect(
         &engine, &QQmlApplicationEngine::objectCreationFailed, &app,
         [] { QCoreApplication::exit(1); }, Qt::QueuedConnection);
-    engine.setInitialProperties({{QStringLiteral("auth"), QVariant::fromValue(auth)},
-                                 {QStringLiteral("demo"), options.isSet(demo)}});
+    engine.setInitialProperties(
+        {{QStringLiteral("context"), QVariant::fromValue(application.context())}});
     engine.load(QUrl(QStringLiteral("qrc:/Lexavo/App/AppWindow.qml")));
     if (preview)
         lexavo::scheduleWindowSnapshot(engine, options.value(screenshot), 2500);

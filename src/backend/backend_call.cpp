@@ -1,7 +1,5 @@
 #include "backend_call.h"
 
-#include "shared_network_access.h"
-
 #include <QNetworkAccessManager>
 #include <QNetworkRequest>
 
@@ -34,12 +32,14 @@ bool isConnectionError(QNetworkReply::NetworkError error) {
 
 } // namespace
 
-BackendCall::BackendCall(QUrl url, BackendEndpoint endpoint, QByteArray body, bool retryAllowed,
-                         Millis retryWait, ProviderSource providers, Done done, QObject *parent)
+BackendCall::BackendCall(QUrl url, BackendEndpoint endpoint, QByteArray body,
+                         QNetworkAccessManager *network, bool retryAllowed, Millis retryWait,
+                         ProviderSource providers, Done done, QObject *parent)
     : QObject(parent)
     , m_url(std::move(url))
     , m_endpoint(std::move(endpoint))
     , m_body(std::move(body))
+    , m_network(network)
     , m_retryAllowed(retryAllowed)
     , m_providers(std::move(providers))
     , m_done(std::move(done)) {
@@ -113,7 +113,7 @@ void BackendCall::send(const std::optional<QString> &token) {
         request.setRawHeader("Authorization", "Bearer " + token->toLatin1());
     request.setTransferTimeout(int(m_endpoint.timeout.count()));
 
-    QNetworkReply *reply = sharedNetworkAccessManager().post(request, m_body);
+    QNetworkReply *reply = m_network->post(request, m_body);
     reply->setParent(this); // deleting the call aborts its exchange
     m_reply = reply;
     connect(reply, &QNetworkReply::finished, this, [this, reply] { judge(reply); });

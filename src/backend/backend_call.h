@@ -10,6 +10,8 @@
 #include <QUrl>
 #include <functional>
 
+class QNetworkAccessManager;
+
 namespace lexavo {
 
 /// One call to a backend endpoint: up to two exchanges when the first is refused with 429.
@@ -21,8 +23,9 @@ public:
     /// The provider in charge at the moment an exchange starts; read again for the retry.
     using ProviderSource = std::function<TokenProvider()>;
 
-    BackendCall(QUrl url, BackendEndpoint endpoint, QByteArray body, bool retryAllowed,
-                Millis retryWait, ProviderSource providers, Done done, QObject *parent);
+    BackendCall(QUrl url, BackendEndpoint endpoint, QByteArray body, QNetworkAccessManager *network,
+                bool retryAllowed, Millis retryWait, ProviderSource providers, Done done,
+                QObject *parent);
 
     /// Starts the first exchange; `done` runs later, once, on this thread.
     void start();
@@ -42,6 +45,7 @@ private:
     QUrl m_url;
     BackendEndpoint m_endpoint;
     QByteArray m_body;
+    QNetworkAccessManager *m_network;
     bool m_retryAllowed;
     ProviderSource m_providers;
     Done m_done;

@@ -6,16 +6,18 @@
 
 namespace lexavo {
 
-BackendClient::BackendClient(const QUrl &baseUrl, Millis rateLimitRetry, QObject *parent)
+BackendClient::BackendClient(const QUrl &baseUrl, QNetworkAccessManager *network,
+                             Millis rateLimitRetry, QObject *parent)
     : QObject(parent)
     , m_baseUrl(acceptableBackendOrigin(baseUrl))
+    , m_network(network)
     , m_rateLimitRetry(rateLimitRetry) {}
 
 BackendCall *BackendClient::post(const BackendEndpoint &endpoint, const QJsonObject &body,
                                  bool retryAllowed, BackendCall::Done done) {
     const QUrl url = m_baseUrl.isValid() ? endpointURL(m_baseUrl, endpoint.path) : QUrl();
     auto *call = new BackendCall(
-        url, endpoint, QJsonDocument(body).toJson(QJsonDocument::Compact), retryAllowed,
+        url, endpoint, QJsonDocument(body).toJson(QJsonDocument::Compact), m_network, retryAllowed,
         m_rateLimitRetry, [this] { return m_tokenProvider; }, std::move(done), this);
     // Started from the event loop so that no answer ever arrives inside the caller's call.
     QMetaObject::invokeMethod(call, &BackendCall::start, Qt::QueuedConnection);

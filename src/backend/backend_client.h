@@ -13,7 +13,9 @@ class BackendClient : public QObject {
     Q_OBJECT
 public:
     /// `baseUrl` is narrowed to an acceptable origin; an unacceptable one fails every call.
-    explicit BackendClient(const QUrl &baseUrl, Millis rateLimitRetry, QObject *parent = nullptr);
+    /// Requests go through `network`, which outlives the client.
+    BackendClient(const QUrl &baseUrl, QNetworkAccessManager *network, Millis rateLimitRetry,
+                  QObject *parent = nullptr);
 
     /// Asked once per exchange; replacing it leaves calls in flight alone until they retry.
     void setTokenProvider(TokenProvider provider) { m_tokenProvider = std::move(provider); }
@@ -25,6 +27,7 @@ public:
 
 private:
     QUrl m_baseUrl;
+    QNetworkAccessManager *m_network;
     Millis m_rateLimitRetry;
     TokenProvider m_tokenProvider;
 };

@@ -13,12 +13,6 @@ bool isLoopbackHost(const QString &host) {
     return !address.isNull() && address.isLoopback();
 }
 
-QUrl backendBaseURL() {
-    static const QUrl base =
-        acceptableBackendOrigin(DeploymentConfig::fromEnvironment().backendUrl());
-    return base;
-}
-
 QUrl acceptableBackendOrigin(const QUrl &configured) {
     if (!configured.isValid() || configured.host().isEmpty() || !configured.userInfo().isEmpty())
         return {};
@@ -39,10 +33,6 @@ QUrl endpointURL(const QUrl &base, const QString &path) {
     url.setQuery(QString());
     url.setFragment(QString());
     return url;
-}
-
-QUrl endpointURL(const QString &path) {
-    return endpointURL(backendBaseURL(), path);
 }
 
 } // namespace lexavo

@@ -5,10 +5,6 @@
 
 namespace lexavo {
 
-/// The backend origin the deployment names (https, or http on a loopback host), or an
-/// invalid URL when it names none or an unacceptable one. Read once per process.
-QUrl backendBaseURL();
-
 /// The origin (scheme, host, port) of `configured` when it may carry ID tokens, else an
 /// invalid URL: https anywhere, plain http only to this machine.
 QUrl acceptableBackendOrigin(const QUrl &configured);
@@ -19,7 +15,5 @@ bool isLoopbackHost(const QString &host);
 
 /// `path` on `base`, replacing any path and query the base has; a missing leading "/" is added.
 QUrl endpointURL(const QUrl &base, const QString &path);
-/// `path` on `backendBaseURL()`.
-QUrl endpointURL(const QString &path);
 
 } // namespace lexavo

@@ -4,9 +4,10 @@
 
 namespace lexavo {
 
-TranslateService::TranslateService(const QUrl &baseUrl, const Timing &timing, QObject *parent)
+TranslateService::TranslateService(const QUrl &baseUrl, QNetworkAccessManager *network,
+                                   const Timing &timing, QObject *parent)
     : QObject(parent)
-    , m_client(baseUrl, timing.rateLimitRetry) {}
+    , m_client(baseUrl, network, timing.rateLimitRetry) {}
 
 void TranslateService::translate(const QString &text, const QString &sourceLanguage,
                                  const QString &targetLanguage, TextCallback done) {

@@ -14,8 +14,8 @@ namespace lexavo {
 class TranslateService : public QObject, public Translator {
     Q_OBJECT
 public:
-    explicit TranslateService(const QUrl &baseUrl, const Timing &timing = {},
-                              QObject *parent = nullptr);
+    TranslateService(const QUrl &baseUrl, QNetworkAccessManager *network, const Timing &timing = {},
+                     QObject *parent = nullptr);
 
     /// An empty `sourceLanguage` or "auto" lets the backend detect the language.
     void translate(const QString &text, const QString &sourceLanguage,

@@ -20,14 +20,21 @@ struct AuthUser {
     bool operator==(const AuthUser &) const = default;
 };
 
-/// What the session needs of the authentication state holder.
-class AuthStateHolder {
+/// What the session and the views need of the authentication state holder.
+class AuthStateHolder : public QObject {
+    Q_OBJECT
 public:
-    virtual ~AuthStateHolder() = default;
+    using QObject::QObject;
     /// The signed-in user, or nothing in every other state.
     virtual std::optional<AuthUser> signedInUser() const = 0;
     /// A current ID token for the signed-in user; calls back once on the main thread.
     virtual void fetchIdToken(bool forceRefresh, TextCallback done) = 0;
+    /// Ends the signed-in state.
+    Q_INVOKABLE virtual void signOut() = 0;
+
+signals:
+    /// Who is signed in, or whether anyone is, may have changed.
+    void stateChanged();
 };
 
 } // namespace lexavo

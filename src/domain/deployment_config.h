@@ -2,6 +2,7 @@
 
 #include "google_service_info.h"
 
+#include <QObject>
 #include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
@@ -11,6 +12,13 @@ namespace lexavo {
 
 /// The four ways to reach support; texts as deployed, made into links where they are used.
 struct SupportContacts {
+    Q_GADGET
+    Q_PROPERTY(QString phone MEMBER phone)
+    Q_PROPERTY(QString bookingPage MEMBER bookingPage)
+    Q_PROPERTY(QString communityChat MEMBER communityChat)
+    Q_PROPERTY(QString email MEMBER email)
+
+public:
     QString phone;         ///< a tel: link
     QString bookingPage;   ///< https page to book a call
     QString communityChat; ///< https invitation to the chat group

@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QVariantList>
+#include <QtQmlIntegration/qqmlintegration.h>
 
 namespace lexavo {
 
@@ -12,6 +13,7 @@ class SessionSettings;
 /// and the choice itself. Shared by the sidebar and the window toolbar.
 class ChoiceList : public QObject {
     Q_OBJECT
+    QML_ELEMENT
     Q_MOC_INCLUDE("session/session_settings.h")
     Q_PROPERTY(Kind kind READ kind WRITE setKind NOTIFY kindChanged)
     Q_PROPERTY(

@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QtQmlIntegration/qqmlintegration.h>
 
 namespace lexavo {
 
@@ -12,6 +13,7 @@ class SessionSettings;
 /// is open. The settings change only on `save`; every other way out drops the drafts.
 class ContextSheetDraft : public QObject {
     Q_OBJECT
+    QML_ELEMENT
     Q_MOC_INCLUDE("session/session_settings.h")
     Q_PROPERTY(
         lexavo::SessionSettings *settings READ settings WRITE setSettings NOTIFY settingsChanged)

@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QStringList>
 #include <QVariant>
+#include <QtQmlIntegration/qqmlintegration.h>
 
 namespace lexavo {
 
@@ -10,6 +11,8 @@ namespace lexavo {
 /// language labels it shares with the transcription pane.
 class DictionaryPanelRules : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
 
 public:
     using QObject::QObject;

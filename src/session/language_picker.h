@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QStringList>
 #include <QVariantList>
+#include <QtQmlIntegration/qqmlintegration.h>
 
 namespace lexavo {
 
@@ -17,6 +18,7 @@ class SessionSettings;
 /// `confirmSelection`.
 class LanguagePicker : public QAbstractListModel {
     Q_OBJECT
+    QML_ELEMENT
     Q_MOC_INCLUDE("session/session_settings.h")
     Q_PROPERTY(Mode mode READ mode WRITE setMode NOTIFY modeChanged)
     Q_PROPERTY(

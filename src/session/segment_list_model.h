@@ -3,6 +3,7 @@
 #include "domain/transcript_segment.h"
 
 #include <QAbstractListModel>
+#include <QtQmlIntegration/qqmlintegration.h>
 
 namespace lexavo {
 
@@ -11,6 +12,8 @@ namespace lexavo {
 /// selection inside them).
 class SegmentListModel : public QAbstractListModel {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Segment lists belong to a TranscriptionViewModel.")
     Q_PROPERTY(int count READ count NOTIFY countChanged)
 public:
     enum Role {

@@ -4,6 +4,7 @@
 
 #include <QObject>
 #include <QStringList>
+#include <QtQmlIntegration/qqmlintegration.h>
 #include <optional>
 
 namespace lexavo {
@@ -16,35 +17,49 @@ enum class ColorScheme { Light = 1, Dark = 2 };
 /// writes its key to the store at once, even when the value did not change.
 class SessionSettings : public QObject {
     Q_OBJECT
-    Q_PROPERTY(bool sortNewestFirst READ sortNewestFirst WRITE setSortNewestFirst NOTIFY sortNewestFirstChanged)
-    Q_PROPERTY(QStringList transcriptionLanguages READ transcriptionLanguages WRITE setTranscriptionLanguages NOTIFY transcriptionLanguagesChanged)
-    Q_PROPERTY(QString translationLanguage READ translationLanguage WRITE setTranslationLanguage NOTIFY translationLanguageChanged)
-    Q_PROPERTY(QString customContext READ customContext WRITE setCustomContext NOTIFY customContextChanged)
-    Q_PROPERTY(QString translationPrompt READ translationPrompt WRITE setTranslationPrompt NOTIFY translationPromptChanged)
-    Q_PROPERTY(QString audioSource READ audioSourceRaw WRITE setAudioSourceRaw NOTIFY audioSourceChanged)
+    QML_ELEMENT
+    QML_UNCREATABLE("Settings belong to a TranscriptionViewModel.")
+    Q_PROPERTY(bool sortNewestFirst READ sortNewestFirst WRITE setSortNewestFirst NOTIFY
+                   sortNewestFirstChanged)
+    Q_PROPERTY(QStringList transcriptionLanguages READ transcriptionLanguages WRITE
+                   setTranscriptionLanguages NOTIFY transcriptionLanguagesChanged)
+    Q_PROPERTY(QString translationLanguage READ translationLanguage WRITE setTranslationLanguage
+                   NOTIFY translationLanguageChanged)
+    Q_PROPERTY(
+        QString customContext READ customContext WRITE setCustomContext NOTIFY customContextChanged)
+    Q_PROPERTY(QString translationPrompt READ translationPrompt WRITE setTranslationPrompt NOTIFY
+                   translationPromptChanged)
+    Q_PROPERTY(
+        QString audioSource READ audioSourceRaw WRITE setAudioSourceRaw NOTIFY audioSourceChanged)
     Q_PROPERTY(QString model READ modelRaw WRITE setModelRaw NOTIFY modelChanged)
     Q_PROPERTY(QString context READ contextRaw WRITE setContextRaw NOTIFY contextChanged)
     Q_PROPERTY(bool showNotepad READ showNotepad WRITE setShowNotepad NOTIFY showNotepadChanged)
-    Q_PROPERTY(bool showTranslationPanel READ showTranslationPanel WRITE setShowTranslationPanel NOTIFY showTranslationPanelChanged)
+    Q_PROPERTY(bool showTranslationPanel READ showTranslationPanel WRITE setShowTranslationPanel
+                   NOTIFY showTranslationPanelChanged)
     Q_PROPERTY(double fontSize READ fontSize WRITE setFontSize NOTIFY fontSizeChanged)
     Q_PROPERTY(QString notepadText READ notepadText WRITE setNotepadText NOTIFY notepadTextChanged)
     /// 0 follows the system, 1 light, 2 dark.
-    Q_PROPERTY(int preferredColorScheme READ preferredColorSchemeCode WRITE setPreferredColorSchemeCode NOTIFY preferredColorSchemeChanged)
+    Q_PROPERTY(int preferredColorScheme READ preferredColorSchemeCode WRITE
+                   setPreferredColorSchemeCode NOTIFY preferredColorSchemeChanged)
 
 public:
     static inline const QString sortNewestFirstKey = QStringLiteral("settings.sortNewestFirst");
-    static inline const QString transcriptionLanguagesKey = QStringLiteral("settings.transcriptionLanguages");
-    static inline const QString translationLanguageKey = QStringLiteral("settings.translationLanguage");
+    static inline const QString transcriptionLanguagesKey =
+        QStringLiteral("settings.transcriptionLanguages");
+    static inline const QString translationLanguageKey =
+        QStringLiteral("settings.translationLanguage");
     static inline const QString customContextKey = QStringLiteral("settings.customContext");
     static inline const QString translationPromptKey = QStringLiteral("settings.translationPrompt");
     static inline const QString audioSourceKey = QStringLiteral("settings.audioSource");
     static inline const QString modelKey = QStringLiteral("settings.model");
     static inline const QString contextKey = QStringLiteral("settings.context");
     static inline const QString showNotepadKey = QStringLiteral("settings.showNotepad");
-    static inline const QString showTranslationPanelKey = QStringLiteral("settings.showTranslationPanel");
+    static inline const QString showTranslationPanelKey =
+        QStringLiteral("settings.showTranslationPanel");
     static inline const QString fontSizeKey = QStringLiteral("settings.fontSize");
     static inline const QString notepadTextKey = QStringLiteral("settings.notepadText");
-    static inline const QString preferredColorSchemeKey = QStringLiteral("settings.preferredColorScheme");
+    static inline const QString preferredColorSchemeKey =
+        QStringLiteral("settings.preferredColorScheme");
 
     explicit SessionSettings(PreferenceStore &store, QObject *parent = nullptr);
 

@@ -59,27 +59,15 @@ void SidebarModel::setSettings(SessionSettings *settings) {
     emit themeChanged();
 }
 
-void SidebarModel::setAuthObject(QObject *auth) {
-    if (auth == m_authObject)
-        return;
-    disconnect(m_authConnection);
-    m_authObject = auth;
-    m_auth = dynamic_cast<AuthStateHolder *>(auth);
-    if (auth) {
-        const QMetaObject *meta = auth->metaObject();
-        const int signal = meta->indexOfSignal("stateChanged()");
-        if (signal >= 0) {
-            m_authConnection =
-                connect(auth, meta->method(signal), this,
-                        metaObject()->method(metaObject()->indexOfMethod("refreshAccount()")));
-        }
-    }
-    emit authChanged();
-    refreshAccount();
-}
-
 void SidebarModel::setAuth(AuthStateHolder *auth) {
+    if (auth == m_auth)
+        return;
+    if (m_auth)
+        disconnect(m_auth, nullptr, this, nullptr);
     m_auth = auth;
+    if (m_auth)
+        connect(m_auth, &AuthStateHolder::stateChanged, this, &SidebarModel::refreshAccount);
+    emit authChanged();
     refreshAccount();
 }
 
@@ -150,8 +138,8 @@ void SidebarModel::chooseAudioSource(const QString &id) {
 }
 
 void SidebarModel::logOut() {
-    if (m_authObject)
-        QMetaObject::invokeMethod(m_authObject, "signOut");
+    if (m_auth)
+        m_auth->signOut();
 }
 
 } // namespace lexavo

@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QVariantList>
+#include <QtQmlIntegration/qqmlintegration.h>
 #include <optional>
 
 namespace lexavo {
@@ -17,13 +18,13 @@ class SessionSettings;
 /// sidebar is made.
 class SidebarModel : public QObject {
     Q_OBJECT
+    QML_ELEMENT
     Q_MOC_INCLUDE("session/session_settings.h")
     Q_MOC_INCLUDE("session/choice_list.h")
     Q_PROPERTY(
         lexavo::SessionSettings *settings READ settings WRITE setSettings NOTIFY settingsChanged)
-    /// The sign-in state holder; any object that is an AuthStateHolder. Its `stateChanged()`
-    /// signal, when it has one, refreshes the header.
-    Q_PROPERTY(QObject *auth READ authObject WRITE setAuthObject NOTIFY authChanged)
+    /// The sign-in state holder: the header shows its user, log-out signs it out.
+    Q_PROPERTY(lexavo::AuthStateHolder *auth READ auth WRITE setAuth NOTIFY authChanged)
     Q_PROPERTY(QString accountName READ accountName NOTIFY accountChanged)
     Q_PROPERTY(QString accountInitial READ accountInitial NOTIFY accountChanged)
 
@@ -58,9 +59,7 @@ public:
 
     SessionSettings *settings() const { return m_settings; }
     void setSettings(SessionSettings *settings);
-    QObject *authObject() const { return m_authObject; }
-    void setAuthObject(QObject *auth);
-    /// For holders that are not QObjects; `refreshAccount` re-reads it.
+    AuthStateHolder *auth() const { return m_auth; }
     void setAuth(AuthStateHolder *auth);
     QString accountName() const { return m_accountName; }
     QString accountInitial() const { return initialFor(m_accountName); }
@@ -85,7 +84,7 @@ public:
     QString themeTitle() const;
     QString themeIcon() const;
 
-    Q_INVOKABLE void refreshAccount();
+    void refreshAccount();
     /// Stores the opposite of the scheme in effect; it never goes back to following the system.
     Q_INVOKABLE void toggleTheme();
     /// Flips the notes pane, storing the new value.
@@ -108,9 +107,7 @@ signals:
 private:
     QPointer<SessionSettings> m_settings;
     QList<QMetaObject::Connection> m_settingsConnections;
-    QPointer<QObject> m_authObject;
-    QMetaObject::Connection m_authConnection;
-    AuthStateHolder *m_auth = nullptr;
+    QPointer<AuthStateHolder> m_auth;
     QString m_accountName = QStringLiteral("User");
     bool m_showSupport = false;
     bool m_showModelPopover = false;

@@ -20,7 +20,7 @@ QVariantMap entry(const QString &symbol, const QString &title, const QString &ti
 } // namespace
 
 SupportPopover::SupportPopover(QObject *parent)
-    : SupportPopover(deployedContacts(), DesktopServices::system(), parent) {}
+    : SupportPopover({}, DesktopServices::system(), parent) {}
 
 SupportPopover::SupportPopover(const SupportContacts &contacts, DesktopServices &services,
                                QObject *parent)
@@ -28,10 +28,11 @@ SupportPopover::SupportPopover(const SupportContacts &contacts, DesktopServices 
     , m_services(services)
     , m_contacts(contacts) {}
 
-const SupportContacts &SupportPopover::deployedContacts() {
-    // Read once: the files do not change while the application runs.
-    static const SupportContacts contacts = DeploymentConfig::fromEnvironment().support();
-    return contacts;
+void SupportPopover::setContacts(const SupportContacts &contacts) {
+    if (m_contacts == contacts)
+        return;
+    m_contacts = contacts;
+    emit entriesChanged();
 }
 
 void SupportPopover::setPhoneLink(const QString &link) {

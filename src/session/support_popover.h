@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QString>
 #include <QVariantList>
+#include <QtQmlIntegration/qqmlintegration.h>
 
 namespace lexavo {
 
@@ -14,6 +15,10 @@ class DesktopServices;
 /// dismissed, whatever its action did.
 class SupportPopover : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    /// The deployment's contacts, as the application context gives them.
+    Q_PROPERTY(
+        lexavo::SupportContacts contacts READ contacts WRITE setContacts NOTIFY entriesChanged)
     /// Deployment data: a tel: link, an https booking page, an https chat invitation, an address.
     Q_PROPERTY(QString phoneLink READ phoneLink WRITE setPhoneLink NOTIFY entriesChanged)
     Q_PROPERTY(QString bookingPage READ bookingPage WRITE setBookingPage NOTIFY entriesChanged)
@@ -27,14 +32,13 @@ public:
     enum Entry { TalkToSupport, BookCall, CommunityChat, CopyEmail, StartTour };
     Q_ENUM(Entry)
 
-    /// The deployment's contacts and the desktop's own services.
+    /// No contacts yet (the workspace gives it the deployment's) and the desktop's services.
     explicit SupportPopover(QObject *parent = nullptr);
     SupportPopover(const SupportContacts &contacts, DesktopServices &services,
                    QObject *parent = nullptr);
 
-    /// The contacts of this installation, read once from its deployment configuration.
-    static const SupportContacts &deployedContacts();
-
+    SupportContacts contacts() const { return m_contacts; }
+    void setContacts(const SupportContacts &contacts);
     QString phoneLink() const { return m_contacts.phone; }
     void setPhoneLink(const QString &link);
     QString bookingPage() const { return m_contacts.bookingPage; }

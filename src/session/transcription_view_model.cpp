@@ -9,25 +9,6 @@ namespace lexavo {
 
 namespace {
 
-std::function<SessionServices()> &servicesFactory() {
-    static std::function<SessionServices()> factory;
-    return factory;
-}
-
-SessionServices installedServices() {
-    return servicesFactory() ? servicesFactory()() : SessionServices{};
-}
-
-PreferenceStore *storeOrFallback(PreferenceStore *store) {
-    static MemoryPreferenceStore fallback;
-    return store ? store : &fallback;
-}
-
-const Clock *clockOrFallback(const Clock *clock) {
-    static const SystemClock fallback;
-    return clock ? clock : &fallback;
-}
-
 const QString missingAuthenticatedUser =
     QStringLiteral("No authenticated Firebase user is available.");
 const QString tokenUnavailable =
@@ -35,19 +16,16 @@ const QString tokenUnavailable =
 
 } // namespace
 
-TranscriptionViewModel::TranscriptionViewModel(QObject *parent)
-    : TranscriptionViewModel(installedServices(), parent) {}
-
 TranscriptionViewModel::TranscriptionViewModel(SessionServices services, QObject *parent)
     : QObject(parent)
-    , m_store(storeOrFallback(services.store))
-    , m_clock(clockOrFallback(services.clock))
+    , m_store(services.store)
+    , m_clock(services.clock)
     , m_timing(services.timing)
     , m_socket(std::move(services.socket))
     , m_translator(std::move(services.translator))
     , m_profiles(std::move(services.profiles))
-    , m_settings(new SessionSettings(*m_store, this))
-    , m_assembler(*m_clock, m_timing.longPause)
+    , m_settings(new SessionSettings(m_store, this))
+    , m_assembler(m_clock, m_timing.longPause)
     , m_transcriptionModel(new SegmentListModel(this))
     , m_translationModel(new SegmentListModel(this)) {
     m_elapsedTimer.setInterval(m_timing.elapsedTick);
@@ -68,9 +46,9 @@ TranscriptionViewModel::TranscriptionViewModel(SessionServices services, QObject
     });
 
     // A damaged settings file, or changes that cannot be saved, must not go unnoticed.
-    if (const QString problem = m_store->problem(); !problem.isEmpty())
+    if (const QString problem = m_store.problem(); !problem.isEmpty())
         m_notification = BackendNotification{NotificationKind::Warning, problem};
-    m_store->setProblemHandler([self = QPointer(this)](const QString &problem) {
+    m_store.setProblemHandler([self = QPointer(this)](const QString &problem) {
         if (self)
             self->setNotification(BackendNotification{NotificationKind::Warning, problem});
     });
@@ -80,10 +58,6 @@ TranscriptionViewModel::~TranscriptionViewModel() {
     if (m_socket)
         m_socket->stop();
     stopProfileListener();
-}
-
-void TranscriptionViewModel::setServicesFactory(std::function<SessionServices()> factory) {
-    servicesFactory() = std::move(factory);
 }
 
 QString TranscriptionViewModel::formatElapsed(qint64 seconds) {

@@ -14,6 +14,7 @@
 
 #include <QObject>
 #include <QTimer>
+#include <QtQmlIntegration/qqmlintegration.h>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -24,8 +25,12 @@ class PreferenceStore;
 
 /// What a view model is built with. The store and clock outlive it; the services are its own.
 struct SessionServices {
-    PreferenceStore *store = nullptr;
-    const Clock *clock = nullptr;
+    SessionServices(PreferenceStore &preferences, const Clock &time)
+        : store(preferences)
+        , clock(time) {}
+
+    PreferenceStore &store;
+    const Clock &clock;
     Timing timing;
     std::unique_ptr<TranscriptionStream> socket;
     std::unique_ptr<Translator> translator;
@@ -36,6 +41,8 @@ struct SessionServices {
 /// persisted settings and the single banner.
 class TranscriptionViewModel : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Each workspace is given its view model.")
     Q_PROPERTY(bool isRecording READ isRecording NOTIFY isRecordingChanged)
     /// The session runs but nothing reaches the backend: it gave up, or waits for it or for
     /// audio. The live badge says so and the banner offers `retryConnection`.
@@ -61,13 +68,8 @@ class TranscriptionViewModel : public QObject {
                    showDictionarySheetChanged)
 
 public:
-    /// Builds with the services the application installed (see `setServicesFactory`).
-    explicit TranscriptionViewModel(QObject *parent = nullptr);
     explicit TranscriptionViewModel(SessionServices services, QObject *parent = nullptr);
     ~TranscriptionViewModel() override;
-
-    /// The application installs how view models created from QML get their services.
-    static void setServicesFactory(std::function<SessionServices()> factory);
 
     bool isRecording() const { return m_isRecording; }
     bool isStalled() const { return m_isStalled; }
@@ -97,7 +99,7 @@ public:
     bool isDemoRunning() const { return m_demoTimer.isActive(); }
     const Timing &timing() const { return m_timing; }
     /// The store the settings live in; the workspace keeps its own layout keys there too.
-    PreferenceStore *store() const { return m_store; }
+    PreferenceStore *store() const { return &m_store; }
 
     Q_INVOKABLE void startRecording();
     Q_INVOKABLE void stopRecording();
@@ -145,8 +147,8 @@ private:
     void publishSegments();
     void stopProfileListener();
 
-    PreferenceStore *m_store;
-    const Clock *m_clock;
+    PreferenceStore &m_store;
+    const Clock &m_clock;
     Timing m_timing;
     std::unique_ptr<TranscriptionStream> m_socket;
     std::unique_ptr<Translator> m_translator;

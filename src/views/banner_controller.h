@@ -1,5 +1,7 @@
 #pragma once
 
+#include "session/transcription_view_model.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QTimer>
@@ -7,14 +9,11 @@
 
 namespace lexavo {
 
-class TranscriptionViewModel;
-
 /// Decides when the workspace banner shows and clears it after its delay: every new message
 /// gets the full delay from its own appearance, and a hidden banner cancels the timer.
 class BannerController : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    Q_MOC_INCLUDE("session/transcription_view_model.h")
     Q_PROPERTY(lexavo::TranscriptionViewModel *viewModel READ viewModel WRITE setViewModel NOTIFY
                    viewModelChanged)
     Q_PROPERTY(bool shown READ isShown NOTIFY shownChanged)

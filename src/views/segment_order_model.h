@@ -1,19 +1,18 @@
 #pragma once
 
+#include "session/segment_list_model.h"
+
 #include <QPointer>
 #include <QSortFilterProxyModel>
 #include <QtQml/qqml.h>
 
 namespace lexavo {
 
-class SegmentListModel;
-
 /// A pane's view of a segment list: oldest first, or reversed when the user sorts newest
 /// first. Reordering moves rows rather than rebuilding them, so row views survive a toggle.
 class SegmentOrderModel : public QSortFilterProxyModel {
     Q_OBJECT
     QML_ELEMENT
-    Q_MOC_INCLUDE("session/segment_list_model.h")
     Q_PROPERTY(
         lexavo::SegmentListModel *segments READ segments WRITE setSegments NOTIFY segmentsChanged)
     Q_PROPERTY(bool newestFirst READ newestFirst WRITE setNewestFirst NOTIFY newestFirstChanged)

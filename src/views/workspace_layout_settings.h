@@ -1,5 +1,7 @@
 #pragma once
 
+#include "session/transcription_view_model.h"
+
 #include <QObject>
 #include <QPointF>
 #include <QPointer>
@@ -9,7 +11,6 @@
 namespace lexavo {
 
 class PreferenceStore;
-class TranscriptionViewModel;
 
 /// The workspace's own persisted layout: whether the sidebar shows, where the floating notes
 /// and dictionary panes sit and how large the notes pane is. Every change is stored at once.
@@ -17,7 +18,6 @@ class TranscriptionViewModel;
 class WorkspaceLayoutSettings : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    Q_MOC_INCLUDE("session/transcription_view_model.h")
     /// The settings use the same store as the view model's session settings.
     Q_PROPERTY(lexavo::TranscriptionViewModel *viewModel READ viewModel WRITE setViewModel NOTIFY
                    viewModelChanged)

@@ -18,8 +18,7 @@ public:
         lexavo::AudioSource source;
     };
     void start(const lexavo::WebSocketConfig &config, lexavo::AudioSource source,
-               lexavo::TokenProvider provider) override
-    {
+               lexavo::TokenProvider provider) override {
         starts.append({config, source});
         lastProvider = std::move(provider);
     }
@@ -33,13 +32,11 @@ public:
 class FakeProfileSource : public lexavo::ProfileSource {
 public:
     void startListening(const QString &uid,
-                        std::function<void(const lexavo::UserProfile &)> onChange) override
-    {
+                        std::function<void(const lexavo::UserProfile &)> onChange) override {
         listening.append(uid);
         callback = std::move(onChange);
     }
-    void stopListening() override
-    {
+    void stopListening() override {
         ++stops;
         callback = nullptr;
     }
@@ -51,9 +48,14 @@ public:
 
 class FakeAuthState : public lexavo::AuthStateHolder {
 public:
+    void signOut() override {
+        ++signOuts;
+        user.reset();
+        emit stateChanged();
+    }
+
     std::optional<lexavo::AuthUser> signedInUser() const override { return user; }
-    void fetchIdToken(bool forceRefresh, lexavo::TextCallback done) override
-    {
+    void fetchIdToken(bool forceRefresh, lexavo::TextCallback done) override {
         lastForceRefresh = forceRefresh;
         done(freshToken);
     }
@@ -61,4 +63,5 @@ public:
     std::optional<lexavo::AuthUser> user;
     lexavo::TextResult freshToken = lexavo::TextResult::success(QStringLiteral("fresh-token"));
     bool lastForceRefresh = false;
+    int signOuts = 0;
 };

@@ -23,8 +23,6 @@
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
 
-Q_IMPORT_QML_PLUGIN(LexavoPlugin)
-
 using namespace lexavo;
 
 namespace {
@@ -107,7 +105,6 @@ class TstSheetsView : public QObject {
     Q_OBJECT
     MemoryPreferenceStore m_store;
     QDir m_shots;
-    QTemporaryDir m_config;
 
     void shoot(WorkspaceHarness &ws, const QString &name, bool dark, QImage *image = nullptr) {
         const QImage shot = ws.grab();
@@ -150,17 +147,13 @@ class TstSheetsView : public QObject {
 
 private slots:
     void initTestCase() {
-        // The support contacts come from the deployment configuration, as in the application.
-        QFile json(m_config.filePath(QStringLiteral("deployment.json")));
-        QVERIFY(json.open(QIODevice::WriteOnly));
-        const QJsonObject support{{"phone", "tel:+15550100"},
-                                  {"bookingPage", "https://book.example/lexavo"},
-                                  {"communityChat", "https://chat.example/invite"},
-                                  {"email", "help@lexavo.example"}};
-        json.write(QJsonDocument(QJsonObject{{"support", support}}).toJson());
-        json.close();
-        qputenv("LEXAVO_DEPLOYMENT_CONFIG", json.fileName().toUtf8());
-
+        // The deployment's support contacts, as the application context hands them over.
+        SupportContacts support;
+        support.phone = QStringLiteral("tel:+15550100");
+        support.bookingPage = QStringLiteral("https://book.example/lexavo");
+        support.communityChat = QStringLiteral("https://chat.example/invite");
+        support.email = QStringLiteral("help@lexavo.example");
+        WorkspaceHarness::setSupportContacts(support);
         WorkspaceHarness::prepare(&m_store, Timing{}.scaledDown(20), [](SessionServices &services) {
             services.translator = std::make_unique<FixedTranslator>();
         });

@@ -1,4 +1,3 @@
-#include "app/qml/workspace_session.h"
 #include "backend/update/appcast_updater.h"
 #include "backend/update/update_service.h"
 #include "fakes.h"
@@ -16,8 +15,6 @@
 #include <QScopeGuard>
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
-
-Q_IMPORT_QML_PLUGIN(LexavoPlugin)
 
 using namespace lexavo;
 using namespace std::chrono_literals;
@@ -185,7 +182,7 @@ private slots:
         WorkspaceHarness ws({1120, 720});
         QVERIFY2(ws.isReady(), qPrintable(ws.errors()));
         QVERIFY(ws.content()->property("compact").toBool());
-        ws.content()->setProperty("showDictionarySheet", true);
+        ws.viewModel()->setShowDictionarySheet(true);
         ingestConversation(ws.viewModel());
         shoot(ws, QStringLiteral("compact-floating-panes-dark"));
     }
@@ -236,14 +233,13 @@ private slots:
         });
         QNetworkAccessManager network;
         QList<QUrl> opened;
-        WorkspaceSession::setUpdateServiceFactory([&] {
+        const auto makeUpdater = [&] {
             auto *updater = new AppcastUpdater(feed.url(QStringLiteral("/appcast.xml")),
                                                QStringLiteral("0.1.0"), &network);
             return std::make_unique<UpdateService>(updater, Timing{}.scaledDown(10),
                                                    [&opened](const QUrl &url) { opened << url; });
-        });
-        const auto noUpdater = qScopeGuard([] { WorkspaceSession::setUpdateServiceFactory({}); });
-        WorkspaceHarness ws;
+        };
+        WorkspaceHarness ws({1280, 800}, makeUpdater);
         QVERIFY2(ws.isReady(), qPrintable(ws.errors()));
         QVERIFY(ws.clickWhenShown(QStringLiteral("updateControl")));
         QTRY_VERIFY(ws.item(QStringLiteral("releaseNotes")));

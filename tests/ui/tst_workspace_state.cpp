@@ -16,9 +16,7 @@ namespace {
 
 std::unique_ptr<TranscriptionViewModel> makeViewModel(PreferenceStore &store, const Clock &clock,
                                                       Millis bannerDelay = 200ms) {
-    SessionServices services;
-    services.store = &store;
-    services.clock = &clock;
+    SessionServices services(store, clock);
     services.timing.bannerDismiss = bannerDelay;
     return std::make_unique<TranscriptionViewModel>(std::move(services));
 }

@@ -14,8 +14,6 @@
 #include <QTextDocument>
 #include <QtQml/qqmlextensionplugin.h>
 
-Q_IMPORT_QML_PLUGIN(LexavoPlugin)
-
 using namespace lexavo;
 
 namespace {
@@ -213,7 +211,7 @@ private slots:
         QCOMPARE(list->property("count").toInt(), 0);
         QTRY_VERIFY(empty->isVisible());
         QTRY_VERIFY(list->property("count").toInt() > 0); // the next batch opens a segment
-        QTRY_VERIFY(!empty->isVisible()); // the empty state may fade out
+        QTRY_VERIFY(!empty->isVisible());                 // the empty state may fade out
         vm->stopRecording();
     }
 

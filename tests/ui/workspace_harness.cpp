@@ -1,5 +1,7 @@
 #include "workspace_harness.h"
 
+#include "app/qml/application_context.h"
+#include "app/qml/qml_modules.h"
 #include "backend/identity/auth_service.h"
 #include "backend/identity/credential_store.h"
 #include "backend/identity/firebase_auth_client.h"
@@ -10,13 +12,12 @@
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
 
-Q_IMPORT_QML_PLUGIN(Lexavo_AppPlugin)
-
 namespace {
 lexavo::PreferenceStore *g_store = nullptr;
 lexavo::Timing g_timing;
 ManualClock g_clock;
 WorkspaceHarness::ServicesHook g_hook;
+lexavo::SupportContacts g_support;
 
 // Loaders and popups keep their items in the visual tree, not always in the object tree.
 QQuickItem *findVisual(QQuickItem *root, const QString &name) {
@@ -53,27 +54,25 @@ void WorkspaceHarness::prepare(lexavo::PreferenceStore *store, const lexavo::Tim
     g_timing = timing;
     g_hook = std::move(hook);
     lexavo::registerPlexFonts();
-    lexavo::TranscriptionViewModel::setServicesFactory([] {
-        lexavo::SessionServices services;
-        services.store = g_store;
-        services.timing = g_timing;
-        services.clock = &g_clock;
-        if (g_hook)
-            g_hook(services);
-        return services;
-    });
 }
 
-WorkspaceHarness::WorkspaceHarness(QSize size)
+void WorkspaceHarness::setSupportContacts(const lexavo::SupportContacts &contacts) {
+    g_support = contacts;
+}
+
+WorkspaceHarness::WorkspaceHarness(QSize size, TestWorkspaces::UpdaterMaker updater)
     : m_engine(std::make_unique<QQmlEngine>())
-    , m_auth(makeIdleAuth(&m_network)) {
+    , m_auth(makeIdleAuth(&m_network))
+    , m_context(std::make_unique<lexavo::ApplicationContext>(
+          m_auth,
+          std::make_unique<TestWorkspaces>(*g_store, g_clock, g_timing, g_hook, std::move(updater)),
+          g_support, true)) {
     m_engine->addImportPath(QStringLiteral("qrc:/"));
     QQmlComponent component(m_engine.get(), QUrl(QStringLiteral("qrc:/Lexavo/App/AppWindow.qml")));
     QObject *root = component.isError()
                         ? nullptr
                         : component.createWithInitialProperties(
-                              {{QStringLiteral("auth"), QVariant::fromValue(m_auth.data())},
-                               {QStringLiteral("demo"), true},
+                              {{QStringLiteral("context"), QVariant::fromValue(m_context.get())},
                                {QStringLiteral("width"), size.width()},
                                {QStringLiteral("height"), size.height()}});
     for (const QQmlError &error : component.errors())
@@ -99,6 +98,7 @@ WorkspaceHarness::WorkspaceHarness(QSize size)
 
 WorkspaceHarness::~WorkspaceHarness() {
     delete m_window;
+    m_context.reset();
     delete m_auth;
 }
 

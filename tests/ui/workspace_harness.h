@@ -1,8 +1,10 @@
 #pragma once
 
+#include "domain/deployment_config.h"
 #include "manual_clock.h"
 #include "session/preference_store.h"
 #include "session/transcription_view_model.h"
+#include "test_workspaces.h"
 
 #include <QNetworkAccessManager>
 #include <QPointer>
@@ -12,8 +14,9 @@
 #include <memory>
 
 namespace lexavo {
+class ApplicationContext;
 class AuthService;
-}
+} // namespace lexavo
 
 /// The application's own window, loaded from the same QML entry the app loads and opened on
 /// the workspace the way `lexavo --demo` opens it, with an in-memory preference store and
@@ -22,15 +25,17 @@ class AuthService;
 class WorkspaceHarness {
 public:
     /// Adds a test's own services (a translator, a socket) to every view model built here.
-    using ServicesHook = std::function<void(lexavo::SessionServices &)>;
+    using ServicesHook = TestWorkspaces::ServicesHook;
 
-    /// Installs the services factory and fonts; call before creating workspaces.
+    /// The parts every workspace of this test is built from, and the fonts; call first.
     static void prepare(lexavo::PreferenceStore *store, const lexavo::Timing &timing,
                         ServicesHook hook = {});
+    /// The support contacts the sidebar offers.
+    static void setSupportContacts(const lexavo::SupportContacts &contacts);
     /// The clock every view model built here reads; it moves only when a test moves it.
     static ManualClock &clock();
 
-    explicit WorkspaceHarness(QSize size = {1280, 800});
+    explicit WorkspaceHarness(QSize size = {1280, 800}, TestWorkspaces::UpdaterMaker updater = {});
     ~WorkspaceHarness();
 
     bool isReady() const {
@@ -60,6 +65,7 @@ private:
     QNetworkAccessManager m_network;
     std::unique_ptr<QQmlEngine> m_engine;
     QPointer<lexavo::AuthService> m_auth;
+    std::unique_ptr<lexavo::ApplicationContext> m_context;
     QPointer<QQuickWindow> m_window;
     QObject *m_content = nullptr;
     QString m_errors;

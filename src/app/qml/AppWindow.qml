@@ -5,8 +5,7 @@ import Lexavo.App
 
 ApplicationWindow {
     id: window
-    required property AuthService auth
-    property bool demo: false
+    required property ApplicationContext context
 
     width: 1280
     height: 800
@@ -26,7 +25,6 @@ ApplicationWindow {
     RootView {
         id: content
         anchors.fill: parent
-        auth: window.auth
-        demo: window.demo
+        context: window.context
     }
 }

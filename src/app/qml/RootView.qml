@@ -6,14 +6,12 @@ import Lexavo.App
 // the authentication state calls for, cross-fading when it changes.
 Item {
     id: root
-    required property AuthService auth
-    property bool demo: false
+    required property ApplicationContext context
     readonly property alias router: router
 
     RootRouter {
         id: router
-        auth: root.auth
-        demo: root.demo
+        context: root.context
     }
 
     Rectangle {
@@ -30,15 +28,18 @@ Item {
         objectName: "signInSlot"
         shown: router.route === RootRouter.SignIn
         sourceComponent: LoginView {
-            auth: root.auth
+            auth: root.context.auth
         }
     }
     ScreenSlot {
         objectName: "workspaceSlot"
         shown: router.route === RootRouter.Workspace
+        // Once the workspace has faded out, what it was shown for goes too.
+        onItemChanged: if (!item) router.releaseWorkspace()
         sourceComponent: Workspace {
-            auth: root.auth
-            startsSession: root.demo
+            services: router.workspace
+            supportContacts: root.context.support
+            startsSession: root.context.demo
         }
     }
 }

@@ -2,16 +2,17 @@ import QtQuick
 import Lexavo
 import Lexavo.App
 
-// The workspace with what it owns besides its view: the updater, and the signed-in user
-// handed to the view model whenever it changes.
+// The workspace view with its sheets and panes, shown for the services the application
+// opened for it: the view model, the updater and the signed-in user.
 Item {
     id: root
-    required property AuthService auth
+    required property WorkspaceServices services
+    /// The deployment's support contacts, for the sidebar.
+    property var supportContacts
     /// Starts a session as soon as the workspace opens.
     property bool startsSession: false
     // Not "content": inside a sheet that name is the sheet card's own list of children.
     readonly property alias content: workspaceContent
-    readonly property alias session: session
 
     Component.onCompleted: {
         if (startsSession)
@@ -22,11 +23,13 @@ Item {
         id: workspaceContent
         objectName: "workspace"
         anchors.fill: parent
+        viewModel: root.services.viewModel
         sidebar: Component {
             DesktopSidebar {
                 objectName: "sidebar"
                 workspace: workspaceContent
-                auth: root.auth
+                auth: root.services.auth
+                supportContacts: root.supportContacts
             }
         }
         transcriptionLanguagePicker: Component {
@@ -91,24 +94,19 @@ Item {
             onDismissed: workspaceContent.toolbar.showToolbarContextPopover = false
         }
     }
-    WorkspaceSession {
-        id: session
-        auth: root.auth
-        viewModel: workspaceContent.viewModel
-    }
     Binding {
         target: workspaceContent.toolbar
         property: "updateAvailable"
-        value: session.isUpdateAvailable
+        value: root.services.isUpdateAvailable
     }
     Connections {
         target: workspaceContent.toolbar
         function onUpdateRequested() {
-            if (session.updates)
-                session.updates.checkForUpdates();
+            if (root.services.updates)
+                root.services.updates.checkForUpdates();
         }
     }
     UpdateDialog {
-        updates: session.updates
+        updates: root.services.updates
     }
 }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "application_context.h"
 #include "backend/identity/auth_service.h"
+#include "workspace_services.h"
 
 #include <QObject>
 #include <QPointer>
@@ -13,40 +15,44 @@ namespace lexavo {
 class RootRouter : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(lexavo::AuthService *auth READ auth WRITE setAuth NOTIFY authChanged)
+    Q_PROPERTY(
+        lexavo::ApplicationContext *context READ context WRITE setContext NOTIFY contextChanged)
     Q_PROPERTY(Route route READ route NOTIFY routeChanged)
+    /// The open workspace's services; a new one each time the workspace opens, kept while
+    /// the workspace screen fades out.
+    Q_PROPERTY(lexavo::WorkspaceServices *workspace READ workspace NOTIFY workspaceChanged)
     /// The state's name; screens cross-fade when it changes, except between the two sign-in
     /// states, which share one screen.
     Q_PROPERTY(QString stateName READ stateName NOTIFY stateNameChanged)
-    /// Opens the workspace without anyone signing in, and restores nobody: its sessions play
-    /// the built-in demo. For showing the app and for measuring it.
-    Q_PROPERTY(bool demo READ demo WRITE setDemo NOTIFY demoChanged)
 public:
     enum class Route { Loading, SignIn, Workspace };
     Q_ENUM(Route)
 
     explicit RootRouter(QObject *parent = nullptr);
 
-    AuthService *auth() const { return m_auth; }
-    void setAuth(AuthService *auth);
+    ApplicationContext *context() const { return m_context; }
+    void setContext(ApplicationContext *context);
     Route route() const { return m_route; }
     QString stateName() const { return m_stateName; }
-    bool demo() const { return m_demo; }
-    void setDemo(bool demo);
+    WorkspaceServices *workspace() const { return m_workspace; }
+    /// Lets the open workspace's services go, once its screen is gone; a workspace shown now
+    /// keeps them.
+    Q_INVOKABLE void releaseWorkspace();
 
 signals:
-    void authChanged();
+    void contextChanged();
     void routeChanged();
     void stateNameChanged();
-    void demoChanged();
+    void workspaceChanged();
 
 private:
     void follow();
 
+    QPointer<ApplicationContext> m_context;
     QPointer<AuthService> m_auth;
+    QPointer<WorkspaceServices> m_workspace;
     Route m_route = Route::Loading;
     QString m_stateName = QStringLiteral("unknown");
-    bool m_demo = false;
 };
 
 } // namespace lexavo

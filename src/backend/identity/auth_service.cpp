@@ -17,7 +17,7 @@ AuthUser makeAuthUser(const FirebaseUser &user, const QString &idToken) {
 AuthService::AuthService(GoogleServiceInfo firebase, GoogleSignInConfig google,
                          FirebaseAuthClient *identity, GoogleSignInClient *googleClient,
                          QObject *parent)
-    : QObject(parent)
+    : AuthStateHolder(parent)
     , m_firebase(std::move(firebase))
     , m_google(std::move(google))
     , m_identity(identity)

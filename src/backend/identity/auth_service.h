@@ -6,6 +6,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QtQmlIntegration/qqmlintegration.h>
 #include <functional>
 #include <optional>
 
@@ -16,8 +17,10 @@ class FirebaseAuthClient;
 /// The one object that knows whether somebody is signed in: restores the previous user at
 /// start, runs the Google sign-in, signs out and hands out ID tokens. Lives on the main thread
 /// for the whole application.
-class AuthService : public QObject, public AuthStateHolder {
+class AuthService : public AuthStateHolder {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The application owns the one AuthService.")
     Q_PROPERTY(State state READ state NOTIFY stateChanged)
     /// "unknown", "signedOut", "signingIn" or "signedIn": what screen transitions key on.
     Q_PROPERTY(QString stateName READ stateName NOTIFY stateChanged)
@@ -57,7 +60,7 @@ public:
     Q_INVOKABLE void signInWithGoogle();
     /// Gives up a sign-in whose browser tab was closed; it ends like a cancelled sign-in.
     Q_INVOKABLE void cancelSignIn();
-    Q_INVOKABLE void signOut();
+    void signOut() override;
     /// Every URL the application is asked to open goes to the Google sign-in client.
     void handleOpenedUrl(const QUrl &url) { m_googleClient->handleOpenedUrl(url); }
 
@@ -73,7 +76,6 @@ public:
     void fetchIdToken(bool forceRefresh, TextCallback done) override;
 
 signals:
-    void stateChanged();
     void errorMessageChanged();
     void pendingNoticeChanged();
 

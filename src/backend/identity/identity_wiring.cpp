@@ -9,12 +9,11 @@
 
 namespace lexavo {
 
-AuthService *makeAuthService(const DeploymentConfig &config, UrlOpener openUrl,
-                             QNetworkAccessManager *network, QObject *parent) {
-    const QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+AuthService *makeAuthService(const DeploymentConfig &config, const QProcessEnvironment &environment,
+                             UrlOpener openUrl, QNetworkAccessManager *network, QObject *parent) {
     auto *store = new CredentialStore(QStringLiteral("Lexavo Desktop"));
     auto *identity = new FirebaseAuthClient(
-        IdentityEndpoints::forEnvironment(config.firebase().apiKey, env), store, network);
+        IdentityEndpoints::forEnvironment(config.firebase().apiKey, environment), store, network);
     store->setParent(identity);
 
     GoogleSignInConfig google;
@@ -26,17 +25,16 @@ AuthService *makeAuthService(const DeploymentConfig &config, UrlOpener openUrl,
 
     auto *auth = new AuthService(config.firebase(), google, identity,
                                  new GoogleSignInClient(std::move(openUrl)), parent);
-    auto *sync = new LoginSync(config.backendUrl(), auth);
+    auto *sync = new LoginSync(config.backendUrl(), network, auth);
     auth->setLoginSync([sync](const AuthUser &user) { sync->syncLogin(user); });
     return auth;
 }
 
-std::unique_ptr<ProfileService> makeProfileService(const DeploymentConfig &config,
-                                                   AuthService *auth,
-                                                   QNetworkAccessManager *network,
-                                                   Millis pollInterval) {
-    const FirestoreEndpoint endpoint = FirestoreEndpoint::forEnvironment(
-        config.firebase().projectId, QProcessEnvironment::systemEnvironment());
+std::unique_ptr<ProfileService>
+makeProfileService(const DeploymentConfig &config, const QProcessEnvironment &environment,
+                   AuthService *auth, QNetworkAccessManager *network, Millis pollInterval) {
+    const FirestoreEndpoint endpoint =
+        FirestoreEndpoint::forEnvironment(config.firebase().projectId, environment);
     return std::make_unique<ProfileService>(endpoint, auth->tokenProvider(false), network,
                                             pollInterval);
 }

@@ -4,6 +4,7 @@
 #include "google_sign_in_client.h"
 
 #include <QObject>
+#include <QProcessEnvironment>
 #include <memory>
 
 class QNetworkAccessManager;
@@ -15,13 +16,15 @@ class DeploymentConfig;
 class ProfileService;
 
 /// The application's one AuthService, built from the deployment: Firebase over REST (or the
-/// emulator of FIREBASE_AUTH_EMULATOR_HOST), Google sign-in in the browser given by `openUrl`,
-/// the refresh token in the keyring, and the login sync to the configured backend.
-AuthService *makeAuthService(const DeploymentConfig &config, UrlOpener openUrl,
-                             QNetworkAccessManager *network, QObject *parent);
+/// emulator that `environment`'s FIREBASE_AUTH_EMULATOR_HOST names), Google sign-in in the
+/// browser given by `openUrl`, the refresh token in the keyring, and the login sync to the
+/// configured backend.
+AuthService *makeAuthService(const DeploymentConfig &config, const QProcessEnvironment &environment,
+                             UrlOpener openUrl, QNetworkAccessManager *network, QObject *parent);
 
 /// A profile listener for one view model, reading with `auth`'s current ID tokens.
 std::unique_ptr<ProfileService> makeProfileService(const DeploymentConfig &config,
+                                                   const QProcessEnvironment &environment,
                                                    AuthService *auth,
                                                    QNetworkAccessManager *network,
                                                    Millis pollInterval = Millis(30000));

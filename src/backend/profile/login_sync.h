@@ -5,6 +5,8 @@
 #include <QObject>
 #include <QUrl>
 
+class QNetworkAccessManager;
+
 namespace lexavo {
 
 /// Tells the backend that a user has just signed in or been restored. Fire and forget:
@@ -12,12 +14,13 @@ namespace lexavo {
 class LoginSync : public QObject {
     Q_OBJECT
 public:
-    explicit LoginSync(QUrl backendBaseUrl, QObject *parent = nullptr);
+    LoginSync(QUrl backendBaseUrl, QNetworkAccessManager *network, QObject *parent = nullptr);
 
     void syncLogin(const AuthUser &user);
 
 private:
     QUrl m_backendBaseUrl;
+    QNetworkAccessManager *m_network;
 };
 
 } // namespace lexavo

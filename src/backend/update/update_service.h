@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QTimer>
+#include <QtQmlIntegration/qqmlintegration.h>
 #include <functional>
 
 namespace lexavo {
@@ -16,6 +17,8 @@ class AppcastUpdater;
 /// `isUpdateAvailable` for the workspace's update control. A check that fails changes nothing.
 class UpdateService : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Each workspace gets its UpdateService from the application.")
     Q_PROPERTY(bool isUpdateAvailable READ isUpdateAvailable NOTIFY isUpdateAvailableChanged)
     Q_PROPERTY(QString availableVersion READ availableVersion NOTIFY isUpdateAvailableChanged)
     /// Safe rich text (see `safeReleaseNotes`).

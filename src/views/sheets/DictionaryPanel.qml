@@ -30,7 +30,7 @@ Item {
                 if (typeof panel.viewModel.clearDictionaryResult === "function")
                     panel.viewModel.clearDictionaryResult()
             }
-            onCloseClicked: panel.workspace.showDictionarySheet = false
+            onCloseClicked: panel.viewModel.showDictionarySheet = false
         }
         Rectangle {
             Layout.fillWidth: true

@@ -9,6 +9,8 @@ Item {
     id: sidebar
     required property ContentView workspace
     property QtObject auth: null
+    /// The deployment's support contacts.
+    property var supportContacts
     readonly property TranscriptionViewModel viewModel: workspace.viewModel
 
     implicitWidth: 276
@@ -141,8 +143,8 @@ Item {
                 objectName: "dictionaryRow"
                 text: qsTr("Dictionary")
                 symbol: "book"
-                isHighlighted: sidebar.workspace.showDictionarySheet
-                onClicked: sidebar.workspace.showDictionarySheet = !sidebar.workspace.showDictionarySheet
+                isHighlighted: sidebar.viewModel.showDictionarySheet
+                onClicked: sidebar.viewModel.showDictionarySheet = !sidebar.viewModel.showDictionarySheet
             }
 
             SectionTitle {
@@ -181,6 +183,7 @@ Item {
                     y: supportRow.height - height + 12
                     onDismissed: sidebarModel.showSupport = false
                     content: SupportPopoverContent {
+                        contacts: sidebar.supportContacts
                         onDismissed: sidebarModel.showSupport = false
                     }
                 }

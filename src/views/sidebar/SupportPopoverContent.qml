@@ -5,6 +5,8 @@ import Lexavo
 // The ways to reach support. Every entry closes the popover after its action.
 Column {
     id: content
+    /// The deployment's support contacts.
+    property var contacts
     signal dismissed
 
     objectName: "supportContent"
@@ -14,6 +16,7 @@ Column {
 
     SupportPopover {
         id: support
+        contacts: content.contacts
         onDismissed: content.dismissed()
     }
 

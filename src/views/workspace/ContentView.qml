@@ -7,14 +7,13 @@ import Lexavo
 // the banner, then the overlays and the floating notes and dictionary panes.
 Item {
     id: root
-    property alias viewModel: session
+    required property TranscriptionViewModel viewModel
     property alias layout: layoutSettings
     property alias banner: bannerController
     property alias toolbar: windowToolbar
 
     // Overlay and pane flags the sheets and panes are opened with; not persisted. The
     // dictionary's lives in the view model, next to the lookups it shows.
-    property alias showDictionarySheet: session.showDictionarySheet
     property bool showLanguagePicker: false
     property bool showTranslationLanguagePicker: false
     property bool showContextSheet: false
@@ -28,7 +27,7 @@ Item {
     property Component dictionaryContent: paneTitle
 
     readonly property bool compact: layoutSettings.isCompact(mainArea.width)
-    readonly property int preferredScheme: session.settings.preferredColorScheme
+    readonly property int preferredScheme: root.viewModel.settings.preferredColorScheme
     readonly property bool effectiveDark: preferredScheme === 2 || (preferredScheme === 0 && Theme.systemDark)
 
     Binding {
@@ -37,16 +36,13 @@ Item {
         value: root.effectiveDark
     }
 
-    TranscriptionViewModel {
-        id: session
-    }
     WorkspaceLayoutSettings {
         id: layoutSettings
-        viewModel: session
+        viewModel: root.viewModel
     }
     BannerController {
         id: bannerController
-        viewModel: session
+        viewModel: root.viewModel
     }
 
     Rectangle {
@@ -59,7 +55,7 @@ Item {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.top: parent.top
-        viewModel: session
+        viewModel: root.viewModel
         layout: layoutSettings
     }
 
@@ -102,14 +98,14 @@ Item {
             anchors.top: parent.top
             anchors.bottom: parent.bottom
 
-            property real idlePresence: session.isRecording ? 0 : 1
+            property real idlePresence: root.viewModel.isRecording ? 0 : 1
             Behavior on idlePresence {
                 NumberAnimation {
                     duration: 200
                     easing.type: Easing.InOutQuad
                 }
             }
-            property real translationPresence: session.settings.showTranslationPanel ? 1 : 0
+            property real translationPresence: root.viewModel.settings.showTranslationPanel ? 1 : 0
             Behavior on translationPresence {
                 NumberAnimation {
                     duration: 200
@@ -134,7 +130,7 @@ Item {
                     Layout.minimumWidth: root.compact ? 360 : 430
                     LiveTranscriptionPanel {
                         anchors.fill: parent
-                        viewModel: session
+                        viewModel: root.viewModel
                         onLanguageChipClicked: root.showLanguagePicker = true
                     }
                 }
@@ -158,7 +154,7 @@ Item {
                         anchors.fill: parent
                         active: translationPane.visible
                         sourceComponent: TranslationPanel {
-                            viewModel: session
+                            viewModel: root.viewModel
                             onLanguageChipClicked: root.showTranslationLanguagePicker = true
                         }
                     }
@@ -176,7 +172,7 @@ Item {
                 anchors.bottomMargin: 10 - (1 - mainArea.idlePresence) * 40
                 opacity: mainArea.idlePresence
                 sourceComponent: BottomToolbar {
-                    viewModel: session
+                    viewModel: root.viewModel
                 }
             }
 
@@ -195,14 +191,14 @@ Item {
         Loader {
             id: notesSlot
             property bool fading: false
-            active: session.settings.showNotepad || fading
+            active: root.viewModel.settings.showNotepad || fading
             sourceComponent: FloatingPane {
                 objectName: "notesPane"
                 Component.onCompleted: notesSlot.fading = !settled
                 onSettledChanged: notesSlot.fading = !settled
                 areaWidth: body.width
                 title: qsTr("Notes")
-                shown: session.settings.showNotepad
+                shown: root.viewModel.settings.showNotepad
                 resizable: true
                 offsetX: layoutSettings.notesOffsetX
                 offsetY: layoutSettings.notesOffsetY
@@ -222,14 +218,14 @@ Item {
         Loader {
             id: dictionarySlot
             property bool fading: false
-            active: root.showDictionarySheet || fading
+            active: root.viewModel.showDictionarySheet || fading
             sourceComponent: FloatingPane {
                 objectName: "dictionaryPane"
                 Component.onCompleted: dictionarySlot.fading = !settled
                 onSettledChanged: dictionarySlot.fading = !settled
                 areaWidth: body.width
                 title: qsTr("Dictionary")
-                shown: root.showDictionarySheet
+                shown: root.viewModel.showDictionarySheet
                 offsetX: layoutSettings.dictionaryOffsetX
                 offsetY: layoutSettings.dictionaryOffsetY
                 width: 360

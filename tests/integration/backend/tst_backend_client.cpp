@@ -2,6 +2,7 @@
 #include "translate_server.h"
 
 #include <QElapsedTimer>
+#include <QNetworkAccessManager>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -53,6 +54,7 @@ private:
     }
 
     TranslateServer m_server;
+    QNetworkAccessManager m_network;
 };
 
 void BackendClientTest::errorBodies_data() {
@@ -99,7 +101,7 @@ void BackendClientTest::errorBodies() {
     QFETCH(QString, description);
 
     m_server.answer(status, body, 0, contentType);
-    BackendClient client(m_server.baseUrl(), retryWait);
+    BackendClient client(m_server.baseUrl(), &m_network, retryWait);
     const auto outcome = run(client, true);
     QVERIFY(outcome);
     QVERIFY(outcome->backendError);
@@ -111,7 +113,7 @@ void BackendClientTest::errorBodies() {
 
 void BackendClientTest::successBodyAndRequestShape() {
     m_server.answer(200, R"({"translated_text":"hola"})");
-    BackendClient client(m_server.baseUrl(), retryWait);
+    BackendClient client(m_server.baseUrl(), &m_network, retryWait);
     client.setTokenProvider(
         [](TextCallback done) { done(TextResult::success(TranslateServer::acceptedToken)); });
     const auto outcome = run(client, true);
@@ -131,7 +133,7 @@ void BackendClientTest::successBodyAndRequestShape() {
 void BackendClientTest::twoRateLimitsWaitOnce() {
     m_server.answer(429, R"({"detail":"slow down"})");
     m_server.answer(429, R"({"detail":"still too fast"})");
-    BackendClient client(m_server.baseUrl(), retryWait);
+    BackendClient client(m_server.baseUrl(), &m_network, retryWait);
     int waits = 0;
     QElapsedTimer elapsed;
     elapsed.start();
@@ -150,7 +152,8 @@ void BackendClientTest::twoRateLimitsWaitOnce() {
 void BackendClientTest::rateLimitWithoutRetryReportsAtOnce() {
     m_server.answer(429, QByteArray());
     m_server.answer(200, R"({"translated_text":"never asked"})");
-    BackendClient client(m_server.baseUrl(), Millis(60000)); // a wait would time the test out
+    BackendClient client(m_server.baseUrl(), &m_network,
+                         Millis(60000)); // a wait would time the test out
     const auto outcome = run(client, false);
     QVERIFY(outcome);
     QCOMPARE(outcome->errorDescription(), "Backend returned HTTP 429.");
@@ -160,7 +163,7 @@ void BackendClientTest::rateLimitWithoutRetryReportsAtOnce() {
 void BackendClientTest::rateLimitThenSuccessAsksForTokenAgain() {
     m_server.answer(429, QByteArray());
     m_server.answer(200, R"({"translated_text":"hola"})");
-    BackendClient client(m_server.baseUrl(), retryWait);
+    BackendClient client(m_server.baseUrl(), &m_network, retryWait);
     int asked = 0;
     client.setTokenProvider([&asked](TextCallback done) {
         ++asked;
@@ -179,7 +182,7 @@ void BackendClientTest::rateLimitThenSuccessAsksForTokenAgain() {
 void BackendClientTest::cancelDuringRateLimitWait() {
     m_server.answer(429, QByteArray());
     m_server.answer(200, R"({"translated_text":"too late"})");
-    BackendClient client(m_server.baseUrl(), retryWait);
+    BackendClient client(m_server.baseUrl(), &m_network, retryWait);
     std::optional<BackendOutcome> outcome;
     BackendCall *call = client.post(BackendEndpoint::translate(), body(), true,
                                     [&outcome](const BackendOutcome &o) { outcome = o; });
@@ -195,7 +198,7 @@ void BackendClientTest::cancelDuringRateLimitWait() {
 
 void BackendClientTest::droppedConnectionReachesCallerUnchanged() {
     m_server.dropConnection();
-    BackendClient client(m_server.baseUrl(), retryWait);
+    BackendClient client(m_server.baseUrl(), &m_network, retryWait);
     const auto outcome = run(client, true);
     QVERIFY(outcome);
     QVERIFY(!outcome->backendError);
@@ -209,7 +212,7 @@ void BackendClientTest::nonHttpAnswerIsATransportFailure() {
     garbage.rawBytes = QByteArray("SSH-2.0-not-http\r\n\r\n");
     garbage.sticky = true;
     m_server.route().enqueue(garbage);
-    BackendClient client(m_server.baseUrl(), retryWait);
+    BackendClient client(m_server.baseUrl(), &m_network, retryWait);
     const auto outcome = run(client, true);
     QVERIFY(outcome);
     // Qt reads a peer that does not speak HTTP as a connection that closed without answering.
@@ -221,7 +224,7 @@ void BackendClientTest::nonHttpAnswerIsATransportFailure() {
 
 void BackendClientTest::timeoutReachesCallerUnchanged() {
     m_server.answer(200, R"({"translated_text":"late"})", 800);
-    BackendClient client(m_server.baseUrl(), retryWait);
+    BackendClient client(m_server.baseUrl(), &m_network, retryWait);
     BackendEndpoint hasty = BackendEndpoint::translate();
     hasty.timeout = Millis(150);
     const auto outcome = run(client, true, hasty);
@@ -263,7 +266,7 @@ void BackendClientTest::tokens() {
     QFETCH(QString, failure);
 
     m_server.answer(200, "{}");
-    BackendClient client(m_server.baseUrl(), retryWait);
+    BackendClient client(m_server.baseUrl(), &m_network, retryWait);
     int asked = 0;
     if (token) {
         client.setTokenProvider([&asked, token](TextCallback done) {
@@ -290,7 +293,7 @@ void BackendClientTest::tokens() {
 
 void BackendClientTest::unacceptableOriginSendsNothing() {
     const QUrl plainRemote(QStringLiteral("http://192.0.2.1:%1").arg(m_server.baseUrl().port()));
-    BackendClient client(plainRemote, retryWait);
+    BackendClient client(plainRemote, &m_network, retryWait);
     QVERIFY(!client.baseUrl().isValid());
     const auto outcome = run(client, true);
     QVERIFY(outcome && outcome->setupFailure);
@@ -301,7 +304,7 @@ void BackendClientTest::clientDestroyedMidCallStaysQuiet() {
     m_server.answer(200, R"({"translated_text":"late"})", 300);
     bool called = false;
     {
-        BackendClient client(m_server.baseUrl(), retryWait);
+        BackendClient client(m_server.baseUrl(), &m_network, retryWait);
         client.post(BackendEndpoint::translate(), body(), true,
                     [&called](const BackendOutcome &) { called = true; });
         QTRY_COMPARE(m_server.requests().size(), 1);

@@ -1,6 +1,7 @@
 #include "backend/translate_service.h"
 #include "translate_server.h"
 
+#include <QNetworkAccessManager>
 #include <QtTest>
 
 using namespace lexavo;
@@ -43,10 +44,11 @@ private:
     TranslateService makeService() {
         Timing timing;
         timing.rateLimitRetry = Millis(100);
-        return TranslateService(m_server.baseUrl(), timing);
+        return TranslateService(m_server.baseUrl(), &m_network, timing);
     }
 
     TranslateServer m_server;
+    QNetworkAccessManager m_network;
 };
 
 void TranslateServiceTest::localAnswers_data() {

@@ -15,6 +15,7 @@ using namespace lexavo;
 
 class TestLoginSync : public QObject {
     Q_OBJECT
+    QNetworkAccessManager m_network;
 
     LoopbackHttpServer *backend = nullptr;
     int status = 200;
@@ -30,7 +31,7 @@ private slots:
     void cleanup() { delete backend; }
 
     void postsEmailAndUidWithTheUsersToken() {
-        LoginSync sync(backend->url());
+        LoginSync sync(backend->url(), &m_network);
         sync.syncLogin({QStringLiteral("uid-1"), QString(), std::nullopt, std::nullopt,
                         QStringLiteral("id-token-1")});
         QTRY_COMPARE(backend->requests.size(), 1);
@@ -46,7 +47,7 @@ private slots:
     void theLocalBackendRecordsEachSignIn() {
         TranslateServer server;
         QVERIFY(server.isListening());
-        LoginSync sync(server.baseUrl());
+        LoginSync sync(server.baseUrl(), &m_network);
         sync.syncLogin({QStringLiteral("uid-7"), QStringLiteral("ada@example.com"), std::nullopt,
                         std::nullopt, TranslateServer::acceptedToken});
         QTRY_COMPARE(server.requests().size(), 1);
@@ -64,15 +65,15 @@ private slots:
         const QByteArray good = R"({"email":"a@b.c","uid":"u"})";
         QTest::newRow("verified") << QByteArray("POST") << TranslateServer::acceptedToken << good
                                   << 200;
-        QTest::newRow("unknown token") << QByteArray("POST") << QStringLiteral("forged") << good
-                                       << 401;
+        QTest::newRow("unknown token")
+            << QByteArray("POST") << QStringLiteral("forged") << good << 401;
         QTest::newRow("no token") << QByteArray("POST") << QString() << good << 401;
-        QTest::newRow("not an object") << QByteArray("POST") << TranslateServer::acceptedToken
-                                       << QByteArray("[1]") << 400;
+        QTest::newRow("not an object")
+            << QByteArray("POST") << TranslateServer::acceptedToken << QByteArray("[1]") << 400;
         QTest::newRow("uid missing") << QByteArray("POST") << TranslateServer::acceptedToken
                                      << QByteArray(R"({"email":"a@b.c"})") << 400;
-        QTest::newRow("GET") << QByteArray("GET") << TranslateServer::acceptedToken
-                             << QByteArray() << 405;
+        QTest::newRow("GET") << QByteArray("GET") << TranslateServer::acceptedToken << QByteArray()
+                             << 405;
     }
     void theLocalBackendChecksCallerAndBody() {
         QFETCH(QByteArray, method);
@@ -81,7 +82,8 @@ private slots:
         QFETCH(int, expected);
         TranslateServer server;
         QNetworkAccessManager network;
-        QNetworkRequest request(server.baseUrl().resolved(QUrl(QStringLiteral("/auth/login-sync/"))));
+        QNetworkRequest request(
+            server.baseUrl().resolved(QUrl(QStringLiteral("/auth/login-sync/"))));
         request.setHeader(QNetworkRequest::ContentTypeHeader, "application/json");
         if (!token.isEmpty())
             request.setRawHeader("Authorization", "Bearer " + token.toLatin1());
@@ -100,7 +102,7 @@ private slots:
     }
     void unusableTokenSendsNothing() {
         QFETCH(QString, token);
-        LoginSync sync(backend->url());
+        LoginSync sync(backend->url(), &m_network);
         sync.syncLogin({QStringLiteral("uid-1"), QStringLiteral("a@example.com"), std::nullopt,
                         std::nullopt, token});
         QTest::qWait(200);
@@ -115,7 +117,7 @@ private slots:
     void failingAnswersAreNotRetried() {
         QFETCH(int, answer);
         status = answer;
-        LoginSync sync(backend->url());
+        LoginSync sync(backend->url(), &m_network);
         sync.syncLogin({QStringLiteral("uid-1"), QStringLiteral("a@example.com"), std::nullopt,
                         std::nullopt, QStringLiteral("id-token-1")});
         QTRY_COMPARE(backend->requests.size(), 1);

@@ -20,8 +20,7 @@ class TestViewModelSocket : public QObject {
                            const QString &idToken = LocalBackend::acceptedToken,
                            const QString &freshToken = LocalBackend::acceptedToken)
             : backend(script) {
-            SessionServices services;
-            services.store = &store;
+            SessionServices services(store, clock);
             services.timing = Timing().scaledDown(10);
             services.socket = std::make_unique<WebSocketService>(backend.url(), services.timing);
             viewModel = std::make_unique<TranscriptionViewModel>(std::move(services));
@@ -32,6 +31,7 @@ class TestViewModelSocket : public QObject {
         }
         LocalBackend backend;
         MemoryPreferenceStore store;
+        SystemClock clock;
         FakeAuthState auth;
         std::unique_ptr<TranscriptionViewModel> viewModel;
     };

@@ -1,21 +1,30 @@
 #include "shell_window.h"
 
+#include "app/qml/application_context.h"
+#include "app/qml/qml_modules.h"
 #include "app/qml/root_router.h"
+#include "manual_clock.h"
 #include "session/transcription_view_model.h"
 #include "views/plex_fonts.h"
 
 #include <QQmlComponent>
 #include <QTest>
-#include <QtQml/qqmlextensionplugin.h>
-
-Q_IMPORT_QML_PLUGIN(LexavoPlugin)
-Q_IMPORT_QML_PLUGIN(Lexavo_AppPlugin)
 
 namespace {
 
 lexavo::MemoryPreferenceStore &store() {
     static lexavo::MemoryPreferenceStore memory;
     return memory;
+}
+
+ManualClock &manualClock() {
+    static ManualClock manual;
+    return manual;
+}
+
+TestWorkspaces::UpdaterMaker &updaterMaker() {
+    static TestWorkspaces::UpdaterMaker maker;
+    return maker;
 }
 
 QQuickWindow *createWindow(QQmlEngine &engine, QQmlComponent &component,
@@ -39,19 +48,23 @@ QQuickWindow *createWindow(QQmlEngine &engine, QQmlComponent &component,
 
 void ShellWindow::prepare() {
     lexavo::registerPlexFonts();
-    lexavo::TranscriptionViewModel::setServicesFactory([] {
-        lexavo::SessionServices services;
-        services.store = &store();
-        return services;
-    });
 }
 
-ShellWindow::ShellWindow(lexavo::AuthService *auth, QSize size, const QVariantMap &properties)
-    : m_engine(std::make_unique<QQmlEngine>()) {
+void ShellWindow::setUpdaterMaker(TestWorkspaces::UpdaterMaker maker) {
+    updaterMaker() = std::move(maker);
+}
+
+ShellWindow::ShellWindow(lexavo::AuthService *auth, QSize size, bool demo)
+    : m_context(std::make_unique<lexavo::ApplicationContext>(
+          auth,
+          std::make_unique<TestWorkspaces>(store(), manualClock(), lexavo::Timing{}, nullptr,
+                                           updaterMaker()),
+          lexavo::SupportContacts{}, demo))
+    , m_engine(std::make_unique<QQmlEngine>()) {
     m_engine->addImportPath(QStringLiteral("qrc:/"));
     QQmlComponent component(m_engine.get(), QUrl(QStringLiteral("qrc:/Lexavo/App/AppWindow.qml")));
-    QVariantMap all = properties;
-    all.insert(QStringLiteral("auth"), QVariant::fromValue(auth));
+    QVariantMap all;
+    all.insert(QStringLiteral("context"), QVariant::fromValue(m_context.get()));
     all.insert(QStringLiteral("width"), size.width());
     all.insert(QStringLiteral("height"), size.height());
     m_window = createWindow(*m_engine, component, all, &m_errors);

@@ -2,6 +2,7 @@
 
 #include "backend/identity/auth_service.h"
 #include "session/preference_store.h"
+#include "test_workspaces.h"
 
 #include <QPointer>
 #include <QQmlEngine>
@@ -10,18 +11,21 @@
 #include <memory>
 
 namespace lexavo {
+class ApplicationContext;
 class RootRouter;
-}
+} // namespace lexavo
 
 /// The application's window (root view and its three screens) around a test's AuthService.
 class ShellWindow {
 public:
     /// View models of workspaces opened in these windows keep their settings in memory.
     static void prepare();
+    /// How workspaces opened from now on get their updater; none by default.
+    static void setUpdaterMaker(TestWorkspaces::UpdaterMaker maker);
 
-    /// `properties` go to the window as well (for instance "demo").
+    /// A window around `auth`; `demo` opens the workspace without signing in.
     explicit ShellWindow(lexavo::AuthService *auth, QSize size = QSize(900, 640),
-                         const QVariantMap &properties = {});
+                         bool demo = false);
     ~ShellWindow();
 
     bool isReady() const { return m_window != nullptr; }
@@ -35,6 +39,7 @@ public:
     QQuickItem *find(const char *objectName) const;
 
 private:
+    std::unique_ptr<lexavo::ApplicationContext> m_context;
     std::unique_ptr<QQmlEngine> m_engine;
     QPointer<QQuickWindow> m_window;
     QString m_errors;

@@ -1,10 +1,11 @@
 // The window's screens follow the real AuthService, signed in through the loopback OAuth
 // server and the Firebase Auth emulator (started by the CTest fixture).
 #include "app/qml/root_router.h"
-#include "app/qml/workspace_session.h"
+#include "app/qml/workspace_services.h"
 #include "backend/identity/credential_store.h"
 #include "backend/identity/firebase_auth_client.h"
 #include "backend/update/appcast_updater.h"
+#include "backend/update/update_service.h"
 #include "fake_oauth_server.h"
 #include "loopback_http_server.h"
 #include "scripted_browser.h"
@@ -65,7 +66,7 @@ class TestRootRouting : public QObject {
                 "url=\"https://example.com/lexavo-0.2.0.tar.gz\" "
                 "length=\"1\"/></item></channel></rss>");
         });
-        WorkspaceSession::setUpdateServiceFactory([this, &feed, opened] {
+        ShellWindow::setUpdaterMaker([this, &feed, opened] {
             auto *updater = new AppcastUpdater(feed.url(QStringLiteral("/appcast.xml")),
                                                QStringLiteral("0.1.0"), &network);
             return std::make_unique<UpdateService>(
@@ -109,7 +110,7 @@ private slots:
             QStringLiteral("Lexavo Desktop shell test %1").arg(QCoreApplication::applicationPid()));
     }
     void cleanup() {
-        WorkspaceSession::setUpdateServiceFactory(nullptr);
+        ShellWindow::setUpdaterMaker(nullptr);
         qDeleteAll(findChildren<AuthService *>(Qt::FindDirectChildrenOnly));
         store->remove();
         store.reset();
@@ -142,7 +143,7 @@ private slots:
         storeSignedInUser();
 
         AuthService *auth = makeService();
-        ShellWindow shell(auth, QSize(1280, 800), {{QStringLiteral("demo"), true}});
+        ShellWindow shell(auth, QSize(1280, 800), true);
         QVERIFY2(shell.isReady(), qPrintable(shell.errors()));
         QCOMPARE(shell.router()->route(), Route::Workspace);
         QTRY_VERIFY(shell.find("workspace"));
@@ -168,9 +169,9 @@ private slots:
         QCOMPARE(auth->state(), AuthService::State::SigningIn);
         QQuickItem *cancel = shell.find("cancelSignInButton");
         QTRY_VERIFY(cancel->isVisible() && cancel->width() > 0);
-        QTest::mouseClick(shell.window(), Qt::LeftButton, {},
-                          cancel->mapToScene(QPointF(cancel->width() / 2, cancel->height() / 2))
-                              .toPoint());
+        QTest::mouseClick(
+            shell.window(), Qt::LeftButton, {},
+            cancel->mapToScene(QPointF(cancel->width() / 2, cancel->height() / 2)).toPoint());
         QCOMPARE(auth->state(), AuthService::State::SignedOut);
         QVERIFY(!cancel->isVisible());
         QVERIFY(shell.find("signInError")->isVisible());

@@ -1,4 +1,5 @@
 #include "backend/backend_url.h"
+#include "domain/deployment_config.h"
 
 #include <QtTest>
 
@@ -16,15 +17,13 @@ private slots:
 };
 
 void BackendUrlTest::deploymentNamesTheBase() {
-    // Read once per process, so this must be the first use in this executable.
     qputenv("LEXAVO_BACKEND_URL", " http://127.0.0.1:8123/ignored/path ");
-    QCOMPARE(backendBaseURL().toString(), "http://127.0.0.1:8123");
-    QCOMPARE(endpointURL(QStringLiteral("auth/login-sync/")),
-             endpointURL(QStringLiteral("/auth/login-sync/")));
-    QCOMPARE(endpointURL(QStringLiteral("/api/translate/")).toString(),
+    const QUrl base = acceptableBackendOrigin(DeploymentConfig::fromEnvironment().backendUrl());
+    QCOMPARE(base.toString(), "http://127.0.0.1:8123");
+    QCOMPARE(endpointURL(base, QStringLiteral("auth/login-sync/")),
+             endpointURL(base, QStringLiteral("/auth/login-sync/")));
+    QCOMPARE(endpointURL(base, QStringLiteral("/api/translate/")).toString(),
              "http://127.0.0.1:8123/api/translate/");
-    qputenv("LEXAVO_BACKEND_URL", "https://elsewhere.example.org");
-    QCOMPARE(backendBaseURL().toString(), "http://127.0.0.1:8123");
 }
 
 void BackendUrlTest::endpointPaths_data() {

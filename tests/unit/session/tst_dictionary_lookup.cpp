@@ -5,6 +5,7 @@
 #include "session/transcription_view_model.h"
 #include "translate_server.h"
 
+#include <QNetworkAccessManager>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -47,6 +48,7 @@ private:
     }
 
     TranslateServer m_server;
+    QNetworkAccessManager m_network;
     MemoryPreferenceStore m_store;
     ManualClock m_clock;
     FakeAuthState m_auth;
@@ -56,10 +58,9 @@ private:
 void DictionaryLookupTest::init() {
     m_server.reset();
     m_store = MemoryPreferenceStore();
-    SessionServices services;
-    services.store = &m_store;
-    services.clock = &m_clock;
-    services.translator = std::make_unique<TranslateService>(m_server.baseUrl(), services.timing);
+    SessionServices services(m_store, m_clock);
+    services.translator =
+        std::make_unique<TranslateService>(m_server.baseUrl(), &m_network, services.timing);
     m_viewModel = std::make_unique<TranscriptionViewModel>(std::move(services));
     vm().settings()->setTranscriptionLanguages({QStringLiteral("en")});
     vm().settings()->setTranslationLanguage(QStringLiteral("ES"));

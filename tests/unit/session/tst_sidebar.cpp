@@ -11,21 +11,6 @@ using namespace lexavo;
 
 namespace {
 
-// A sign-in holder as QML hands it over: a QObject with a state signal and sign-out.
-class AuthObject : public QObject, public FakeAuthState {
-    Q_OBJECT
-public:
-    int signOuts = 0;
-public slots:
-    void signOut() {
-        ++signOuts;
-        user.reset();
-        emit stateChanged();
-    }
-signals:
-    void stateChanged();
-};
-
 QStringList selectedIds(const QVariantList &rows) {
     QStringList ids;
     for (const QVariant &row : rows) {
@@ -86,7 +71,7 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QString, initial);
 
-        AuthObject auth;
+        FakeAuthState auth;
         if (signedIn) {
             AuthUser user{"uid-1", email, std::nullopt, std::nullopt, "token"};
             if (!displayName.isNull())
@@ -94,16 +79,16 @@ private slots:
             auth.user = user;
         }
         SidebarModel sidebar;
-        sidebar.setAuthObject(&auth);
+        sidebar.setAuth(&auth);
         QCOMPARE(sidebar.accountName(), name);
         QCOMPARE(sidebar.accountInitial(), initial);
     }
 
     void signOutFollowsTheHolder() {
-        AuthObject auth;
+        FakeAuthState auth;
         auth.user = AuthUser{"uid-1", "ana@example.com", std::nullopt, std::nullopt, "t"};
         SidebarModel sidebar;
-        sidebar.setAuthObject(&auth);
+        sidebar.setAuth(&auth);
         QSignalSpy account(&sidebar, &SidebarModel::accountChanged);
         sidebar.logOut();
         QCOMPARE(auth.signOuts, 1);

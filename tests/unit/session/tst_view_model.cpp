@@ -20,9 +20,7 @@ struct Fixture {
     std::unique_ptr<TranscriptionViewModel> vm;
 
     explicit Fixture(int demoStepMs = 20) {
-        SessionServices services;
-        services.store = &store;
-        services.clock = &clock;
+        SessionServices services(store, clock);
         services.timing.demoStep = std::chrono::milliseconds(demoStepMs);
         services.timing.elapsedTick = std::chrono::milliseconds(10);
         services.socket.reset(socket);
@@ -359,8 +357,8 @@ private slots:
                 return QStringLiteral("Your settings file was damaged");
             }
         } store;
-        SessionServices services;
-        services.store = &store;
+        ManualClock clock;
+        SessionServices services(store, clock);
         TranscriptionViewModel vm(std::move(services));
         QCOMPARE(vm.notificationKindCode(), int(NotificationKind::Warning));
         QVERIFY(vm.notificationMessage().contains("damaged"));
@@ -373,8 +371,8 @@ private slots:
                 reportProblem(QStringLiteral("Your settings could not be saved: disk full."));
             }
         } store;
-        SessionServices services;
-        services.store = &store;
+        ManualClock clock;
+        SessionServices services(store, clock);
         TranscriptionViewModel vm(std::move(services));
         QVERIFY(!vm.hasNotification());
         vm.settings()->setNotepadText(QStringLiteral("a note"));

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "backend/identity/auth_service.h"
+#include "domain/deployment_config.h"
+
+#include <QObject>
+#include <QtQml/qqml.h>
+#include <memory>
+
+namespace lexavo {
+
+class TranscriptionViewModel;
+class UpdateService;
+class WorkspaceServices;
+
+/// How each workspace gets its own parts: the application builds real ones from the
+/// deployment, a test its own.
+class WorkspaceFactory {
+public:
+    virtual ~WorkspaceFactory() = default;
+    virtual std::unique_ptr<TranscriptionViewModel> makeViewModel() = 0;
+    /// Null when this application checks for no updates.
+    virtual std::unique_ptr<UpdateService> makeUpdater() = 0;
+};
+
+/// What the window is given: the one identity, how workspaces are opened, the deployment's
+/// support contacts, and whether this launch is a demo.
+class ApplicationContext : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The application builds its one context.")
+    Q_PROPERTY(lexavo::AuthService *auth READ auth CONSTANT)
+    /// Opens the workspace without anyone signing in, and restores nobody: its sessions play
+    /// the built-in demo. For showing the app and for measuring it.
+    Q_PROPERTY(bool demo READ demo CONSTANT)
+    /// The deployment's support contacts, for the sidebar's support popover.
+    Q_PROPERTY(lexavo::SupportContacts support READ support CONSTANT)
+public:
+    ApplicationContext(AuthService *auth, std::unique_ptr<WorkspaceFactory> workspaces,
+                       SupportContacts support, bool demo, QObject *parent = nullptr);
+    ~ApplicationContext() override;
+
+    AuthService *auth() const { return m_auth; }
+    bool demo() const { return m_demo; }
+    const SupportContacts &support() const { return m_support; }
+
+    /// A new workspace's view model and updater, following the signed-in user.
+    WorkspaceServices *openWorkspace(QObject *parent);
+
+private:
+    AuthService *m_auth;
+    std::unique_ptr<WorkspaceFactory> m_workspaces;
+    SupportContacts m_support;
+    bool m_demo;
+};
+
+} // namespace lexavo
