@@ -9,15 +9,12 @@
 #include <QtQml/qqmlextensionplugin.h>
 #include <benchmark/benchmark.h>
 
-Q_IMPORT_QML_PLUGIN(LexavoPlugin)
-
 using namespace lexavo;
 
 namespace {
 
 // Fills both panes with 120 final segments of three alternating speakers.
-void fillPanes(TranscriptionViewModel *vm)
-{
+void fillPanes(TranscriptionViewModel *vm) {
     for (int i = 0; i < 120; ++i)
         vm->ingestTokens(
             {tok(QStringLiteral(" Sentence number %1 of a long meeting.").arg(i), true, i % 3 + 1),
@@ -25,8 +22,7 @@ void fillPanes(TranscriptionViewModel *vm)
 }
 
 // Lets the panes finish scrolling to their newest rows, as they would have during a session.
-void settle(QQuickWindow *window)
-{
+void settle(QQuickWindow *window) {
     QElapsedTimer clock;
     clock.start();
     while (clock.elapsed() < 600) {
@@ -37,9 +33,9 @@ void settle(QQuickWindow *window)
 
 // Fills the panes, applies `opening` and lets the view come to rest; then applies `batchFor(n)`
 // once per iteration, timing from ingestTokens to the end of the next frame the window draws.
-template <typename BatchFor>
-void measureBatchToFrame(benchmark::State &state, BatchFor batchFor, const TokenBatch &opening = {})
-{
+template<typename BatchFor>
+void measureBatchToFrame(benchmark::State &state, BatchFor batchFor,
+                         const TokenBatch &opening = {}) {
     MemoryPreferenceStore store;
     WorkspaceHarness::prepare(&store, Timing{});
     WorkspaceHarness ws;
@@ -69,8 +65,7 @@ void measureBatchToFrame(benchmark::State &state, BatchFor batchFor, const Token
 } // namespace
 
 // The usual batch: the newest segment, in view at the bottom, restates its non-final text.
-static void BM_BatchToRenderedFrame(benchmark::State &state)
-{
+static void BM_BatchToRenderedFrame(benchmark::State &state) {
     const auto restated = [](int n) -> TokenBatch {
         return {tok(QStringLiteral(" word%1").arg(n), false, 1),
                 tl(QStringLiteral(" palabra%1").arg(n), false, 1)};
@@ -85,8 +80,7 @@ BENCHMARK(BM_BatchToRenderedFrame)
 
 // A speaker change on every batch: a new row at the bottom, the oldest row dropped and the
 // list scrolled to the new one.
-static void BM_NewSegmentToRenderedFrame(benchmark::State &state)
-{
+static void BM_NewSegmentToRenderedFrame(benchmark::State &state) {
     measureBatchToFrame(state, [](int n) -> TokenBatch {
         const qint64 speaker = n % 2 + 4;
         return {tok(QStringLiteral(" Another sentence, %1.").arg(n), true, speaker),
