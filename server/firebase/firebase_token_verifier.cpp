@@ -16,11 +16,18 @@ bool isDemoProject(const QString &projectId) {
     return projectId.startsWith(QLatin1String("demo-"));
 }
 
+// Times before 1970 or after the year 9999 are not times a token service issues; anything
+// outside that range is refused before it is converted, so no client can reach an overflow.
+constexpr double latestSeconds = 253402300799.0; // 9999-12-31T23:59:59Z
+
 std::optional<qint64> secondsClaim(const QJsonObject &claims, const char *name) {
     const QJsonValue value = claims.value(QLatin1String(name));
     if (!value.isDouble())
         return std::nullopt;
-    return qint64(value.toDouble());
+    const double seconds = value.toDouble();
+    if (!(seconds >= 0 && seconds <= latestSeconds)) // also false for NaN
+        return std::nullopt;
+    return qint64(seconds);
 }
 
 } // namespace

@@ -112,6 +112,18 @@ private slots:
         QTest::newRow("signed in in the future")
             << keyA.sign({}, with(claims, "auth_time", now + 600)) << false;
         QTest::newRow("no auth_time") << keyA.sign({}, with(claims, "auth_time", {})) << false;
+        // Out-of-range times are refused before they are converted to whole seconds.
+        QTest::newRow("iat far before 1970") << keyA.sign({}, with(claims, "iat", -1e300)) << false;
+        QTest::newRow("iat before 1970") << keyA.sign({}, with(claims, "iat", -1)) << false;
+        QTest::newRow("auth_time beyond 64 bits")
+            << keyA.sign({}, with(claims, "auth_time", -1e19)) << false;
+        QTest::newRow("exp beyond 64 bits") << keyA.sign({}, with(claims, "exp", 1e19)) << false;
+        QTest::newRow("exp after the year 9999")
+            << keyA.sign({}, with(claims, "exp", 253402300800.0)) << false;
+        QTest::newRow("exp a string")
+            << keyA.sign({}, with(claims, "exp", QString::number(now + 600))) << false;
+        QTest::newRow("times with fractions")
+            << keyA.sign({}, with(with(claims, "iat", now - 0.5), "exp", now + 600.25)) << true;
         QTest::newRow("aud of another project")
             << keyA.sign({}, with(claims, "aud", "other-project")) << false;
         QTest::newRow("aud as a list")
@@ -234,6 +246,8 @@ private slots:
             << false;
         QTest::newRow("emulator mode, no sub")
             << demoProject << true << with(claims, "sub", {}) << false;
+        QTest::newRow("emulator mode, issued at -1e300")
+            << demoProject << true << with(claims, "iat", -1e300) << false;
     }
 
     void unsignedTokensOnlyForDemoProjectsInEmulatorMode() {
