@@ -13,15 +13,19 @@ bool isLoopbackHost(const QString &host) {
     return !address.isNull() && address.isLoopback();
 }
 
+bool isSecureOrLoopback(const QUrl &url) {
+    if (!url.isValid() || url.host().isEmpty())
+        return false;
+    const QString scheme = url.scheme().toLower();
+    return scheme == QLatin1String("https") ||
+           (scheme == QLatin1String("http") && isLoopbackHost(url.host()));
+}
+
 QUrl acceptableBackendOrigin(const QUrl &configured) {
-    if (!configured.isValid() || configured.host().isEmpty() || !configured.userInfo().isEmpty())
-        return {};
-    const QString scheme = configured.scheme().toLower();
-    if (scheme != QLatin1String("https") &&
-        !(scheme == QLatin1String("http") && isLoopbackHost(configured.host())))
+    if (!isSecureOrLoopback(configured) || !configured.userInfo().isEmpty())
         return {};
     QUrl origin;
-    origin.setScheme(scheme);
+    origin.setScheme(configured.scheme().toLower());
     origin.setHost(configured.host());
     origin.setPort(configured.port());
     return origin;

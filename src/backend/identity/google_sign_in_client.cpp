@@ -1,5 +1,6 @@
 #include "google_sign_in_client.h"
 
+#include "backend/backend_url.h"
 #include "identity_texts.h"
 #include "pkce.h"
 
@@ -20,6 +21,11 @@ using Stage = QAbstractOAuth::Stage;
 
 QString browserFailure() {
     return QStringLiteral("Could not open a web browser for Google sign-in.");
+}
+
+QString insecureEndpoints() {
+    return QStringLiteral("Sign-in is not set up safely: its addresses must use https. "
+                          "Please contact support.");
 }
 
 QString callbackFailure() {
@@ -68,6 +74,11 @@ void GoogleSignInClient::signIn(ResultCallback done) {
     if (m_flow)
         finish(std::nullopt, identityTexts::signInSuperseded());
     m_done = std::move(done);
+    // The authorisation code, the PKCE verifier and the tokens travel to these addresses.
+    if (!isSecureOrLoopback(m_config.authorizationUrl) || !isSecureOrLoopback(m_config.tokenUrl)) {
+        finish(std::nullopt, insecureEndpoints());
+        return;
+    }
 
     auto *flow = new QOAuth2AuthorizationCodeFlow(this);
     m_flow = flow;

@@ -40,7 +40,7 @@ AppcastItem readItem(QXmlStreamReader &xml) {
             item.shortVersionString = xml.readElementText().trimmed();
         } else if (isSparkle(xml, "releaseNotesLink")) {
             const QUrl notes(xml.readElementText().trimmed());
-            if (isSafeUpdateUrl(notes))
+            if (isSecureOrLoopback(notes))
                 item.releaseNotesUrl = notes;
         } else if (xml.namespaceUri().isEmpty() && xml.name() == QLatin1String("title")) {
             item.title = xml.readElementText().trimmed();
@@ -57,17 +57,6 @@ AppcastItem readItem(QXmlStreamReader &xml) {
 }
 
 } // namespace
-
-bool isSafeUpdateUrl(const QUrl &url) {
-    if (!url.isValid() || url.host().isEmpty())
-        return false;
-    const QString scheme = url.scheme().toLower();
-    if (scheme == QLatin1String("https"))
-        return true;
-    if (scheme != QLatin1String("http"))
-        return false;
-    return isLoopbackHost(url.host());
-}
 
 Appcast Appcast::parse(const QByteArray &data) {
     Appcast appcast;
@@ -87,7 +76,7 @@ Appcast Appcast::parse(const QByteArray &data) {
                 continue;
             }
             AppcastItem item = readItem(xml);
-            if (!item.version.isEmpty() && isSafeUpdateUrl(item.downloadUrl))
+            if (!item.version.isEmpty() && isSecureOrLoopback(item.downloadUrl))
                 appcast.items.append(item);
         }
     }

@@ -37,7 +37,4 @@ struct Appcast {
                                           const QString &platform = QStringLiteral("linux")) const;
 };
 
-/// https anywhere; plain http only to this machine (local feeds and tests).
-bool isSafeUpdateUrl(const QUrl &url);
-
 } // namespace lexavo

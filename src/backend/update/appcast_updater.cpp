@@ -1,5 +1,7 @@
 #include "appcast_updater.h"
 
+#include "backend/backend_url.h"
+
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 
@@ -23,7 +25,7 @@ AppcastUpdater::AppcastUpdater(QUrl feedUrl, QString currentVersion, QNetworkAcc
 void AppcastUpdater::checkForUpdates() {
     if (m_reply)
         return;
-    if (!isSafeUpdateUrl(m_feedUrl)) {
+    if (!isSecureOrLoopback(m_feedUrl)) {
         // Reported from the event loop, like every other outcome.
         QMetaObject::invokeMethod(
             this,

@@ -146,6 +146,43 @@ private slots:
         QVERIFY(!client->isSigningIn());
     }
 
+    // Deployment addresses that would carry the code, the verifier or the tokens in clear are
+    // refused before anything is opened or sent.
+    void plainHttpEndpointsAwayFromThisMachineAreRefused_data() {
+        QTest::addColumn<QUrl>("authorizationUrl");
+        QTest::addColumn<QUrl>("tokenUrl");
+        QTest::addColumn<bool>("refused");
+        const QUrl secure(QStringLiteral("https://oauth.example.org/token"));
+        const QUrl clear(QStringLiteral("http://oauth.example.org/token"));
+        QTest::newRow("token endpoint over http") << QUrl() << clear << true;
+        QTest::newRow("authorisation endpoint over http") << clear << QUrl() << true;
+        QTest::newRow("token endpoint without a host")
+            << QUrl() << QUrl(QStringLiteral("https:///token")) << true;
+        QTest::newRow("https elsewhere") << secure << secure << false;
+        QTest::newRow("http on this machine") << QUrl() << QUrl() << false;
+    }
+    void plainHttpEndpointsAwayFromThisMachineAreRefused() {
+        QFETCH(QUrl, authorizationUrl);
+        QFETCH(QUrl, tokenUrl);
+        QFETCH(bool, refused);
+        browser->visits = false;
+        GoogleSignInConfig config;
+        config.clientId = QStringLiteral("123-desktop.apps.googleusercontent.com");
+        config.authorizationUrl =
+            authorizationUrl.isEmpty() ? server->authorizationUrl() : authorizationUrl;
+        config.tokenUrl = tokenUrl.isEmpty() ? server->tokenUrl() : tokenUrl;
+        client->setConfiguration(config);
+        client->signIn(
+            [this](const std::optional<GoogleSignInResult> &result, const QString &error) {
+                outcome = {true, result, error};
+            });
+        QCOMPARE(outcome.done, refused);
+        QCOMPARE(client->isSigningIn(), !refused);
+        if (refused)
+            QVERIFY(outcome.error.contains(QStringLiteral("must use https")));
+        QTRY_COMPARE(browser->opened.size(), refused ? 0 : 1);
+    }
+
     void tokenAnswerWithoutIdTokenLeavesItAbsent() {
         server->includeIdToken = false;
         start();
