@@ -5,11 +5,10 @@
 
 namespace lexavo {
 
-NotificationKind classifyStatus(const QString &message)
-{
+NotificationKind classifyStatus(const QString &message) {
     static const std::array<QString, 5> errorWords{"failed", "error", "denied", "unavailable",
                                                    "only on macos"};
-    static const std::array<QString, 6> warningWords{"disconnect", "reconnect", "limit",
+    static const std::array<QString, 6> warningWords{"disconnect", "reconnect",   "limit",
                                                      "no audio",   "no captured", "watchdog"};
     const QString lower = message.toLower();
     const auto containsAny = [&lower](const auto &words) {
@@ -23,13 +22,11 @@ NotificationKind classifyStatus(const QString &message)
     return NotificationKind::Success;
 }
 
-int nearestTextSizeStep(double points)
-{
-    static constexpr std::array<double, 4> steps{14, 16, 19, 22};
+int nearestTextSizeStep(double points) {
     int best = 0;
-    for (int i = 1; i < int(steps.size()); ++i) {
+    for (int i = 1; i < int(textSizeSteps.size()); ++i) {
         // Strictly closer only: on a tie the earlier (smaller) step stays.
-        if (std::abs(steps[i] - points) < std::abs(steps[best] - points))
+        if (std::abs(textSizeSteps[i] - points) < std::abs(textSizeSteps[best] - points))
             best = i;
     }
     return best;

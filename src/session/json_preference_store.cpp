@@ -1,8 +1,11 @@
 #include "json_preference_store.h"
 
+#include "settings_file_writer.h"
+#include "settings_journal.h"
+#include "settings_salvage.h"
+
 #include <QDateTime>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QSaveFile>
@@ -12,23 +15,14 @@ namespace lexavo {
 
 namespace {
 
-// Recovers the members of a truncated file: the longest prefix that ends at a line break
-// and parses once the object is closed. The file is written one member per line, so this
-// loses at most the member that was being written.
-QJsonObject salvage(const QByteArray &data)
-{
-    qsizetype cut = data.size();
-    while ((cut = data.lastIndexOf('\n', cut - 1)) > 0) {
-        QByteArray prefix = data.left(cut).trimmed();
-        if (prefix.endsWith(','))
-            prefix.chop(1);
-        prefix += "\n}";
-        QJsonParseError error{};
-        const QJsonDocument doc = QJsonDocument::fromJson(prefix, &error);
-        if (error.error == QJsonParseError::NoError && doc.isObject())
-            return doc.object();
-    }
-    return {};
+// A name beside `path` that nothing uses yet, for a file kept out of the way.
+QString freshAsidePath(const QString &path) {
+    const QString stamp =
+        QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    QString target = path + QStringLiteral(".damaged-") + stamp;
+    for (int n = 2; QFileInfo::exists(target); ++n)
+        target = path + QStringLiteral(".damaged-%1-%2").arg(stamp).arg(n);
+    return target;
 }
 
 } // namespace
@@ -37,95 +31,222 @@ JsonPreferenceStore::JsonPreferenceStore(QString filePath, Access access)
     : m_path(std::move(filePath))
     , m_readOnly(access == Access::ReadOnly)
     , m_writable(!m_readOnly)
-{
-    load();
+    , m_journal(journalPath()) {
+    const bool onlyPartlyInTheFile = load();
+    if (!m_writable)
+        return;
+    m_writer = std::make_unique<SettingsFileWriter>(
+        m_path,
+        [this](qint64 sequence, const QString &error) {
+            {
+                std::lock_guard lock(m_resultMutex);
+                m_written = sequence;
+                m_writeError = error;
+            }
+            QMetaObject::invokeMethod(
+                &m_context, [this] { collectWriterResult(); }, Qt::QueuedConnection);
+        },
+        SettingsFileWriter::Timing{});
+    // What only the journal or a damaged file held goes into a healthy file.
+    if (onlyPartlyInTheFile)
+        m_writer->schedule(m_values, m_sequence);
 }
 
-QString JsonPreferenceStore::defaultFilePath()
-{
+JsonPreferenceStore::~JsonPreferenceStore() {
+    flush();
+    m_writer.reset();
+    if (m_journal.isOpen() && m_journal.size() == 0)
+        m_journal.remove();
+}
+
+QString JsonPreferenceStore::defaultFilePath() {
     return QDir(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation))
         .filePath(QStringLiteral("settings.json"));
 }
 
-QJsonValue JsonPreferenceStore::value(const QString &key) const
-{
+QJsonValue JsonPreferenceStore::value(const QString &key) const {
     return m_values.value(key);
 }
 
-void JsonPreferenceStore::setValue(const QString &key, const QJsonValue &value)
-{
+void JsonPreferenceStore::setValue(const QString &key, const QJsonValue &value) {
+    if (value.isString()) {
+        setText(key, value.toString());
+        return;
+    }
+    const auto it = m_values.values.constFind(key);
+    if (it != m_values.values.cend() && *it == value)
+        return; // already stored
     m_values.insert(key, value);
-    save();
+    if (m_writable)
+        record(settingsJournal::valueRecord(m_sequence + 1, key, value));
 }
 
-void JsonPreferenceStore::load()
-{
+void JsonPreferenceStore::setText(const QString &key, const QString &text) {
+    const auto it = m_values.texts.constFind(key);
+    const bool known = it != m_values.texts.cend();
+    if (known && *it == text)
+        return; // already stored
+    // A text replacing one is journalled as the part that changed: a keystroke costs a line.
+    const QByteArray line = !m_writable ? QByteArray()
+                            : known ? settingsJournal::textRecord(m_sequence + 1, key, *it, text)
+                                    : settingsJournal::valueRecord(m_sequence + 1, key, text);
+    m_values.insertText(key, text);
+    if (m_writable)
+        record(line);
+}
+
+void JsonPreferenceStore::flush() {
+    if (!m_writer)
+        return;
+    m_writer->flush();
+    collectWriterResult();
+}
+
+QString JsonPreferenceStore::problem() const {
+    QString text = m_problem;
+    if (const QString cut = outOfRangeProblem(); !cut.isEmpty()) {
+        if (!text.isEmpty())
+            text += QLatin1Char(' ');
+        text += cut;
+        if (!m_keptOriginal.isEmpty())
+            text +=
+                QStringLiteral(" The settings as they were are kept in %1.").arg(m_keptOriginal);
+    }
+    return text;
+}
+
+void JsonPreferenceStore::replaceOutOfRange(const QString &key, const QJsonValue &bounded) {
+    // Before the first value is cut back, the settings as they were are kept whole.
+    if (m_keptOriginal.isEmpty() && m_writable) {
+        const QString target = freshAsidePath(m_path);
+        QSaveFile copy(target);
+        if (copy.open(QIODevice::WriteOnly) &&
+            copy.write(settingsFileContents(m_values, std::nullopt)) >= 0 && copy.commit())
+            m_keptOriginal = target;
+    }
+    PreferenceStore::replaceOutOfRange(key, bounded);
+}
+
+bool JsonPreferenceStore::load() {
+    const bool damaged = loadFile();
+    return replayJournal() > 0 || damaged;
+}
+
+bool JsonPreferenceStore::loadFile() {
     QFile file(m_path);
     if (!file.exists())
-        return;
+        return false;
     if (!file.open(QIODevice::ReadOnly)) {
         m_problem = QStringLiteral("Your settings file could not be read (%1); defaults are used.")
                         .arg(file.errorString());
-        if (setAside())
+        if (!(m_setAside = setAside(m_path)).isEmpty())
             m_problem += QStringLiteral(" It was kept as %1.").arg(m_setAside);
         else
             refuseWrites(); // never overwrite a file we could not read
-        return;
+        return true;
     }
     const QByteArray data = file.readAll();
     file.close();
 
     QJsonParseError error{};
     const QJsonDocument doc = QJsonDocument::fromJson(data, &error);
-    if (error.error == QJsonParseError::NoError && doc.isObject()) {
-        m_values = doc.object();
-        return;
-    }
-    m_values = salvage(data);
-    const bool keptAside = setAside();
+    const bool healthy = error.error == QJsonParseError::NoError && doc.isObject();
+    QJsonObject object = healthy ? doc.object() : salvageSettings(data);
+    m_sequence = std::max<qint64>(0, object.take(settingsJournal::sequenceKey).toInteger(0));
+    m_values = StoredValues::from(object);
+    if (healthy)
+        return false;
     m_problem = QStringLiteral("Your settings file was damaged; %1 of its settings were recovered.")
                     .arg(m_values.size());
-    if (keptAside)
+    if (!(m_setAside = setAside(m_path)).isEmpty())
         m_problem += QStringLiteral(" The damaged file was kept as %1.").arg(m_setAside);
     else
         refuseWrites();
+    return true;
 }
 
-void JsonPreferenceStore::refuseWrites()
-{
+int JsonPreferenceStore::replayJournal() {
+    QFile journal(journalPath());
+    if (!journal.open(QIODevice::ReadOnly))
+        return 0;
+    const settingsJournal::Replay replay =
+        settingsJournal::replay(journal.readAll(), m_sequence, m_values);
+    journal.close();
+    m_sequence = replay.lastSequence;
+    if (!replay.damaged)
+        return replay.applied;
+    // What follows the damage cannot be applied; it is kept for whoever wants to look.
+    const QString kept = m_writable ? setAside(journalPath()) : QString();
+    if (!m_problem.isEmpty())
+        m_problem += QLatin1Char(' ');
+    m_problem += kept.isEmpty()
+                     ? QStringLiteral("Some of your latest changes could not be read back.")
+                     : QStringLiteral("Some of your latest changes could not be read back; they "
+                                      "were kept in %1.")
+                           .arg(kept);
+    return replay.applied;
+}
+
+void JsonPreferenceStore::refuseWrites() {
     m_writable = false;
     if (!m_readOnly)
         m_problem += QStringLiteral(" Changes will not be saved until it can be moved.");
 }
 
-bool JsonPreferenceStore::setAside()
-{
+QString JsonPreferenceStore::setAside(const QString &path) {
     if (m_readOnly)
-        return false;
-    const QString stamp = QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd-HHmmss"));
-    QString target = m_path + QStringLiteral(".damaged-") + stamp;
-    for (int n = 2; QFileInfo::exists(target); ++n)
-        target = m_path + QStringLiteral(".damaged-%1-%2").arg(stamp).arg(n);
-    if (!QFile::rename(m_path, target))
-        return false;
-    m_setAside = target;
-    return true;
+        return {};
+    const QString target = freshAsidePath(path);
+    return QFile::rename(path, target) ? target : QString();
 }
 
-void JsonPreferenceStore::save()
-{
-    if (!m_writable)
+void JsonPreferenceStore::record(const QByteArray &line) {
+    ++m_sequence;
+    appendToJournal(line);
+    m_writer->schedule(m_values, m_sequence);
+}
+
+void JsonPreferenceStore::appendToJournal(const QByteArray &line) {
+    if (!m_journal.isOpen()) {
+        QDir().mkpath(QFileInfo(m_path).absolutePath());
+        // Unbuffered: each change reaches the system at once, so killing the process loses none.
+        if (!m_journal.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered)) {
+            reportSaveFailure(m_journal.errorString());
+            return;
+        }
+    }
+    if (m_journal.write(line) != line.size())
+        reportSaveFailure(m_journal.errorString());
+}
+
+void JsonPreferenceStore::collectWriterResult() {
+    qint64 written = -1;
+    QString error;
+    {
+        std::lock_guard lock(m_resultMutex);
+        written = std::exchange(m_written, -1);
+        error = std::exchange(m_writeError, QString());
+    }
+    if (written < 0)
         return;
-    QDir().mkpath(QFileInfo(m_path).absolutePath());
-    QSaveFile file(m_path);
-    if (!file.open(QIODevice::WriteOnly) ||
-        file.write(QJsonDocument(m_values).toJson(QJsonDocument::Indented)) < 0 || !file.commit()) {
-        m_problem = QStringLiteral("Your settings could not be saved: %1.").arg(file.errorString());
-        if (!std::exchange(m_saveFailing, true))
-            reportProblem(m_problem);
+    if (!error.isEmpty()) {
+        reportSaveFailure(error);
         return;
     }
     m_saveFailing = false;
+    if (written != m_sequence)
+        return; // newer changes are still only in the journal
+    // The file now holds everything the journal does.
+    if (m_journal.isOpen())
+        m_journal.resize(0);
+    else
+        QFile::remove(journalPath());
+}
+
+void JsonPreferenceStore::reportSaveFailure(const QString &reason) {
+    m_problem = QStringLiteral("Your settings could not be saved: %1.").arg(reason);
+    if (!std::exchange(m_saveFailing, true))
+        reportProblem(m_problem);
 }
 
 } // namespace lexavo

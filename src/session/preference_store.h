@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QJsonValue>
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 namespace lexavo {
@@ -16,8 +17,20 @@ public:
     /// The stored value, or an undefined value when the key is missing.
     virtual QJsonValue value(const QString &key) const = 0;
     virtual void setValue(const QString &key, const QJsonValue &value) = 0;
+    /// The same for a text; a store may keep texts as they are, without converting them.
+    virtual void setText(const QString &key, const QString &text) { setValue(key, text); }
     /// A user-facing description of what went wrong loading or saving, empty when nothing did.
-    virtual QString problem() const { return {}; }
+    virtual QString problem() const { return outOfRangeProblem(); }
+
+    /// For a reader that finds a stored value beyond anything the app itself produces (written
+    /// by hand or by another program): `bounded` replaces it and is stored, and the problem
+    /// says that settings were cut back.
+    virtual void replaceOutOfRange(const QString &key, const QJsonValue &bounded) {
+        if (!m_outOfRange.contains(key))
+            m_outOfRange.append(key);
+        setValue(key, bounded);
+        reportProblem(problem());
+    }
 
     /// Told of a problem that arises later (a change that could not be saved), once until the
     /// store works again.
@@ -25,25 +38,30 @@ public:
     void setProblemHandler(ProblemHandler handler) { m_onProblem = std::move(handler); }
 
 protected:
-    void reportProblem(const QString &problem) const
-    {
+    void reportProblem(const QString &problem) const {
         if (m_onProblem)
             m_onProblem(problem);
+    }
+    QString outOfRangeProblem() const {
+        if (m_outOfRange.isEmpty())
+            return {};
+        return QStringLiteral("Your settings file was damaged; %1 of its settings held more than "
+                              "Lexavo can use and were cut back or reset.")
+            .arg(m_outOfRange.size());
     }
 
 private:
     ProblemHandler m_onProblem;
+    QStringList m_outOfRange;
 };
 
 /// Keeps values in memory only; for tests and for a store that cannot be written.
 class MemoryPreferenceStore : public PreferenceStore {
 public:
-    QJsonValue value(const QString &key) const override
-    {
+    QJsonValue value(const QString &key) const override {
         return m_values.value(key, QJsonValue(QJsonValue::Undefined));
     }
-    void setValue(const QString &key, const QJsonValue &value) override
-    {
+    void setValue(const QString &key, const QJsonValue &value) override {
         m_values.insert(key, value);
         ++m_writes;
     }

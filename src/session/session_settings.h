@@ -14,7 +14,10 @@ class PreferenceStore;
 enum class ColorScheme { Light = 1, Dark = 2 };
 
 /// The user's persisted session choices. Loaded once at construction; every assignment
-/// writes its key to the store at once, even when the value did not change.
+/// writes its key to the store at once, even when the value did not change. A stored value
+/// beyond anything the app itself produces (more languages than the table has, a code or a
+/// context longer than allowed, a text size off the scale) is cut back on loading, and the
+/// store says so.
 class SessionSettings : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -118,9 +121,10 @@ signals:
     void preferredColorSchemeChanged();
 
 private:
-    template<typename T, typename Signal>
-    void assign(T &field, const T &value, const QString &key, const QJsonValue &stored,
-                Signal changed);
+    template<typename T, typename Stored, typename Signal>
+    void assign(T &field, const T &value, const QString &key, const Stored &stored, Signal changed);
+    void write(const QString &key, const QString &text);
+    void write(const QString &key, const QJsonValue &value);
 
     PreferenceStore &m_store;
     bool m_sortNewestFirst = false;

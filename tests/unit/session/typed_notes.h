@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+
+// The notes of the crash test's typist, keystroke by keystroke: a long note to start with, then
+// typing with every seventh key a backspace, through letters, a non-breaking space, a line break
+// and a character outside the basic plane (one keystroke, two UTF-16 units).
+class TypedNotes {
+public:
+    const QString &text() const { return m_text; }
+    int keystrokes() const { return m_keystrokes; }
+
+    void press() {
+        static const QString keys =
+            QStringLiteral("Dose 5\u00a0mg, check \U0001F48A again\nnext patient: ");
+        const int i = m_keystrokes++;
+        if (i % 7 == 6) {
+            if (m_text.size() > startLength)
+                m_text.chop(m_text.back().isLowSurrogate() ? 2 : 1);
+            return;
+        }
+        const QChar key = keys[i % keys.size()];
+        if (key.isHighSurrogate())
+            m_text += keys.mid(i % keys.size(), 2);
+        else if (!key.isLowSurrogate())
+            m_text += key;
+    }
+
+private:
+    static constexpr qsizetype startLength = 256 * 1024;
+    QString m_text = QString(startLength, QLatin1Char('n'));
+    int m_keystrokes = 0;
+};
