@@ -3,7 +3,10 @@
 #include "session/preference_store.h"
 #include "session/transcription_view_model.h"
 
+#include <QGuiApplication>
 #include <QJsonValue>
+#include <QScreen>
+#include <algorithm>
 
 namespace lexavo {
 
@@ -15,6 +18,12 @@ double storedNumber(const PreferenceStore &store, const QString &key, double fal
 }
 
 } // namespace
+
+QSizeF WorkspaceLayoutSettings::screenExtent() {
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        return screen->availableVirtualSize();
+    return {8192, 8192};
+}
 
 WorkspaceLayoutSettings::WorkspaceLayoutSettings(QObject *parent)
     : QObject(parent) {}
@@ -39,12 +48,22 @@ void WorkspaceLayoutSettings::load(PreferenceStore *store) {
         return;
     const QJsonValue sidebar = m_store->value(sidebarVisibleKey);
     m_sidebarVisible = sidebar.isBool() ? sidebar.toBool() : true;
-    m_notesOffset = {storedNumber(*m_store, notesOffsetXKey, -42),
-                     storedNumber(*m_store, notesOffsetYKey, 78)};
-    m_notesSize = {storedNumber(*m_store, notesSizeWidthKey, 360),
-                   storedNumber(*m_store, notesSizeHeightKey, 440)};
-    m_dictionaryOffset = {storedNumber(*m_store, dictionaryOffsetXKey, -430),
-                          storedNumber(*m_store, dictionaryOffsetYKey, 78)};
+    // Whatever another program or a larger screen left there, a pane is at most as large as
+    // the screens and at most their extent away from its anchor: drawing a pane of a hundred
+    // million points aborts the renderer.
+    const QSizeF extent = screenExtent();
+    const auto offset = [this](const QString &key, double fallback, double limit) {
+        return std::clamp(storedNumber(*m_store, key, fallback), -limit, limit);
+    };
+    const auto size = [this](const QString &key, double fallback, double limit) {
+        return std::clamp(storedNumber(*m_store, key, fallback), 0.0, limit);
+    };
+    m_notesOffset = {offset(notesOffsetXKey, -42, extent.width()),
+                     offset(notesOffsetYKey, 78, extent.height())};
+    m_notesSize = {size(notesSizeWidthKey, 360, extent.width()),
+                   size(notesSizeHeightKey, 440, extent.height())};
+    m_dictionaryOffset = {offset(dictionaryOffsetXKey, -430, extent.width()),
+                          offset(dictionaryOffsetYKey, 78, extent.height())};
     m_notesDragStart = m_notesOffset;
     m_notesResizeStart = m_notesSize;
     m_dictionaryDragStart = m_dictionaryOffset;

@@ -14,7 +14,8 @@ class PreferenceStore;
 
 /// The workspace's own persisted layout: whether the sidebar shows, where the floating notes
 /// and dictionary panes sit and how large the notes pane is. Every change is stored at once.
-/// Move and resize gestures continue from where the previous gesture left the pane.
+/// Move and resize gestures continue from where the previous gesture left the pane. Stored
+/// sizes and offsets are brought within the screens' extent when they are loaded.
 class WorkspaceLayoutSettings : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -44,6 +45,9 @@ public:
 
     explicit WorkspaceLayoutSettings(QObject *parent = nullptr);
     explicit WorkspaceLayoutSettings(PreferenceStore &store, QObject *parent = nullptr);
+
+    /// The size of all screens together, which bounds stored sizes and offsets.
+    static QSizeF screenExtent();
 
     Q_INVOKABLE static bool isCompact(double mainAreaWidth) {
         return mainAreaWidth < compactBelowWidth;

@@ -62,8 +62,46 @@ private slots:
         WorkspaceLayoutSettings relaunched(store);
         QCOMPARE(QPointF(relaunched.dictionaryOffsetX(), relaunched.dictionaryOffsetY()),
                  QPointF(-450, 108));
+        // On the next launch the pane is at most the screens' extent away from its anchor.
+        const QSizeF extent = WorkspaceLayoutSettings::screenExtent();
         QCOMPARE(QPointF(relaunched.notesOffsetX(), relaunched.notesOffsetY()),
-                 QPointF(-4899, -699));
+                 QPointF(std::max(-4899.0, -extent.width()), std::max(-699.0, -extent.height())));
+    }
+
+    // Sizes and offsets written by another program, or on a larger screen, are brought within
+    // the screens' extent on loading; a stored size below the minimum stays until the next resize.
+    void storedLayoutIsBoundedByTheScreen_data() {
+        QTest::addColumn<double>("stored");
+        QTest::addColumn<double>("sizeWidth"); // -1: the screens' width
+        QTest::addColumn<double>("offsetX");   // ±1e9: minus or plus the screens' width
+        QTest::newRow("as stored") << 400.0 << 400.0 << 400.0;
+        QTest::newRow("below the minimum size") << 10.0 << 10.0 << 10.0;
+        QTest::newRow("a hundred million") << 1e8 << -1.0 << 1e9;
+        QTest::newRow("largest number") << 1.7e308 << -1.0 << 1e9;
+        QTest::newRow("negative") << -1e8 << 0.0 << -1e9;
+    }
+    void storedLayoutIsBoundedByTheScreen() {
+        QFETCH(double, stored);
+        QFETCH(double, sizeWidth);
+        QFETCH(double, offsetX);
+        const QSizeF extent = WorkspaceLayoutSettings::screenExtent();
+        MemoryPreferenceStore store;
+        for (const QString &key :
+             {WorkspaceLayoutSettings::notesSizeWidthKey,
+              WorkspaceLayoutSettings::notesSizeHeightKey, WorkspaceLayoutSettings::notesOffsetXKey,
+              WorkspaceLayoutSettings::dictionaryOffsetXKey})
+            store.setValue(key, stored);
+        WorkspaceLayoutSettings layout(store);
+        const double width = sizeWidth < 0 ? extent.width() : sizeWidth;
+        const double offset = std::clamp(offsetX, -extent.width(), extent.width());
+        QCOMPARE(layout.notesSizeWidth(), width);
+        QCOMPARE(layout.notesSizeHeight(), std::min(width, extent.height()));
+        QCOMPARE(layout.notesOffsetX(), offset);
+        QCOMPARE(layout.dictionaryOffsetX(), offset);
+        QVERIFY(store.problem().isEmpty()); // a smaller screen than last time is no damage
+        // A resize continues from the bounded size.
+        layout.resizeNotes(1, 1);
+        QCOMPARE(layout.notesSizeWidth(), std::max(300.0, width + 1));
     }
 
     void resizeHasAFloorOnly() {
