@@ -324,6 +324,8 @@ private slots:
         QVERIFY(ws.click(QStringLiteral("notesRow")));
         QTRY_VERIFY(ws.item(QStringLiteral("notesEditor")));
         QCOMPARE(m_store.value(SessionSettings::showNotepadKey), QJsonValue(true));
+        // The editor takes typing once it shows the stored notes.
+        QTRY_VERIFY(!ws.item(QStringLiteral("notesEditor"))->property("readOnly").toBool());
         ws.item(QStringLiteral("notesEditor"))->forceActiveFocus();
         type(ws.window(), QStringLiteral("bp ok"));
         QTest::keyClick(ws.window(), Qt::Key_Return); // a line break, nothing else

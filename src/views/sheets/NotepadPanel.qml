@@ -3,7 +3,8 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Lexavo
 
-// Free notes for the session, stored with every edit so they survive a relaunch.
+// Free notes for the session, stored with every edit so they survive a relaunch. The editor
+// and the stored notes are kept in step edit by edit, never by copying the whole text.
 Item {
     id: panel
     required property ContentView workspace
@@ -36,7 +37,7 @@ Item {
             Layout.fillHeight: true
             Text {
                 objectName: "notesPlaceholder"
-                visible: panel.settings.notepadText.length === 0
+                visible: notes.isEmpty
                 x: 18
                 y: 16
                 width: parent.width - 36
@@ -51,7 +52,7 @@ Item {
                 TextArea {
                     id: editor
                     objectName: "notesEditor"
-                    text: panel.settings.notepadText
+                    readOnly: !notes.loaded
                     leftPadding: 14
                     rightPadding: 14
                     topPadding: 12
@@ -63,7 +64,14 @@ Item {
                     textFormat: TextEdit.PlainText
                     background: null
                     Accessible.name: qsTr("Notes")
-                    onTextChanged: if (text !== panel.settings.notepadText) panel.settings.notepadText = text
+
+                    NotesDocument {
+                        id: notes
+                        objectName: "notesDocument"
+                        editor: editor
+                        settings: panel.settings
+                        ready: editor.width >= 100
+                    }
                 }
             }
         }
