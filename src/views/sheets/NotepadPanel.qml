@@ -4,7 +4,7 @@ import QtQuick.Layouts
 import Lexavo
 
 // Free notes for the session, stored with every edit so they survive a relaunch. The editor
-// and the stored notes are kept in step edit by edit, never by copying the whole text.
+// and the stored notes are kept in step edit by edit, never by reading the whole text back.
 Item {
     id: panel
     required property ContentView workspace
