@@ -45,9 +45,14 @@ void waitForFrame(QQuickWindow *window) {
     QObject::disconnect(connection);
 }
 
-QObject *notesDocument(const WorkspaceHarness &ws) {
-    QQuickItem *editor = ws.item(QStringLiteral("notesEditor"));
-    return editor ? editor->findChild<QObject *>(QStringLiteral("notesDocument")) : nullptr;
+// Until the notes editor shows the stored notes.
+void waitForNotes(const WorkspaceHarness &ws) {
+    waitFor([&ws] {
+        QQuickItem *editor = ws.item(QStringLiteral("notesEditor"));
+        QObject *notes =
+            editor ? editor->findChild<QObject *>(QStringLiteral("notesDocument")) : nullptr;
+        return notes && notes->property("loaded").toBool();
+    });
 }
 
 // A workspace opening with the notes pane shown on stored notes, from its creation to the first
@@ -66,10 +71,7 @@ void BM_WorkspaceOpensOnNotes(benchmark::State &state) {
                 state.SkipWithError(qPrintable(ws.errors()));
                 return;
             }
-            waitFor([&ws] {
-                QObject *notes = notesDocument(ws);
-                return notes && notes->property("loaded").toBool();
-            });
+            waitForNotes(ws);
             waitForFrame(ws.window());
             state.PauseTiming(); // closing the workspace is not part of it
         }
@@ -101,10 +103,7 @@ void BM_NotesKeystrokeInEditor(benchmark::State &state) {
         state.SkipWithError(qPrintable(ws.errors()));
         return;
     }
-    waitFor([&ws] {
-        QObject *document = notesDocument(ws);
-        return document && document->property("loaded").toBool();
-    });
+    waitForNotes(ws);
     QQuickItem *editor = ws.item(QStringLiteral("notesEditor"));
     editor->forceActiveFocus();
     editor->setProperty("cursorPosition", int(notes.size() / 2));
