@@ -12,6 +12,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QQuickItem>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -137,8 +138,8 @@ class TestStoredSettings : public QObject {
 private slots:
     // Loaded the way the app loads them (the settings store, the workspace with its view model,
     // layout and notes pane), each crafted file yields values within what the app can use,
-    // keeps the notes whole, costs memory in proportion to its size, and shows the banner
-    // exactly when something was cut back or lost.
+    // keeps the notes whole, costs memory in proportion to its size, and gives the
+    // damaged-settings warning exactly when something was cut back or lost.
     void loadsWithinBounds_data() { craftedSettingsFiles(); }
     void loadsWithinBounds() {
         QFETCH(QByteArray, settings);
@@ -162,11 +163,11 @@ private slots:
             }
             waitForFrame(ws.window());
 
-            const std::optional<BackendNotification> banner = vm->notification();
-            QCOMPARE(banner.has_value(), warns);
+            // The warning the workspace opens with (a demo session clears it when it starts).
+            const QString warning = store.problem();
+            QVERIFY2(warning.isEmpty() != warns, qPrintable(warning));
             if (warns)
-                QVERIFY2(banner->message.contains(QStringLiteral("damaged")),
-                         qPrintable(banner->message));
+                QVERIFY(warning.contains(QStringLiteral("damaged")));
             QVERIFY(loaded->transcriptionLanguages().size() <= allLanguages().size());
             for (const QString &code : loaded->transcriptionLanguages())
                 QVERIFY(code.size() <= 35);
