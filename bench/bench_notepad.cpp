@@ -1,8 +1,6 @@
 #include "session/json_preference_store.h"
 #include "session/session_settings.h"
-#include "session/settings_salvage.h"
 
-#include <QByteArray>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -43,31 +41,5 @@ BENCHMARK(BM_NotepadKeystroke)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(3)
     ->ReportAggregatesOnly(true);
-
-// Recovering what can be read from a damaged settings file of that many lines: a long list
-// (one entry per line, as the store writes it) cut short in the middle of its last entry.
-void BM_SalvageDamagedSettings(benchmark::State &state) {
-    QByteArray file = "{\n    \"settings.customContext\": \"kept\",\n"
-                      "    \"settings.transcriptionLanguages\": [\n";
-    for (qint64 line = 0; line < state.range(0); ++line)
-        file += "        \"en\",\n";
-    file += "        \"e";
-    for (auto _ : state)
-        benchmark::DoNotOptimize(salvageSettings(file));
-    state.counters["lines"] = double(state.range(0));
-}
-BENCHMARK(BM_SalvageDamagedSettings)->Arg(160000)->Unit(benchmark::kMillisecond);
-
-// The same with one member per line, the last one damaged: each line is a member to keep.
-void BM_SalvageDamagedMembers(benchmark::State &state) {
-    QByteArray file = "{\n";
-    for (qint64 line = 0; line < state.range(0); ++line)
-        file += "    \"ui.key" + QByteArray::number(line) + "\": " + QByteArray::number(line) + ",\n";
-    file += "    \"ui.last\": tru";
-    for (auto _ : state)
-        benchmark::DoNotOptimize(salvageSettings(file));
-    state.counters["lines"] = double(state.range(0));
-}
-BENCHMARK(BM_SalvageDamagedMembers)->Arg(160000)->Unit(benchmark::kMillisecond);
 
 } // namespace
