@@ -24,13 +24,17 @@ void BM_SalvageDamagedSettings(benchmark::State &state) {
 }
 BENCHMARK(BM_SalvageDamagedSettings)->Arg(160000)->Unit(benchmark::kMillisecond);
 
-// The same with one member per line, the last one damaged: each line is a member to keep.
-void BM_SalvageDamagedMembers(benchmark::State &state) {
+// A settings file of one member per line, the last one damaged: each line is a member to keep.
+QByteArray damagedMembers(qint64 lines) {
     QByteArray file = "{\n";
-    for (qint64 line = 0; line < state.range(0); ++line)
+    for (qint64 line = 0; line < lines; ++line)
         file +=
             "    \"ui.key" + QByteArray::number(line) + "\": " + QByteArray::number(line) + ",\n";
-    file += "    \"ui.last\": tru";
+    return file + "    \"ui.last\": tru";
+}
+
+void BM_SalvageDamagedMembers(benchmark::State &state) {
+    const QByteArray file = damagedMembers(state.range(0));
     for (auto _ : state)
         benchmark::DoNotOptimize(salvageSettings(file));
     state.counters["lines"] = double(state.range(0));
@@ -40,11 +44,7 @@ BENCHMARK(BM_SalvageDamagedMembers)->Arg(160000)->Unit(benchmark::kMillisecond);
 // Opening the store on such a file of members, the way the app opens it (read-only here, so
 // that every iteration finds the damaged file where it was): reading, recovering, the journal.
 void BM_OpenDamagedSettingsFile(benchmark::State &state) {
-    QByteArray file = "{\n";
-    for (qint64 line = 0; line < state.range(0); ++line)
-        file +=
-            "    \"ui.key" + QByteArray::number(line) + "\": " + QByteArray::number(line) + ",\n";
-    file += "    \"ui.last\": tru";
+    const QByteArray file = damagedMembers(state.range(0));
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("settings.json"));
     QFile out(path);
