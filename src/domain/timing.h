@@ -15,6 +15,8 @@ struct Timing {
     Millis noAudioWatchdog{5000};
     /// How long a session waits for the backend's acknowledgement before it shows as stalled.
     Millis acknowledgementTimeout{15000};
+    /// How long a stopped session listens for the words that the end of audio makes final.
+    Millis endOfAudioWait{3000};
     Millis bannerDismiss{5000};
     Millis rateLimitRetry{3000};
     Millis firstUpdateCheck{2000};

@@ -29,6 +29,9 @@ signals:
     void stalled(const lexavo::SessionStatus &cause);
     /// A stall that was waiting for the backend or for audio is over.
     void resumed();
+    /// After `stop`: the backend has sent the words that the end of audio made final (or there
+    /// was nothing to wait for, or the wait ran out). Nothing more arrives for this session.
+    void stopped();
 };
 
 } // namespace lexavo

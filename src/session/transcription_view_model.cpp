@@ -24,6 +24,7 @@ TranscriptionViewModel::TranscriptionViewModel(SessionServices services, QObject
     , m_socket(std::move(services.socket))
     , m_translator(std::move(services.translator))
     , m_profiles(std::move(services.profiles))
+    , m_servedHere(std::move(services.servedHere))
     , m_settings(new SessionSettings(m_store, this))
     , m_assembler(m_clock, m_timing.longPause)
     , m_transcriptionModel(new SegmentListModel(this))
@@ -55,8 +56,10 @@ TranscriptionViewModel::TranscriptionViewModel(SessionServices services, QObject
 }
 
 TranscriptionViewModel::~TranscriptionViewModel() {
-    if (m_socket)
+    if (m_socket) {
+        m_socket->disconnect(this);
         m_socket->stop();
+    }
     stopProfileListener();
 }
 
@@ -125,10 +128,16 @@ void TranscriptionViewModel::stopRecording() {
     if (notificationOffersRetry())
         setNotification(std::nullopt);
     setStalled(false);
-    m_assembler.clearTemporaryText();
-    publishSegments();
+    // A socket session keeps its pending words until the backend has made them final.
+    if (!m_subscribed)
+        clearTemporaryText();
     if (wasRecording)
         emit isRecordingChanged();
+}
+
+void TranscriptionViewModel::clearTemporaryText() {
+    m_assembler.clearTemporaryText();
+    publishSegments();
 }
 
 void TranscriptionViewModel::retryConnection() {
@@ -241,6 +250,11 @@ void TranscriptionViewModel::subscribeToSocket() {
             setStalled(true);
             setNotification(BackendNotification{NotificationKind::Error, cause.text, true, true});
         });
+    // What the end of audio did not make final disappears; a new session has begun otherwise.
+    connect(m_socket.get(), &TranscriptionStream::stopped, this, [this] {
+        if (!m_isRecording)
+            clearTemporaryText();
+    });
     connect(m_socket.get(), &TranscriptionStream::resumed, this, [this] {
         setStalled(false);
         if (notificationOffersRetry())

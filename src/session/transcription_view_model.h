@@ -2,6 +2,7 @@
 
 #include "dictionary_lookup.h"
 #include "domain/auth_state.h"
+#include "domain/engine_languages.h"
 #include "domain/notification.h"
 #include "domain/profile_source.h"
 #include "domain/timestamp.h"
@@ -35,6 +36,8 @@ struct SessionServices {
     std::unique_ptr<TranscriptionStream> socket;
     std::unique_ptr<Translator> translator;
     std::unique_ptr<ProfileSource> profiles;
+    /// What the backend serves, when the app runs it itself; the pickers mark those languages.
+    EngineLanguages servedHere;
 };
 
 /// The one object behind the workspace: session control, the two segment lists, the
@@ -44,6 +47,10 @@ class TranscriptionViewModel : public QObject {
     QML_ELEMENT
     QML_UNCREATABLE("Each workspace is given its view model.")
     Q_PROPERTY(bool isRecording READ isRecording NOTIFY isRecordingChanged)
+    /// The languages this computer's own engine transcribes, and translates into; empty when
+    /// the backend is not the app's own.
+    Q_PROPERTY(QStringList transcriptionServedHere READ transcriptionServedHere CONSTANT)
+    Q_PROPERTY(QStringList translationServedHere READ translationServedHere CONSTANT)
     /// The session runs but nothing reaches the backend: it gave up, or waits for it or for
     /// audio. The live badge says so and the banner offers `retryConnection`.
     Q_PROPERTY(bool isStalled READ isStalled NOTIFY isStalledChanged)
@@ -72,6 +79,8 @@ public:
     ~TranscriptionViewModel() override;
 
     bool isRecording() const { return m_isRecording; }
+    QStringList transcriptionServedHere() const { return m_servedHere.transcription; }
+    QStringList translationServedHere() const { return m_servedHere.translationTargets(); }
     bool isStalled() const { return m_isStalled; }
     qint64 elapsedSeconds() const { return m_elapsedSeconds; }
     QString elapsedText() const;
@@ -145,6 +154,7 @@ private:
     void showStatus(const SessionStatus &status);
     void setStalled(bool stalled);
     void publishSegments();
+    void clearTemporaryText();
     void stopProfileListener();
 
     PreferenceStore &m_store;
@@ -153,6 +163,7 @@ private:
     std::unique_ptr<TranscriptionStream> m_socket;
     std::unique_ptr<Translator> m_translator;
     std::unique_ptr<ProfileSource> m_profiles;
+    const EngineLanguages m_servedHere;
 
     SessionSettings *m_settings;
     SegmentAssembler m_assembler;

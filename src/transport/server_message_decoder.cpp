@@ -288,6 +288,14 @@ TokenBatch decodeLooseTokens(const QJsonDocument &doc) {
     return {};
 }
 
+bool isFinishedMessage(QByteArrayView frame) {
+    // Cheap test first: this runs on every frame of a stopping session only.
+    if (!frame.contains(QByteArrayView("finished")))
+        return false;
+    const QJsonDocument doc = QJsonDocument::fromJson(frame.toByteArray());
+    return doc.isObject() && doc.object().value(QLatin1String("finished")).toBool();
+}
+
 ServerMessage classifyServerMessage(QByteArrayView frame) {
     if (std::optional<ServerMessage> message = classifyPlainBatch(frame))
         return std::move(*message);

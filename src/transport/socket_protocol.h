@@ -60,6 +60,8 @@ QByteArray makeConfigMessage(const WebSocketConfig &config);
 QByteArray makeWAVHeader(quint32 sampleRate, quint16 channels, quint16 bitsPerSample);
 
 ServerMessage classifyServerMessage(QByteArrayView frame);
+/// {"finished": true}, alone or beside a batch: the backend has answered the end of audio.
+bool isFinishedMessage(QByteArrayView frame);
 bool isAuthenticatedStatus(const std::optional<QString> &word);
 /// An integral JSON number, or a base-10 integer string; anything else yields nothing.
 std::optional<qint64> parseFlexibleInt(const QJsonValue &value);

@@ -22,6 +22,17 @@ const QString unansweredText =
     QStringLiteral("The transcription service is not answering. Captions have stopped.");
 constexpr int maxReconnectsBetweenAcknowledgements = 3;
 
+// Closes a socket that no longer reports to anyone and lets it go once closed.
+void release(QWebSocket *socket, QWebSocketProtocol::CloseCode code) {
+    if (socket->state() == QAbstractSocket::ConnectedState) {
+        QObject::connect(socket, &QWebSocket::disconnected, socket, &QObject::deleteLater);
+        socket->close(code);
+    } else {
+        socket->abort();
+        socket->deleteLater();
+    }
+}
+
 SocketFailure notConnected() {
     return {QStringLiteral("Socket is not connected."), true};
 }
@@ -64,9 +75,13 @@ WebSocketService::WebSocketService(const QUrl &backendUrl, Timing timing,
                   ? *m_lastProblem
                   : SessionStatus{StatusReason::Unanswered, unansweredText});
     });
+    m_finalWordsTimer.setSingleShot(true);
+    m_finalWordsTimer.setInterval(m_timing.endOfAudioWait);
+    connect(&m_finalWordsTimer, &QTimer::timeout, this, [this] { endWaitForFinalWords(true); });
 }
 
 WebSocketService::~WebSocketService() {
+    endWaitForFinalWords(false);
     m_intentionallyStopped = true;
     stopAudio();
     detachSocket(QWebSocketProtocol::CloseCodeGoingAway, false);
@@ -74,6 +89,8 @@ WebSocketService::~WebSocketService() {
 
 void WebSocketService::start(const WebSocketConfig &config, AudioSource source,
                              TokenProvider tokenProvider) {
+    // The last words of the session before are not worth holding up this one.
+    endWaitForFinalWords(true);
     m_config = config;
     m_audioSource = source;
     m_tokenProvider = std::move(tokenProvider);
@@ -113,7 +130,63 @@ void WebSocketService::stop() {
     m_isOpeningSocket = false;
     // Audio handed over before the stop still goes out, in front of the end-of-audio frame.
     QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
-    detachSocket(QWebSocketProtocol::CloseCodeNormal, true);
+    awaitFinalWords();
+}
+
+// Words still pending when the user stops become final once the backend has the end of audio:
+// the socket stays open for them, for a short while, instead of closing under them.
+void WebSocketService::awaitFinalWords() {
+    endWaitForFinalWords(false);
+    bool streaming = false;
+    {
+        QMutexLocker lock(&m_audioLock);
+        streaming = m_socket && m_socketOpen && m_isAudioStreaming &&
+                    m_socket->state() == QAbstractSocket::ConnectedState;
+    }
+    if (!streaming) {
+        detachSocket(QWebSocketProtocol::CloseCodeNormal, true);
+        emit stopped();
+        return;
+    }
+    QWebSocket *socket = nullptr;
+    {
+        QMutexLocker lock(&m_audioLock);
+        socket = std::exchange(m_socket, nullptr);
+        ++m_generation;
+        m_socketOpen = false;
+        m_isAudioStreaming = false;
+    }
+    socket->disconnect(this);
+    m_stoppingSocket = socket;
+    const auto receive = [this, socket](QByteArrayView frame) {
+        if (socket != m_stoppingSocket)
+            return;
+        const ServerMessage message = classifyServerMessage(frame);
+        if (message.kind == ServerMessage::Kind::Tokens)
+            emit tokensReceived(message.tokens);
+        if (isFinishedMessage(frame))
+            endWaitForFinalWords(true);
+    };
+    connect(socket, &QWebSocket::textMessageReceived, this,
+            [receive](const QString &text) { receive(text.toUtf8()); });
+    connect(socket, &QWebSocket::binaryMessageReceived, this, receive);
+    connect(socket, &QWebSocket::disconnected, this, [this, socket] {
+        if (socket == m_stoppingSocket)
+            endWaitForFinalWords(true);
+    });
+    socket->sendBinaryMessage(QByteArray());
+    m_finalWordsTimer.start();
+}
+
+void WebSocketService::endWaitForFinalWords(bool announce) {
+    m_finalWordsTimer.stop();
+    QWebSocket *socket = std::exchange(m_stoppingSocket, nullptr);
+    if (!socket)
+        return;
+    socket->disconnect(this);
+    release(socket, QWebSocketProtocol::CloseCodeNormal);
+    if (announce)
+        emit stopped();
 }
 
 void WebSocketService::scheduleConnect(Millis delay) {
@@ -377,15 +450,9 @@ void WebSocketService::detachSocket(QWebSocketProtocol::CloseCode code, bool sen
     if (!socket)
         return;
     socket->disconnect(this);
-    if (socket->state() == QAbstractSocket::ConnectedState) {
-        if (sendEndOfAudio)
-            socket->sendBinaryMessage(QByteArray());
-        connect(socket, &QWebSocket::disconnected, socket, &QObject::deleteLater);
-        socket->close(code);
-    } else {
-        socket->abort();
-        socket->deleteLater();
-    }
+    if (sendEndOfAudio && socket->state() == QAbstractSocket::ConnectedState)
+        socket->sendBinaryMessage(QByteArray());
+    release(socket, code);
 }
 
 void WebSocketService::beginAudioSession(bool streaming) {

@@ -66,6 +66,8 @@ private:
     void startAudio();
     void stopAudio();
     void detachSocket(QWebSocketProtocol::CloseCode code, bool sendEndOfAudio);
+    void awaitFinalWords();
+    void endWaitForFinalWords(bool announce);
     /// Counters, header and failure report start over, as at every start and acknowledgement.
     void beginAudioSession(bool streaming);
     void setAudioStreaming(bool streaming);
@@ -89,6 +91,8 @@ private:
     QTimer m_keepaliveTimer;
     QTimer m_watchdogTimer;
     QTimer m_acknowledgementTimer;
+    QTimer m_finalWordsTimer;
+    QWebSocket *m_stoppingSocket = nullptr; ///< sent the end of audio; its last words may come
     bool m_isOpeningSocket = false;
     bool m_isStoppingAudio = false;
     bool m_intentionallyStopped = false;

@@ -22,7 +22,10 @@ public:
         starts.append({config, source});
         lastProvider = std::move(provider);
     }
-    void stop() override { ++stops; }
+    void stop() override {
+        ++stops;
+        emit stopped(); // nothing to wait for here
+    }
 
     QList<Start> starts;
     int stops = 0;

@@ -44,7 +44,10 @@ private slots:
             "Hello\",\"is_final\":true,\"speaker\":2,\"language\":\"en\"},"
             "{\"text\":\" "
             "Hallo\",\"is_final\":true,\"speaker\":2,\"translation_status\":\"translation\"},"
-            "{\"text\":\" wor\",\"speaker\":2}]}\n");
+            "{\"text\":\" wor\",\"speaker\":2}]}\n"
+            "{\"action\":\"wait\",\"for\":\"end_of_audio\"}\n"
+            "{\"tokens\":[{\"text\":\" world.\",\"is_final\":true,\"speaker\":2}]}\n"
+            "{\"finished\":true}\n");
         w.viewModel->settings()->setTranscriptionLanguages(
             {QStringLiteral(" EN"), QStringLiteral("ru")});
         w.viewModel->settings()->setTranslationLanguage(QStringLiteral("RU"));
@@ -69,11 +72,16 @@ private slots:
         QCOMPARE(w.viewModel->translationSegments().at(0).finalText, QStringLiteral(" Hallo"));
         QVERIFY(!w.viewModel->hasNotification()); // the empty status after the acknowledgement
 
+        // Stop: the words still pending stay until the end of audio has made them final.
         w.viewModel->stopRecording();
+        QVERIFY(!w.viewModel->isRecording());
+        QCOMPARE(w.viewModel->transcriptionSegments().at(0).tempText, QStringLiteral(" wor"));
         QTRY_COMPARE(w.backend.count(1, "close"), 1);
         const QStringList kinds = w.backend.kinds(1);
         QCOMPARE(kinds.mid(kinds.size() - 2), QStringList({"end_of_audio", "close"}));
         QCOMPARE(w.backend.first(1, "close").detail.value("code").toInt(), 1000);
+        QCOMPARE(w.viewModel->transcriptionSegments().at(0).finalText,
+                 QStringLiteral(" Hello world."));
         QCOMPARE(w.viewModel->transcriptionSegments().at(0).tempText, QString());
     }
 

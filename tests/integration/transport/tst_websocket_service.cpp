@@ -29,6 +29,7 @@ Timing shrunkTiming() {
     t.reconnectDelay = 150ms;
     t.noAudioWatchdog = 250ms;
     t.acknowledgementTimeout = 2s; // long enough that no test here trips it by accident
+    t.endOfAudioWait = 400ms;
     return t;
 }
 
@@ -297,6 +298,46 @@ private slots:
         QCOMPARE(s.backend.first(1, "close").detail.value("code").toInt(), 1000);
         QTest::qWait(300);
         QCOMPARE(s.backend.record().connectionCount(), 1); // and no reconnect
+    }
+
+    // Words pending at the stop are made final by the end of audio: the socket stays open for
+    // them until the backend says it has finished, closes, or the wait runs out.
+    void stopWaitsForTheWordsTheEndOfAudioMakesFinal_data() {
+        QTest::addColumn<QByteArray>("answer");
+        QTest::addColumn<int>("batches");
+        QTest::newRow("finished after the batch")
+            << QByteArray("{\"tokens\":[{\"text\":\" park.\",\"is_final\":true}]}\n"
+                          "{\"finished\":true}")
+            << 1;
+        QTest::newRow("finished beside the batch")
+            << QByteArray(R"({"tokens":[{"text":" park.","is_final":true}],"finished":true})") << 1;
+        QTest::newRow("closed by the backend")
+            << QByteArray("{\"tokens\":[{\"text\":\" park.\",\"is_final\":true}]}\n"
+                          "{\"action\":\"close\",\"code\":1000}")
+            << 1;
+        QTest::newRow("no answer") << QByteArray() << 0;
+    }
+    void stopWaitsForTheWordsTheEndOfAudioMakesFinal() {
+        QFETCH(QByteArray, answer);
+        QFETCH(int, batches);
+        Session s("{\"tokens\":[{\"text\":\" the park\",\"is_final\":false}]}\n"
+                  "{\"action\":\"wait\",\"for\":\"end_of_audio\"}\n"
+                  "{\"action\":\"delay\",\"ms\":100}\n" +
+                  answer);
+        QSignalSpy stopped(&s.service, &TranscriptionStream::stopped);
+        s.start();
+        QVERIFY(s.waitForStreaming());
+        QTRY_COMPARE(s.tokens.size(), 1);
+        s.service.stop();
+        QCOMPARE(stopped.size(), 0);
+        QTRY_COMPARE(stopped.size(), 1);
+        QCOMPARE(s.tokens.size(), 1 + batches);
+        QTRY_COMPARE(s.backend.count(1, "end_of_audio"), 1);
+        // A new session does not wait for anything of the last one.
+        s.service.start(sessionConfig(), AudioSource::Mic, tokenProvider());
+        QTest::qWait(200);
+        QCOMPARE(stopped.size(), 1);
+        QCOMPARE(s.tokens.size(), 1 + batches + 1); // the new connection's first batch
     }
 
     void stopWhileTheServerIsSlowToAcceptEndsTheSocketCleanly() {
