@@ -4,6 +4,7 @@
 #include "recogniser.h"
 
 #include <QCommandLineOption>
+#include <QJsonObject>
 #include <QList>
 #include <QString>
 #include <functional>
@@ -19,6 +20,9 @@ namespace lexavo::server {
 struct Engine {
     std::unique_ptr<RecogniserFactory> recognisers;
     std::shared_ptr<const TextTranslator> translator;
+    /// What it serves, for a client to show: {"transcription": [codes], "translation":
+    /// {source: [targets]}}; empty when it serves whatever it is asked.
+    QJsonObject languages;
 };
 
 /// One engine the server can run, chosen by name with --engine.

@@ -6,6 +6,7 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFile>
+#include <QJsonDocument>
 #include <QTextStream>
 #include <cstdio>
 
@@ -159,7 +160,10 @@ int main(int argc, char *argv[]) {
     if (server.listen(quint16(port)) == 0)
         return fail(QStringLiteral("cannot listen on 127.0.0.1:%1").arg(port));
 
+    // The first line says where; the second what this engine serves (a client may show it).
     std::printf("listening 127.0.0.1:%u\n", unsigned(server.port()));
+    std::printf("languages %s\n",
+                QJsonDocument(engine->languages).toJson(QJsonDocument::Compact).constData());
     std::fflush(stdout);
     return QCoreApplication::exec();
 }

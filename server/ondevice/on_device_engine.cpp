@@ -4,6 +4,8 @@
 #include "on_device_recogniser.h"
 
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonObject>
 
 namespace lexavo::server {
 
@@ -43,7 +45,16 @@ std::optional<Engine> createOnDevice(const QCommandLineParser &, QString *error)
     settings.warmUpSpeech = warmUpSpeech();
     auto translator = std::make_shared<ApertiumTranslator>();
     settings.translator = translator;
-    return Engine{std::make_unique<OnDeviceRecogniserFactory>(std::move(settings)), translator};
+    QJsonObject targets;
+    for (const ApertiumPair &pair : translator->pairs()) {
+        QJsonArray reached = targets.value(pair.source).toArray();
+        reached.append(pair.target);
+        targets[pair.source] = reached;
+    }
+    const QJsonObject languages{{QStringLiteral("transcription"), QJsonArray{QStringLiteral("en")}},
+                                {QStringLiteral("translation"), targets}};
+    return Engine{std::make_unique<OnDeviceRecogniserFactory>(std::move(settings)), translator,
+                  languages};
 }
 
 } // namespace

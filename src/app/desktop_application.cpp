@@ -8,12 +8,15 @@
 #include "backend/update/appcast_updater.h"
 #include "backend/update/update_service.h"
 #include "session/desktop_services.h"
+#include "session/session_settings.h"
 #include "session/transcription_view_model.h"
 #include "transport/audio/audio_capture_starter.h"
 #include "transport/websocket_service.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <pwd.h>
+#include <unistd.h>
 
 namespace lexavo {
 
@@ -21,6 +24,17 @@ namespace {
 
 bool openInBrowser(const QUrl &url) {
     return DesktopServices::system().openUrl(url);
+}
+
+// The computer's user as the sidebar names them: the full name of their account, else the
+// login name.
+QString computerUserName() {
+    if (const passwd *entry = ::getpwuid(::getuid())) {
+        const QString fullName =
+            QString::fromLocal8Bit(entry->pw_gecos).section(QLatin1Char(','), 0, 0).trimmed();
+        return fullName.isEmpty() ? QString::fromLocal8Bit(entry->pw_name) : fullName;
+    }
+    return qEnvironmentVariable("USER");
 }
 
 } // namespace
@@ -34,14 +48,32 @@ public:
 
     std::unique_ptr<TranscriptionViewModel> makeViewModel() override {
         SessionServices services(m_app.m_store, m_app.m_clock);
-        const QUrl backend = m_app.m_deployment.backendUrl();
+        // On this computer the app's own backend serves it, and there is no account to follow.
+        const bool onComputer = m_app.m_auth->isOnThisComputer();
+        const QUrl backend =
+            onComputer ? m_app.m_localServer.url() : m_app.m_deployment.backendUrl();
         services.socket =
             std::make_unique<WebSocketService>(backend, services.timing, makeAudioCaptureStarter());
         services.translator =
             std::make_unique<TranslateService>(backend, &m_app.m_network, services.timing);
-        services.profiles = makeProfileService(m_app.m_deployment, m_app.m_environment,
-                                               m_app.m_auth.get(), &m_app.m_network);
-        return std::make_unique<TranscriptionViewModel>(std::move(services));
+        if (onComputer)
+            services.servedHere = EngineLanguages::fromJson(m_app.m_localServer.languages());
+        else
+            services.profiles = makeProfileService(m_app.m_deployment, m_app.m_environment,
+                                                   m_app.m_auth.get(), &m_app.m_network);
+        auto viewModel = std::make_unique<TranscriptionViewModel>(std::move(services));
+        if (onComputer)
+            startWithLanguagesServedHere(*viewModel->settings());
+        return viewModel;
+    }
+
+    // A profile that never chose languages starts with what this computer's engine serves:
+    // English captions translated into Spanish.
+    void startWithLanguagesServedHere(SessionSettings &settings) {
+        if (m_app.m_store.value(SessionSettings::transcriptionLanguagesKey).isUndefined())
+            settings.setTranscriptionLanguages({QStringLiteral("en")});
+        if (m_app.m_store.value(SessionSettings::translationLanguageKey).isUndefined())
+            settings.setTranslationLanguage(QStringLiteral("ES"));
     }
 
     std::unique_ptr<UpdateService> makeUpdater() override {
@@ -62,12 +94,57 @@ DesktopApplication::DesktopApplication(const Options &options)
     , m_store(JsonPreferenceStore::defaultFilePath(), options.readOnlySettings
                                                           ? JsonPreferenceStore::Access::ReadOnly
                                                           : JsonPreferenceStore::Access::ReadWrite)
+    , m_localServer(options.localServerProgram)
     , m_auth(makeAuthService(m_deployment, m_environment, openInBrowser, &m_network, nullptr)) {
     // An ID token must never follow a redirect to another origin.
     m_network.setRedirectPolicy(QNetworkRequest::SameOriginRedirectPolicy);
     m_auth->setPresenterCheck([] { return !QGuiApplication::topLevelWindows().isEmpty(); });
     m_context = std::make_unique<ApplicationContext>(
-        m_auth.get(), std::make_unique<Workspaces>(*this), m_deployment.support(), options.demo);
+        m_auth.get(), std::make_unique<Workspaces>(*this), m_deployment.support(), options.demo,
+        options.startsSession);
+    if (!options.localServerProgram.isEmpty())
+        installOnThisComputer();
+}
+
+void DesktopApplication::installOnThisComputer() {
+    OnThisComputer hooks;
+    hooks.start = [this](OnThisComputer::Done done) {
+        if (m_localServer.isReady()) {
+            done(OnThisComputer::Account{computerUserName(), m_localServer.token()}, {});
+            return;
+        }
+        // One answer, whichever of the two comes first; the waiting connections go after it.
+        auto *waiting = new QObject(&m_localServer);
+        QObject::connect(&m_localServer, &LocalServer::ready, waiting, [this, done, waiting] {
+            QObject::disconnect(&m_localServer, nullptr, waiting, nullptr); // no second answer
+            waiting->deleteLater();
+            done(OnThisComputer::Account{computerUserName(), m_localServer.token()}, {});
+        });
+        QObject::connect(&m_localServer, &LocalServer::failed, waiting,
+                         [this, done, waiting](const QString &why) {
+                             QObject::disconnect(&m_localServer, nullptr, waiting, nullptr);
+                             waiting->deleteLater();
+                             done(std::nullopt, why);
+                         });
+        m_localServer.start();
+    };
+    hooks.stop = [this] { m_localServer.stop(); };
+    hooks.remembered = [this] { return m_store.value(onThisComputerKey).toBool(); };
+    hooks.remember = [this](bool on) { m_store.setValue(onThisComputerKey, on); };
+    m_auth->setOnThisComputer(std::move(hooks));
+
+    // While a session runs, a backend that went away is said so and started once more; the
+    // session's own reconnects then find it again on the same port.
+    QObject::connect(
+        &m_localServer, &LocalServer::restarting, m_context.get(), [this](const QString &why) {
+            m_context->announce(NotificationKind::Warning,
+                                why + QLatin1Char(' ') + QObject::tr("Starting it again..."));
+        });
+    QObject::connect(&m_localServer, &LocalServer::failed, m_context.get(),
+                     [this](const QString &why) {
+                         if (m_auth->isOnThisComputer())
+                             m_context->announce(NotificationKind::Error, why);
+                     });
 }
 
 DesktopApplication::~DesktopApplication() = default;

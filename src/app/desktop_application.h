@@ -2,6 +2,7 @@
 
 #include "domain/deployment_config.h"
 #include "domain/timestamp.h"
+#include "local_server.h"
 #include "session/json_preference_store.h"
 
 #include <QNetworkAccessManager>
@@ -21,8 +22,12 @@ public:
     struct Options {
         /// Opens the workspace without signing in and plays the demo.
         bool demo = false;
+        /// Starts a session as soon as the workspace opens.
+        bool startsSession = false;
         /// Reads the user's settings but never writes them (a preview or a demo).
         bool readOnlySettings = false;
+        /// Where `lexavo-server` is, for "On this computer"; empty: not offered.
+        QString localServerProgram = LocalServer::findProgram();
     };
 
     explicit DesktopApplication(const Options &options);
@@ -32,15 +37,21 @@ public:
 
     AuthService *auth() const { return m_auth.get(); }
     ApplicationContext *context() const { return m_context.get(); }
+    LocalServer &localServer() { return m_localServer; }
+
+    /// Where "On this computer" is remembered for the next launch.
+    static inline const QString onThisComputerKey = QStringLiteral("account.onThisComputer");
 
 private:
     class Workspaces;
+    void installOnThisComputer();
 
     const QProcessEnvironment m_environment;
     const DeploymentConfig m_deployment;
     const SystemClock m_clock;
     QNetworkAccessManager m_network;
     JsonPreferenceStore m_store;
+    LocalServer m_localServer;
     std::unique_ptr<AuthService> m_auth;
     std::unique_ptr<ApplicationContext> m_context;
 };

@@ -42,6 +42,18 @@ int main(int argc, char *argv[]) {
         QStringLiteral(
             "Open the workspace without signing in and play the built-in demo session."));
     options.addOption(demo);
+    const QCommandLineOption onThisComputer(
+        QStringLiteral("on-this-computer"),
+        QStringLiteral("Use this computer's own engine, without an account, from the start."));
+    options.addOption(onThisComputer);
+    const QCommandLineOption start(
+        QStringLiteral("start"), QStringLiteral("Start a session as soon as the workspace opens."));
+    options.addOption(start);
+    const QCommandLineOption screenshotAfter(
+        QStringLiteral("screenshot-after"),
+        QStringLiteral("Seconds to wait before the picture of --screenshot (default 2.5)."),
+        QStringLiteral("seconds"), QStringLiteral("2.5"));
+    options.addOption(screenshotAfter);
     options.addPositionalArgument(QStringLiteral("url"),
                                   QStringLiteral("Addresses to hand to the sign-in."));
     options.process(app);
@@ -70,7 +82,11 @@ int main(int argc, char *argv[]) {
     lexavo::registerPlexFonts();
 
     // A preview or a demo starts from the user's settings but keeps its changes to itself.
-    lexavo::DesktopApplication application({options.isSet(demo), standalone});
+    lexavo::DesktopApplication::Options settings;
+    settings.demo = options.isSet(demo);
+    settings.startsSession = options.isSet(demo) || options.isSet(start);
+    settings.readOnlySettings = standalone;
+    lexavo::DesktopApplication application(settings);
     lexavo::AuthService *auth = application.auth();
     if (instance && !instance->listen([auth](const QUrl &url) { auth->handleOpenedUrl(url); }))
         reportAlone(instance->errorString());
@@ -85,7 +101,11 @@ int main(int argc, char *argv[]) {
     engine.setInitialProperties(
         {{QStringLiteral("context"), QVariant::fromValue(application.context())}});
     engine.load(QUrl(QStringLiteral("qrc:/Lexavo/App/AppWindow.qml")));
+    if (options.isSet(onThisComputer))
+        auth->useOnThisComputer();
     if (preview)
-        lexavo::scheduleWindowSnapshot(engine, options.value(screenshot), 2500);
+        lexavo::scheduleWindowSnapshot(
+            engine, options.value(screenshot),
+            qBound(0, int(options.value(screenshotAfter).toDouble() * 1000), 600000));
     return QGuiApplication::exec();
 }

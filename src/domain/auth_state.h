@@ -16,6 +16,8 @@ struct AuthUser {
     std::optional<QString> displayName;
     std::optional<QUrl> photoURL;
     QString idToken; ///< token of the moment of sign-in; not refreshed in place
+    /// The computer's own user of "On this computer", with no account behind it.
+    bool onThisComputer = false;
 
     bool operator==(const AuthUser &) const = default;
 };

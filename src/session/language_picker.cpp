@@ -48,6 +48,15 @@ void LanguagePicker::setSettings(SessionSettings *settings) {
     reload();
 }
 
+void LanguagePicker::setServedHere(const QStringList &codes) {
+    if (codes == m_servedHere)
+        return;
+    m_servedHere = codes;
+    emit servedHereChanged();
+    if (!m_rows.isEmpty())
+        emit dataChanged(index(0), index(int(m_rows.size()) - 1), {IsServedHereRole});
+}
+
 void LanguagePicker::setSearchText(const QString &text) {
     if (text == m_searchText)
         return;
@@ -199,6 +208,8 @@ QVariant LanguagePicker::data(const QModelIndex &index, int role) const {
         return option.code.toUpper();
     case IsSelectedRole:
         return isSelected(option.code);
+    case IsServedHereRole:
+        return indexOfCode(m_servedHere, option.code) >= 0;
     default:
         return {};
     }
@@ -208,7 +219,8 @@ QHash<int, QByteArray> LanguagePicker::roleNames() const {
     return {{CodeRole, "code"},
             {NameRole, "name"},
             {DisplayCodeRole, "displayCode"},
-            {IsSelectedRole, "isSelected"}};
+            {IsSelectedRole, "isSelected"},
+            {IsServedHereRole, "isServedHere"}};
 }
 
 void LanguagePicker::setSelected(QStringList selected) {

@@ -27,6 +27,8 @@ class LanguagePicker : public QAbstractListModel {
     Q_PROPERTY(QStringList selected READ selected NOTIFY selectedChanged)
     /// One map per selected code, in order: code, label, isPrimary.
     Q_PROPERTY(QVariantList chips READ chips NOTIFY selectedChanged)
+    /// Codes the running engine serves in this mode; their rows say so ("on this computer").
+    Q_PROPERTY(QStringList servedHere READ servedHere WRITE setServedHere NOTIFY servedHereChanged)
     Q_PROPERTY(QString title READ title NOTIFY modeChanged)
     Q_PROPERTY(QString subtitle READ subtitle NOTIFY modeChanged)
 
@@ -34,7 +36,13 @@ public:
     enum class Mode { Transcription, Translation };
     Q_ENUM(Mode)
 
-    enum Role { CodeRole = Qt::UserRole + 1, NameRole, DisplayCodeRole, IsSelectedRole };
+    enum Role {
+        CodeRole = Qt::UserRole + 1,
+        NameRole,
+        DisplayCodeRole,
+        IsSelectedRole,
+        IsServedHereRole
+    };
 
     explicit LanguagePicker(QObject *parent = nullptr);
     LanguagePicker(SessionSettings *settings, Mode mode, QObject *parent = nullptr);
@@ -46,6 +54,8 @@ public:
     QString searchText() const { return m_searchText; }
     void setSearchText(const QString &text);
     QStringList selected() const { return m_selected; }
+    QStringList servedHere() const { return m_servedHere; }
+    void setServedHere(const QStringList &codes);
     QVariantList chips() const;
     QString title() const;
     QString subtitle() const;
@@ -75,6 +85,7 @@ signals:
     void settingsChanged();
     void searchTextChanged();
     void selectedChanged();
+    void servedHereChanged();
     /// The picker is done, confirmed or not; whoever shows it hides it.
     void dismissed();
 
@@ -86,6 +97,7 @@ private:
     QPointer<SessionSettings> m_settings;
     QString m_searchText;
     QStringList m_selected;
+    QStringList m_servedHere;
     QList<LanguageOption> m_rows;
 };
 

@@ -72,10 +72,13 @@ void SidebarModel::setAuth(AuthStateHolder *auth) {
 }
 
 void SidebarModel::refreshAccount() {
-    const QString name = displayNameFor(m_auth ? m_auth->signedInUser() : std::nullopt);
-    if (name == m_accountName)
+    const std::optional<AuthUser> user = m_auth ? m_auth->signedInUser() : std::nullopt;
+    const QString name = displayNameFor(user);
+    const QString detail = user && user->onThisComputer ? tr("On this computer") : QString();
+    if (name == m_accountName && detail == m_accountDetail)
         return;
     m_accountName = name;
+    m_accountDetail = detail;
     emit accountChanged();
 }
 

@@ -27,6 +27,8 @@ class SidebarModel : public QObject {
     Q_PROPERTY(lexavo::AuthStateHolder *auth READ auth WRITE setAuth NOTIFY authChanged)
     Q_PROPERTY(QString accountName READ accountName NOTIFY accountChanged)
     Q_PROPERTY(QString accountInitial READ accountInitial NOTIFY accountChanged)
+    /// Under the name: "On this computer" for the computer's own user, else nothing.
+    Q_PROPERTY(QString accountDetail READ accountDetail NOTIFY accountChanged)
 
     Q_PROPERTY(bool showSupport READ showSupport WRITE setShowSupport NOTIFY showSupportChanged)
     Q_PROPERTY(bool showModelPopover READ showModelPopover WRITE setShowModelPopover NOTIFY
@@ -63,6 +65,7 @@ public:
     void setAuth(AuthStateHolder *auth);
     QString accountName() const { return m_accountName; }
     QString accountInitial() const { return initialFor(m_accountName); }
+    QString accountDetail() const { return m_accountDetail; }
 
     bool showSupport() const { return m_showSupport; }
     void setShowSupport(bool show);
@@ -109,6 +112,7 @@ private:
     QList<QMetaObject::Connection> m_settingsConnections;
     QPointer<AuthStateHolder> m_auth;
     QString m_accountName = QStringLiteral("User");
+    QString m_accountDetail;
     bool m_showSupport = false;
     bool m_showModelPopover = false;
     bool m_showContextPopover = false;

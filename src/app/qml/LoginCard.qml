@@ -56,16 +56,42 @@ Item {
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.Wrap
-                text: qsTr("Real-time transcription and translation.\nSign in to start a session.")
+                text: card.auth.canUseGoogle
+                      ? qsTr("Real-time transcription and translation.\nSign in to start a session.")
+                      : qsTr("Real-time transcription and translation.")
                 font: Theme.plexFont(13)
                 color: Theme.textSecondary
             }
         }
         SignInButton {
             objectName: "signInButton"
+            // Without the deployment's identity settings there is nothing to sign in to.
+            visible: card.auth.canUseGoogle
             width: parent.width
             signingIn: card.signingIn
             onClicked: card.auth.signInWithGoogle()
+        }
+        Column {
+            width: parent.width
+            spacing: 8
+            visible: card.auth.canUseOnThisComputer
+            SheetButton {
+                objectName: "onThisComputerButton"
+                width: parent.width
+                enabled: !card.signingIn
+                prominent: !card.auth.canUseGoogle
+                text: qsTr("Use on this computer")
+            onClicked: card.auth.useOnThisComputer()
+            }
+            Text {
+                width: parent.width
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.Wrap
+                text: qsTr("English captions, translated into the languages installed here. "
+                           + "Nothing leaves this computer; no account needed.")
+                font: Theme.plexFont(11)
+                color: Theme.textSecondary
+            }
         }
         // A browser tab closed without an answer would otherwise leave the screen waiting.
         AbstractButton {

@@ -39,7 +39,7 @@ Item {
         sourceComponent: Workspace {
             services: router.workspace
             supportContacts: root.context.support
-            startsSession: root.context.demo
+            startsSession: root.context.startsSession
         }
     }
 }

@@ -8,18 +8,26 @@ namespace lexavo {
 
 ApplicationContext::ApplicationContext(AuthService *auth,
                                        std::unique_ptr<WorkspaceFactory> workspaces,
-                                       SupportContacts support, bool demo, QObject *parent)
+                                       SupportContacts support, bool demo, bool startsSession,
+                                       QObject *parent)
     : QObject(parent)
     , m_auth(auth)
     , m_workspaces(std::move(workspaces))
     , m_support(std::move(support))
-    , m_demo(demo) {}
+    , m_demo(demo)
+    , m_startsSession(startsSession) {}
 
 ApplicationContext::~ApplicationContext() = default;
 
 WorkspaceServices *ApplicationContext::openWorkspace(QObject *parent) {
-    return new WorkspaceServices(m_auth, m_workspaces->makeViewModel(), m_workspaces->makeUpdater(),
-                                 parent);
+    m_workspace = new WorkspaceServices(m_auth, m_workspaces->makeViewModel(),
+                                        m_workspaces->makeUpdater(), parent);
+    return m_workspace;
+}
+
+void ApplicationContext::announce(NotificationKind kind, const QString &text) {
+    if (m_workspace)
+        m_workspace->viewModel()->setNotification(BackendNotification{kind, text});
 }
 
 } // namespace lexavo

@@ -2,8 +2,10 @@
 
 #include "backend/identity/auth_service.h"
 #include "domain/deployment_config.h"
+#include "domain/notification.h"
 
 #include <QObject>
+#include <QPointer>
 #include <QtQml/qqml.h>
 #include <memory>
 
@@ -33,25 +35,33 @@ class ApplicationContext : public QObject {
     /// Opens the workspace without anyone signing in, and restores nobody: its sessions play
     /// the built-in demo. For showing the app and for measuring it.
     Q_PROPERTY(bool demo READ demo CONSTANT)
+    /// Starts a session as soon as the workspace opens (the demo does).
+    Q_PROPERTY(bool startsSession READ startsSession CONSTANT)
     /// The deployment's support contacts, for the sidebar's support popover.
     Q_PROPERTY(lexavo::SupportContacts support READ support CONSTANT)
 public:
     ApplicationContext(AuthService *auth, std::unique_ptr<WorkspaceFactory> workspaces,
-                       SupportContacts support, bool demo, QObject *parent = nullptr);
+                       SupportContacts support, bool demo, bool startsSession = false,
+                       QObject *parent = nullptr);
     ~ApplicationContext() override;
 
     AuthService *auth() const { return m_auth; }
     bool demo() const { return m_demo; }
+    bool startsSession() const { return m_startsSession; }
     const SupportContacts &support() const { return m_support; }
 
     /// A new workspace's view model and updater, following the signed-in user.
     WorkspaceServices *openWorkspace(QObject *parent);
+    /// Puts a text of the application's own on the open workspace's banner.
+    void announce(NotificationKind kind, const QString &text);
 
 private:
     AuthService *m_auth;
     std::unique_ptr<WorkspaceFactory> m_workspaces;
     SupportContacts m_support;
     bool m_demo;
+    bool m_startsSession;
+    QPointer<WorkspaceServices> m_workspace; ///< the newest one opened
 };
 
 } // namespace lexavo

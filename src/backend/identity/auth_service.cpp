@@ -54,6 +54,10 @@ void AuthService::restoreSession() {
     if (m_state != State::Unknown)
         return; // restoring over a sign-in that already happened would undo it
     const quint64 attempt = m_attempt;
+    if (m_onThisComputer.remembered && m_onThisComputer.remembered()) {
+        signInOnThisComputer(attempt); // the loading screen stays until it has started
+        return;
+    }
     auto stillWanted = [this, attempt] {
         return isCurrentAttempt(attempt) && m_state == State::Unknown;
     };
@@ -67,6 +71,34 @@ void AuthService::restoreSession() {
             }
             finishSignIn(stillWanted);
         });
+}
+
+void AuthService::useOnThisComputer() {
+    if (!canUseOnThisComputer() || m_state == State::SignedIn)
+        return;
+    setErrorMessage({});
+    setState(State::SigningIn);
+    signInOnThisComputer(++m_attempt);
+}
+
+void AuthService::signInOnThisComputer(quint64 attempt) {
+    m_onThisComputer.start([this, attempt](const std::optional<OnThisComputer::Account> &account,
+                                           const QString &error) {
+        if (!isCurrentAttempt(attempt))
+            return;
+        if (!account) {
+            if (m_onThisComputer.remember)
+                m_onThisComputer.remember(false);
+            failSignIn(error);
+            return;
+        }
+        if (m_onThisComputer.remember)
+            m_onThisComputer.remember(true);
+        m_onComputer = true;
+        setState(State::SignedIn,
+                 AuthUser{QStringLiteral("on-this-computer"), QString(), account->displayName,
+                          std::nullopt, account->token, true});
+    });
 }
 
 void AuthService::signInWithGoogle() {
@@ -130,6 +162,7 @@ void AuthService::finishSignIn(const std::function<bool()> &stillWanted) {
             return;
         }
         const AuthUser authUser = makeAuthUser(*user, token.text);
+        m_onComputer = false;
         setState(State::SignedIn, authUser);
         if (isUsableIdToken(authUser.idToken) && m_loginSync) {
             // Its own task: the sign-in does not wait for the backend to hear about it.
@@ -151,6 +184,12 @@ void AuthService::cancelSignIn() {
 
 void AuthService::signOut() {
     ++m_attempt;
+    if (std::exchange(m_onComputer, false)) {
+        if (m_onThisComputer.remember)
+            m_onThisComputer.remember(false);
+        if (m_onThisComputer.stop)
+            m_onThisComputer.stop();
+    }
     m_googleClient->signOut();
     m_identity->signOut();
     setState(State::SignedOut);
@@ -208,7 +247,8 @@ void AuthService::fetchIdToken(bool forceRefresh, TextCallback done) {
 }
 
 QString AuthService::pendingNotice() const {
-    if (m_noticeGiven || m_state != State::SignedIn || m_identity->remembersSession())
+    if (m_noticeGiven || m_state != State::SignedIn || m_onComputer ||
+        m_identity->remembersSession())
         return {};
     return tr("Your sign-in can't be remembered on this computer because no keyring is "
               "available (a Secret Service such as GNOME Keyring or KWallet). You'll be asked "

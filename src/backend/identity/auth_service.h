@@ -14,6 +14,23 @@ namespace lexavo {
 
 class FirebaseAuthClient;
 
+/// The "On this computer" way in: the app's own backend on this machine, no account. The
+/// application supplies how it is started and stopped, and where the choice is remembered.
+struct OnThisComputer {
+    /// The computer's user as the workspace names it, and the token of the app's own backend.
+    struct Account {
+        QString displayName;
+        QString token;
+    };
+    using Done = std::function<void(const std::optional<Account> &account, const QString &error)>;
+    /// Starts the app's own backend; calls back once, on the main thread.
+    std::function<void(Done)> start;
+    std::function<void()> stop;
+    /// Whether the last launch was left in this mode, and keeping that for the next one.
+    std::function<bool()> remembered;
+    std::function<void(bool)> remember;
+};
+
 /// The one object that knows whether somebody is signed in: restores the previous user at
 /// start, runs the Google sign-in, signs out and hands out ID tokens. Lives on the main thread
 /// for the whole application.
@@ -29,6 +46,12 @@ class AuthService : public AuthStateHolder {
     Q_PROPERTY(QString userEmail READ userEmail NOTIFY stateChanged)
     Q_PROPERTY(QString userDisplayName READ userDisplayName NOTIFY stateChanged)
     Q_PROPERTY(QUrl userPhotoURL READ userPhotoURL NOTIFY stateChanged)
+    /// Whether the deployment names an identity service to sign in with Google.
+    Q_PROPERTY(bool canUseGoogle READ canUseGoogle CONSTANT)
+    /// Whether this application can run "On this computer".
+    Q_PROPERTY(bool canUseOnThisComputer READ canUseOnThisComputer CONSTANT)
+    /// Signed in "On this computer": the app's own backend, no account.
+    Q_PROPERTY(bool isOnThisComputer READ isOnThisComputer NOTIFY stateChanged)
     /// Said once after a sign-in that cannot be remembered for the next start; empty otherwise.
     Q_PROPERTY(QString pendingNotice READ pendingNotice NOTIFY pendingNoticeChanged)
 public:
@@ -41,6 +64,8 @@ public:
     AuthService(GoogleServiceInfo firebase, GoogleSignInConfig google, FirebaseAuthClient *identity,
                 GoogleSignInClient *googleClient, QObject *parent = nullptr);
 
+    /// How this application runs "On this computer"; without it that way in is not offered.
+    void setOnThisComputer(OnThisComputer hooks) { m_onThisComputer = std::move(hooks); }
     /// Whether there is a window to show the sign-in from; without one sign-in fails.
     void setPresenterCheck(std::function<bool()> check) { m_hasPresenter = std::move(check); }
     /// Started, not waited for, after each sign-in or restore with a usable token.
@@ -53,11 +78,16 @@ public:
     QString userDisplayName() const;
     QUrl userPhotoURL() const;
     QString pendingNotice() const;
+    bool canUseGoogle() const { return m_firebase.isComplete(); }
+    bool canUseOnThisComputer() const { return bool(m_onThisComputer.start); }
+    bool isOnThisComputer() const { return m_state == State::SignedIn && m_onComputer; }
     /// The notice was shown; it is not pending again in this process.
     Q_INVOKABLE void acknowledgeNotice();
 
     Q_INVOKABLE void restoreSession();
     Q_INVOKABLE void signInWithGoogle();
+    /// Signs in "On this computer" and remembers the choice for the next launch.
+    Q_INVOKABLE void useOnThisComputer();
     /// Gives up a sign-in whose browser tab was closed; it ends like a cancelled sign-in.
     Q_INVOKABLE void cancelSignIn();
     void signOut() override;
@@ -82,6 +112,9 @@ signals:
 private:
     void exchangeGoogleTokens(quint64 attempt, const QString &idToken, const QString &accessToken);
     void finishSignIn(const std::function<bool()> &stillWanted);
+    /// Starts the app's own backend and signs in as the computer's user; on failure the
+    /// state becomes signed out with the reason.
+    void signInOnThisComputer(quint64 attempt);
     void failSignIn(const QString &description);
     void setState(State state, std::optional<AuthUser> user = std::nullopt);
     void setErrorMessage(const QString &message);
@@ -97,7 +130,9 @@ private:
     std::optional<AuthUser> m_user;
     QString m_errorMessage;
     bool m_noticeGiven = false;
-    quint64 m_attempt = 0; ///< a new sign-in or a sign-out leaves older callbacks unheard
+    OnThisComputer m_onThisComputer;
+    bool m_onComputer = false; ///< the signed-in user is the computer's own
+    quint64 m_attempt = 0;     ///< a new sign-in or a sign-out leaves older callbacks unheard
 };
 
 } // namespace lexavo

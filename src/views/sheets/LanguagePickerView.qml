@@ -21,6 +21,8 @@ SheetCard {
         id: picker
         mode: view.mode
         settings: view.workspace.viewModel.settings
+        servedHere: view.transcription ? view.workspace.viewModel.transcriptionServedHere
+                                       : view.workspace.viewModel.translationServedHere
         onDismissed: {
             if (view.transcription)
                 view.workspace.showLanguagePicker = false

@@ -10,6 +10,7 @@ AbstractButton {
     required property string name
     required property string displayCode
     required property bool isSelected
+    required property bool isServedHere
     property bool checkbox: true
     property bool isLast: false
 
@@ -43,13 +44,37 @@ AbstractButton {
             font.letterSpacing: 0.4
             color: Theme.textSecondary
         }
-        Text {
+        Row {
             width: row.availableWidth - 26 - 18 - stored.width - 3 * 14
             anchors.verticalCenter: parent.verticalCenter
-            text: row.name
-            font: Theme.plexFont(14)
-            color: Theme.textPrimary
-            elide: Text.ElideRight
+            spacing: 8
+            Text {
+                width: Math.min(implicitWidth,
+                                parent.width - (servedTag.visible ? servedTag.width + 8 : 0))
+                anchors.verticalCenter: parent.verticalCenter
+                text: row.name
+                font: Theme.plexFont(14)
+                color: Theme.textPrimary
+                elide: Text.ElideRight
+            }
+            // The running engine serves this language without leaving the computer.
+            Rectangle {
+                id: servedTag
+                objectName: "servedHereTag"
+                visible: row.isServedHere
+                anchors.verticalCenter: parent.verticalCenter
+                width: servedText.implicitWidth + 12
+                height: servedText.implicitHeight + 4
+                radius: height / 2
+                color: Qt.rgba(Theme.accent.r, Theme.accent.g, Theme.accent.b, 0.12)
+                Text {
+                    id: servedText
+                    anchors.centerIn: parent
+                    text: qsTr("on this computer")
+                    font: Theme.plexFont(10, Font.DemiBold)
+                    color: Theme.accent
+                }
+            }
         }
         Text {
             id: stored

@@ -75,15 +75,28 @@ Item {
                             color: "white"
                         }
                     }
-                    Text {
-                        objectName: "accountName"
+                    ColumnLayout {
                         Layout.fillWidth: true
-                        textFormat: Text.PlainText
-                        text: sidebarModel.accountName
-                        font: Theme.plexFont(13, Font.DemiBold)
-                        color: Theme.textPrimary
-                        elide: Text.ElideRight
-                        maximumLineCount: 1
+                        spacing: 2
+                        Text {
+                            objectName: "accountName"
+                            Layout.fillWidth: true
+                            textFormat: Text.PlainText
+                            text: sidebarModel.accountName
+                            font: Theme.plexFont(13, Font.DemiBold)
+                            color: Theme.textPrimary
+                            elide: Text.ElideRight
+                            maximumLineCount: 1
+                        }
+                        Text {
+                            objectName: "accountDetail"
+                            Layout.fillWidth: true
+                            visible: text.length > 0
+                            text: sidebarModel.accountDetail
+                            font: Theme.plexFont(11)
+                            color: Theme.textSecondary
+                            elide: Text.ElideRight
+                        }
                     }
                 }
             }

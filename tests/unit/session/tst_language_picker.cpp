@@ -1,8 +1,11 @@
+#include "domain/engine_languages.h"
 #include "domain/language_table.h"
 #include "session/language_picker.h"
 #include "session/preference_store.h"
 #include "session/session_settings.h"
 
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -235,6 +238,32 @@ private slots:
         QCOMPARE(rowCodes(picker).mid(0, 2), (QStringList{"ru", "cy"}));
         picker.setSearchText("w");
         QCOMPARE(reset.count(), 1);
+    }
+
+    // The app's own engine announces what it serves; its rows are marked, the rest stay.
+    void languagesServedHereAreMarkedNotFiltered() {
+        const EngineLanguages served =
+            EngineLanguages::fromJson(QJsonDocument::fromJson(R"({"transcription": ["EN", "en", 7],
+                                        "translation": {"en": ["es", "ca", "es"], "fr": ["en"],
+                                                        "de": "not a list"}})")
+                                          .object());
+        QCOMPARE(served.transcription, QStringList{"en"});
+        QCOMPARE(served.translationTargets(), (QStringList{"es", "ca"})); // not French's
+        QVERIFY(EngineLanguages::fromJson({}).translationTargets().isEmpty());
+
+        MemoryPreferenceStore store;
+        SessionSettings settings(store);
+        LanguagePicker picker(&settings, Mode::Translation);
+        QSignalSpy changed(&picker, &QAbstractItemModel::dataChanged);
+        picker.setServedHere(served.translationTargets());
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(picker.rowCount(), 65);
+        QStringList marked;
+        for (int row = 0; row < picker.rowCount(); ++row) {
+            if (picker.index(row).data(LanguagePicker::IsServedHereRole).toBool())
+                marked.append(picker.index(row).data(LanguagePicker::CodeRole).toString());
+        }
+        QCOMPARE(marked, (QStringList{"es", "ca"}));
     }
 };
 

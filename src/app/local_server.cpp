@@ -1,0 +1,145 @@
+#include "local_server.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QRandomGenerator>
+#include <csignal>
+#include <sys/prctl.h>
+#include <unistd.h>
+
+namespace lexavo {
+
+namespace {
+
+QString newToken() {
+    QByteArray bytes(32, Qt::Uninitialized);
+    QRandomGenerator::system()->fillRange(reinterpret_cast<quint32 *>(bytes.data()),
+                                          bytes.size() / int(sizeof(quint32)));
+    return QString::fromLatin1(bytes.toHex());
+}
+
+} // namespace
+
+LocalServer::LocalServer(QString program, QObject *parent)
+    : QObject(parent)
+    , m_program(std::move(program)) {
+    m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    // The server goes when the app goes, also when the app is killed.
+    const pid_t app = getpid();
+    m_process.setChildProcessModifier([app] {
+        ::prctl(PR_SET_PDEATHSIG, SIGTERM);
+        if (::getppid() != app)
+            ::_exit(1);
+    });
+    connect(&m_process, &QProcess::readyReadStandardOutput, this, &LocalServer::readOutput);
+    connect(&m_process, &QProcess::finished, this, &LocalServer::onFinished);
+    connect(&m_process, &QProcess::errorOccurred, this, [this](QProcess::ProcessError error) {
+        if (error == QProcess::FailedToStart)
+            emit failed(tr("The captioning engine of this computer could not be started (%1).")
+                            .arg(m_process.errorString()));
+    });
+}
+
+LocalServer::~LocalServer() {
+    stop();
+}
+
+QString LocalServer::findProgram() {
+    const QDir here(QCoreApplication::applicationDirPath());
+    for (const QString &candidate : {here.filePath(QStringLiteral("lexavo-server")),
+                                     here.filePath(QStringLiteral("../../server/lexavo-server"))}) {
+        const QFileInfo file(candidate);
+        if (file.isFile() && file.isExecutable())
+            return file.canonicalFilePath();
+    }
+    return {};
+}
+
+QUrl LocalServer::url() const {
+    return m_ready ? QUrl(QStringLiteral("http://127.0.0.1:%1").arg(m_port)) : QUrl();
+}
+
+void LocalServer::start() {
+    if (m_process.state() != QProcess::NotRunning)
+        return;
+    if (m_program.isEmpty()) {
+        emit failed(tr("The captioning engine of this computer (lexavo-server) is not installed."));
+        return;
+    }
+    m_token = newToken();
+    m_restarted = false;
+    m_port = 0;
+    launch();
+}
+
+void LocalServer::launch() {
+    m_stopping = false;
+    m_ready = false;
+    m_output.clear();
+    m_process.start(m_program, {QStringLiteral("--engine"), QStringLiteral("on-device"),
+                                QStringLiteral("--port"), QString::number(m_port),
+                                QStringLiteral("--tokens-file"), QStringLiteral("/dev/stdin")});
+    if (!m_process.waitForStarted(5000))
+        return; // errorOccurred has said why
+    m_process.write(m_token.toLatin1() + '\n');
+    m_process.closeWriteChannel();
+}
+
+void LocalServer::stop() {
+    m_stopping = true;
+    m_ready = false;
+    if (m_process.state() == QProcess::NotRunning)
+        return;
+    m_process.terminate();
+    if (!m_process.waitForFinished(3000)) {
+        m_process.kill();
+        m_process.waitForFinished(1000);
+    }
+}
+
+void LocalServer::readOutput() {
+    m_output += m_process.readAllStandardOutput();
+    if (m_ready)
+        return;
+    // "listening 127.0.0.1:<port>", then "languages <json>".
+    const QList<QByteArray> lines = m_output.split('\n');
+    if (lines.size() < 3)
+        return;
+    const QByteArray listening = lines.at(0).trimmed();
+    const QByteArray languages = lines.at(1).trimmed();
+    bool ok = false;
+    const uint port = listening.mid(listening.lastIndexOf(':') + 1).toUInt(&ok);
+    if (!listening.startsWith("listening 127.0.0.1:") || !ok || port == 0 || port > 65535) {
+        emit failed(tr("The captioning engine of this computer did not start properly."));
+        stop();
+        return;
+    }
+    m_port = quint16(port);
+    if (languages.startsWith("languages "))
+        m_languages = QJsonDocument::fromJson(languages.mid(10)).object();
+    m_ready = true;
+    emit ready();
+}
+
+void LocalServer::onFinished() {
+    const bool wasReady = m_ready;
+    m_ready = false;
+    if (m_stopping)
+        return;
+    const QString why = m_process.exitStatus() == QProcess::CrashExit
+                            ? tr("The captioning engine of this computer stopped unexpectedly.")
+                            : tr("The captioning engine of this computer ended (code %1).")
+                                  .arg(m_process.exitCode());
+    if (wasReady && !m_restarted) {
+        // Once, on the same port, so the connections the app keeps find it again.
+        m_restarted = true;
+        emit restarting(why);
+        launch();
+        return;
+    }
+    emit failed(why);
+}
+
+} // namespace lexavo

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QJsonObject>
+#include <QObject>
+#include <QProcess>
+#include <QUrl>
+
+namespace lexavo {
+
+/// The app's own backend for "On this computer": `lexavo-server` with the on-device engine, run
+/// as a child process on 127.0.0.1 and a free port, accepting only a token made for this launch.
+/// The token reaches the server through its standard input, never its command line or
+/// environment. The server dies with the app, and is started again once if it dies on its own.
+class LocalServer : public QObject {
+    Q_OBJECT
+public:
+    explicit LocalServer(QString program, QObject *parent = nullptr);
+    ~LocalServer() override;
+
+    /// `lexavo-server` installed next to `lexavo`, else where the build tree puts it; empty
+    /// when there is none.
+    static QString findProgram();
+
+    /// Starts it unless it runs; `ready` or `failed` follows.
+    void start();
+    void stop();
+    bool isReady() const { return m_ready; }
+    /// http://127.0.0.1:<port> once ready.
+    QUrl url() const;
+    QString token() const { return m_token; }
+    /// What its engine serves: {"transcription": [codes], "translation": {source: [targets]}}.
+    QJsonObject languages() const { return m_languages; }
+    qint64 processId() const { return m_process.processId(); }
+
+signals:
+    void ready();
+    /// It could not be started, or died again after its one restart.
+    void failed(const QString &why);
+    /// It died on its own; it is being started again on the same port.
+    void restarting(const QString &why);
+
+private:
+    void launch();
+    void readOutput();
+    void onFinished();
+
+    const QString m_program;
+    QProcess m_process;
+    QString m_token;
+    quint16 m_port = 0;
+    QJsonObject m_languages;
+    QByteArray m_output;
+    bool m_ready = false;
+    bool m_stopping = false;
+    bool m_restarted = false;
+};
+
+} // namespace lexavo
