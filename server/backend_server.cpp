@@ -1,6 +1,7 @@
 #include "backend_server.h"
 
 #include "api/word_list_translator.h"
+#include "net/guarded_tcp_server.h"
 #include "transcription_session.h"
 
 #include <QHostAddress>
@@ -27,10 +28,20 @@ BackendServer::BackendServer(std::unique_ptr<TokenVerifier> verifier,
                  });
 }
 
-BackendServer::~BackendServer() = default;
+BackendServer::~BackendServer() {
+    // Sessions hold sockets the HTTP server's listener owns; they go while it is still there.
+    qDeleteAll(findChildren<TranscriptionSession *>(Qt::FindDirectChildrenOnly));
+}
 
 quint16 BackendServer::listen(quint16 port) {
-    m_port = m_http.listen(QHostAddress::LocalHost, port);
+    auto *listener = new GuardedTcpServer(m_limits, m_gate);
+    if (!listener->listen(QHostAddress::LocalHost, port)) {
+        delete listener;
+        return 0;
+    }
+    m_http.bind(listener);
+    listener->followHttpServer();
+    m_port = listener->serverPort();
     return m_port;
 }
 
@@ -61,8 +72,8 @@ void BackendServer::acceptSockets() {
         std::unique_ptr<QWebSocket> socket = m_http.nextPendingWebSocketConnection();
         if (!socket)
             continue;
-        auto *session = new TranscriptionSession(std::move(socket), ++m_connections, *m_verifier,
-                                                 *m_recognisers, m_recorder, this);
+        const SessionContext context{*m_verifier, *m_recognisers, m_recorder, m_limits, m_gate};
+        auto *session = new TranscriptionSession(std::move(socket), ++m_connections, context, this);
         connect(session, &TranscriptionSession::finished, session, &QObject::deleteLater);
     }
 }

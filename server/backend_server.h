@@ -1,7 +1,9 @@
 #pragma once
 
 #include "api/text_translator.h"
+#include "net/connection_gate.h"
 #include "recogniser.h"
+#include "server_limits.h"
 #include "session_recorder.h"
 #include "token_verifier.h"
 
@@ -24,6 +26,11 @@ public:
                   std::unique_ptr<RecogniserFactory> recognisers,
                   std::shared_ptr<const TextTranslator> translator = {}, QObject *parent = nullptr);
     ~BackendServer() override;
+
+    /// Takes effect for connections accepted from then on.
+    void setLimits(const ServerLimits &limits) { m_limits = limits; }
+    const ServerLimits &limits() const { return m_limits; }
+    const ConnectionGate &gate() const { return m_gate; }
 
     /// Listens on 127.0.0.1 only; port 0 picks a free one. Returns the port, or 0 on failure.
     quint16 listen(quint16 port = 0);
@@ -50,6 +57,9 @@ private:
     std::unique_ptr<RecogniserFactory> m_recognisers;
     std::shared_ptr<const TextTranslator> m_translator;
     SessionRecorder m_recorder;
+    ServerLimits m_limits;
+    // Before the HTTP server: its connections leave the gate as they close.
+    ConnectionGate m_gate{m_limits};
     QHttpServer m_http;
     quint16 m_port = 0;
     int m_connections = 0;

@@ -6,8 +6,10 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFile>
+#include <QLoggingCategory>
 #include <QTextStream>
 #include <cstdio>
+#include <sys/resource.h>
 
 using namespace lexavo::server;
 
@@ -46,6 +48,49 @@ QString misplacedOption(const QCommandLineParser &parser, const EngineEntry &cho
     return {};
 }
 
+QString limitsHelp() {
+    QStringList lines{QStringLiteral("Limits (--limit <name>=<value>):")};
+    const ServerLimits defaults;
+    for (const ServerLimits::Setting &setting : ServerLimits::settings())
+        lines.append(QStringLiteral("  %1: %2 (%3, default %4)")
+                         .arg(setting.name, setting.summary, setting.unit)
+                         .arg(defaults.value(setting.name)));
+    return lines.join(QLatin1Char('\n'));
+}
+
+QString applyLimits(const QStringList &assignments, ServerLimits *limits) {
+    for (const QString &assignment : assignments) {
+        const qsizetype equals = assignment.indexOf(QLatin1Char('='));
+        if (equals <= 0)
+            return QStringLiteral("--limit takes <name>=<value>, not \"%1\"").arg(assignment);
+        if (QString error = limits->set(assignment.left(equals), assignment.mid(equals + 1));
+            !error.isEmpty())
+            return error;
+    }
+    return {};
+}
+
+QLoggingCategory::CategoryFilter previousLogFilter = nullptr;
+
+// QHttpServer's debug output prints whole requests, bearer tokens included: never, whatever
+// the logging rules say.
+void withoutRequestDumps(QLoggingCategory *category) {
+    if (previousLogFilter)
+        previousLogFilter(category);
+    if (qstrcmp(category->categoryName(), "qt.httpserver") == 0)
+        category->setEnabled(QtDebugMsg, false);
+}
+
+// Every idle or slow connection holds a descriptor until its deadline; the soft limit is often
+// far below what the system allows.
+void raiseDescriptorLimit() {
+    rlimit limit{};
+    if (getrlimit(RLIMIT_NOFILE, &limit) == 0 && limit.rlim_cur < limit.rlim_max) {
+        limit.rlim_cur = limit.rlim_max;
+        setrlimit(RLIMIT_NOFILE, &limit);
+    }
+}
+
 bool readFile(const QString &path, QByteArray *contents, QString *error) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
@@ -61,11 +106,13 @@ bool readFile(const QString &path, QByteArray *contents, QString *error) {
 int main(int argc, char *argv[]) {
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("lexavo-server"));
+    previousLogFilter = QLoggingCategory::installFilter(withoutRequestDumps);
+    raiseDescriptorLimit();
 
     QCommandLineParser parser;
     parser.setApplicationDescription(
         QStringLiteral("The Lexavo backend on 127.0.0.1: transcription socket and HTTP API.\n\n") +
-        engineHelp());
+        engineHelp() + QStringLiteral("\n\n") + limitsHelp());
     parser.addHelpOption();
     const QCommandLineOption portOption(QStringLiteral("port"),
                                         QStringLiteral("Port to listen on (0: any free port)."),
@@ -95,8 +142,11 @@ int main(int argc, char *argv[]) {
     const QCommandLineOption emulatorOption(
         QStringLiteral("firebase-emulator"),
         QStringLiteral("Also accept the Auth emulator's unsigned tokens (demo- projects only)."));
+    const QCommandLineOption limitOption(
+        QStringLiteral("limit"), QStringLiteral("Set a limit (repeatable; see the list below)."),
+        QStringLiteral("name=value"));
     parser.addOptions({portOption, tokenOption, tokensFileOption, engineOption, recordOption,
-                       projectOption, keysUrlOption, emulatorOption});
+                       projectOption, keysUrlOption, emulatorOption, limitOption});
     for (const EngineEntry &entry : engineRegistry())
         parser.addOptions(entry.options);
     parser.process(app);
@@ -110,6 +160,10 @@ int main(int argc, char *argv[]) {
     const uint port = parser.value(portOption).toUInt(&portOk);
     if (!portOk || port > 65535)
         return fail(QStringLiteral("--port must be a number from 0 to 65535"));
+
+    ServerLimits limits;
+    if (QString error = applyLimits(parser.values(limitOption), &limits); !error.isEmpty())
+        return fail(error);
 
     QSet<QString> tokens;
     for (const QString &token : parser.values(tokenOption))
@@ -150,6 +204,9 @@ int main(int argc, char *argv[]) {
         return fail(error);
     BackendServer server(std::make_unique<AnyTokenVerifier>(std::move(verifiers)),
                          std::move(engine->recognisers), engine->translator);
+    server.setLimits(limits);
+    // Nobody in this process reads the record back; the file, if any, is what it is for.
+    server.recorder().setRetainedEvents(0);
     if (parser.isSet(recordOption)) {
         error = server.recorder().setOutputFile(parser.value(recordOption));
         if (!error.isEmpty())

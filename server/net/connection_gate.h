@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QHash>
+#include <QHostAddress>
+#include <QPointer>
+#include <QTcpSocket>
+#include <list>
+
+namespace lexavo::server {
+
+struct ServerLimits;
+
+/// Keeps count of the connections whose client has not authenticated, server-wide and per peer
+/// address, so that a flood of idle sockets cannot crowd out real users: a peer over its share
+/// is refused, and when the server-wide cap is reached the longest-waiting connection gives way.
+class ConnectionGate {
+public:
+    struct Key {
+        QHostAddress address;
+        quint16 port = 0;
+        bool operator==(const Key &) const = default;
+    };
+
+    explicit ConnectionGate(const ServerLimits &limits)
+        : m_limits(limits) {}
+
+    /// Registers a new connection as waiting. False (and nothing registered) when its peer
+    /// already has as many waiting connections as it may.
+    bool admit(const Key &key, QTcpSocket *socket);
+    /// The client on this connection has authenticated; it no longer counts.
+    void authenticated(const Key &key) { forget(key); }
+    /// The connection is gone.
+    void release(const Key &key) { forget(key); }
+
+    int waiting() const { return int(m_waiting.size()); }
+    int waiting(const QHostAddress &peer) const { return m_perPeer.value(peer); }
+    quint64 refused() const { return m_refused; }
+    quint64 evicted() const { return m_evicted; }
+
+private:
+    struct Entry {
+        Key key;
+        QPointer<QTcpSocket> socket;
+    };
+    void forget(const Key &key);
+
+    const ServerLimits &m_limits;
+    std::list<Entry> m_waiting; ///< oldest first
+    QHash<Key, std::list<Entry>::iterator> m_index;
+    QHash<QHostAddress, int> m_perPeer;
+    quint64 m_refused = 0;
+    quint64 m_evicted = 0;
+};
+
+inline size_t qHash(const ConnectionGate::Key &key, size_t seed = 0) {
+    return qHashMulti(seed, key.address, key.port);
+}
+
+} // namespace lexavo::server
