@@ -12,7 +12,8 @@ struct ServerLimits;
 
 /// Keeps count of the connections whose client has not authenticated, server-wide and per peer
 /// address, so that a flood of idle sockets cannot crowd out real users: a peer over its share
-/// is refused, and when the server-wide cap is reached the longest-waiting connection gives way.
+/// is refused, and when the server-wide cap is reached the oldest connection of the peer with
+/// the most waiting gives way (a real user has one or two; a flood, many).
 class ConnectionGate {
 public:
     struct Key {
@@ -32,8 +33,8 @@ public:
     /// The connection is gone.
     void release(const Key &key) { forget(key); }
 
-    int waiting() const { return int(m_waiting.size()); }
-    int waiting(const QHostAddress &peer) const { return m_perPeer.value(peer); }
+    int waiting() const { return m_waiting; }
+    int waiting(const QHostAddress &peer) const { return int(m_byPeer.value(peer).size()); }
     quint64 refused() const { return m_refused; }
     quint64 evicted() const { return m_evicted; }
 
@@ -41,13 +42,15 @@ private:
     struct Entry {
         Key key;
         QPointer<QTcpSocket> socket;
+        quint64 order = 0;
     };
     void forget(const Key &key);
+    void evictOne();
 
     const ServerLimits &m_limits;
-    std::list<Entry> m_waiting; ///< oldest first
-    QHash<Key, std::list<Entry>::iterator> m_index;
-    QHash<QHostAddress, int> m_perPeer;
+    QHash<QHostAddress, std::list<Entry>> m_byPeer; ///< each peer's oldest first
+    int m_waiting = 0;
+    quint64 m_admitted = 0;
     quint64 m_refused = 0;
     quint64 m_evicted = 0;
 };

@@ -286,15 +286,19 @@ private slots:
             refused += client->httpStatus(200) == 429 ? 1 : 0;
         QCOMPARE(refused, 6);
 
-        // Spread over many addresses, the flood exceeds the server-wide cap: the oldest give way.
+        // A real user's connection, still waiting to sign in, while the flood comes from many
+        // addresses and exceeds the server-wide cap: the flood's own connections give way.
+        RawClient user(backend.port());
+        QVERIFY(user.connected());
         for (int peer = 3; peer < 7; ++peer) {
             for (int i = 0; i < 4; ++i)
                 flood.push_back(std::make_unique<RawClient>(
                     backend.port(), QHostAddress(QStringLiteral("127.0.0.%1").arg(peer))));
         }
-        QTRY_COMPARE(backend.server->gate().evicted(), quint64(8));
+        QTRY_COMPARE(backend.server->gate().evicted(), quint64(9));
         QCOMPARE(backend.server->gate().waiting(), 12);
-        QCOMPARE(backend.server->gate().waiting(flooder), 0);
+        QCOMPARE(backend.server->gate().waiting(QHostAddress::LocalHost), 1);
+        QVERIFY(user.isOpen());
 
         // The real user still gets in: acknowledgement, tokens and API answers.
         WebSocketService service(backend.url(), Timing{});
