@@ -72,7 +72,8 @@ void BackendServer::acceptSockets() {
         std::unique_ptr<QWebSocket> socket = m_http.nextPendingWebSocketConnection();
         if (!socket)
             continue;
-        const SessionContext context{*m_verifier, *m_recognisers, m_recorder, m_limits, m_gate};
+        const SessionContext context{*m_verifier, *m_recognisers, m_recorder,
+                                     m_limits,    m_gate,         m_metrics};
         auto *session = new TranscriptionSession(std::move(socket), ++m_connections, context, this);
         connect(session, &TranscriptionSession::finished, session, &QObject::deleteLater);
     }

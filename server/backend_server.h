@@ -2,6 +2,7 @@
 
 #include "api/text_translator.h"
 #include "net/connection_gate.h"
+#include "ops/server_metrics.h"
 #include "recogniser.h"
 #include "server_limits.h"
 #include "session_recorder.h"
@@ -31,6 +32,7 @@ public:
     void setLimits(const ServerLimits &limits) { m_limits = limits; }
     const ServerLimits &limits() const { return m_limits; }
     const ConnectionGate &gate() const { return m_gate; }
+    ServerMetrics &metrics() { return m_metrics; }
 
     /// Listens on 127.0.0.1 only; port 0 picks a free one. Returns the port, or 0 on failure.
     quint16 listen(quint16 port = 0);
@@ -57,6 +59,7 @@ private:
     std::unique_ptr<RecogniserFactory> m_recognisers;
     std::shared_ptr<const TextTranslator> m_translator;
     SessionRecorder m_recorder;
+    ServerMetrics m_metrics;
     ServerLimits m_limits;
     // Before the HTTP server: its connections leave the gate as they close.
     ConnectionGate m_gate{m_limits};

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "api/text_translator.h"
+#include "ops/readiness_check.h"
 #include "recogniser.h"
 
 #include <QCommandLineOption>
@@ -19,6 +20,8 @@ namespace lexavo::server {
 struct Engine {
     std::unique_ptr<RecogniserFactory> recognisers;
     std::shared_ptr<const TextTranslator> translator;
+    /// What the engine itself needs to be ready (an upstream it can reach); none: always.
+    std::shared_ptr<ReadinessCheck> readiness;
 };
 
 /// One engine the server can run, chosen by name with --engine.

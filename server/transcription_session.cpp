@@ -1,5 +1,6 @@
 #include "transcription_session.h"
 
+#include "ops/server_metrics.h"
 #include "server_limits.h"
 #include "session_recorder.h"
 #include "token_verifier.h"
@@ -81,6 +82,8 @@ TranscriptionSession::TranscriptionSession(std::unique_ptr<QWebSocket> socket, i
 }
 
 TranscriptionSession::~TranscriptionSession() {
+    if (m_counted)
+        m_context.metrics.sessionClosed();
     // The recogniser may still hold timers that reach the sink; it goes first.
     m_recogniser.reset();
     if (m_socket)
@@ -163,6 +166,8 @@ void TranscriptionSession::onDisconnected() {
     m_authDeadline.stop();
     m_idle.stop();
     m_closing.stop();
+    if (std::exchange(m_counted, false))
+        m_context.metrics.sessionClosed();
     if (m_stage != Stage::Closed) {
         m_stage = Stage::Closed;
         m_context.recorder.record(m_connection, QStringLiteral("close"),
@@ -192,12 +197,15 @@ void TranscriptionSession::onVerified(const std::optional<QString> &identity) {
     if (m_stage != Stage::Verifying)
         return;
     if (!identity) {
+        m_context.metrics.tokenRefused();
         m_context.recorder.record(m_connection, QStringLiteral("auth_refused"), m_authRecord);
         refuse(QStringLiteral("Invalid ID token."));
         return;
     }
     m_context.recorder.record(m_connection, QStringLiteral("auth"), m_authRecord);
     m_context.gate.authenticated(m_key);
+    m_context.metrics.sessionOpened();
+    m_counted = true;
     m_stage = Stage::AwaitingAck;
     m_recogniser = m_context.recognisers.create(m_connection);
     m_recogniser->begin(*this);

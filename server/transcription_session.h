@@ -12,6 +12,7 @@
 namespace lexavo::server {
 
 class RecogniserFactory;
+class ServerMetrics;
 class SessionRecorder;
 class TokenVerifier;
 struct ServerLimits;
@@ -23,6 +24,7 @@ struct SessionContext {
     SessionRecorder &recorder;
     const ServerLimits &limits;
     ConnectionGate &gate;
+    ServerMetrics &metrics;
 };
 
 /// The server's side of one transcription socket: authentication first, then configuration,
@@ -55,6 +57,7 @@ private:
     void sendBinary(const QByteArray &frame) override;
     void close(int code, const QString &reason) override;
     void abort() override;
+    ServerMetrics &metrics() override { return m_context.metrics; }
 
     std::unique_ptr<QWebSocket> m_socket;
     int m_connection;
@@ -63,6 +66,7 @@ private:
     std::unique_ptr<Recogniser> m_recogniser;
     Stage m_stage = Stage::AwaitingAuth;
     bool m_expectHeader = false;
+    bool m_counted = false; ///< among the open sessions in the metrics
     QJsonObject m_authRecord;
     QTimer m_authDeadline;
     QTimer m_idle;

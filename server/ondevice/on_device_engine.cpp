@@ -43,7 +43,7 @@ std::optional<Engine> createOnDevice(const QCommandLineParser &, QString *error)
     settings.warmUpSpeech = warmUpSpeech();
     auto translator = std::make_shared<ApertiumTranslator>();
     settings.translator = translator;
-    return Engine{std::make_unique<OnDeviceRecogniserFactory>(std::move(settings)), translator};
+    return Engine{std::make_unique<OnDeviceRecogniserFactory>(std::move(settings)), translator, {}};
 }
 
 } // namespace
