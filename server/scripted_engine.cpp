@@ -26,7 +26,8 @@ std::optional<Engine> createScripted(const QCommandLineParser &parser, QString *
             return std::nullopt;
     }
     return Engine{std::make_unique<ScriptedRecogniserFactory>(std::move(script)),
-                  std::make_shared<WordListTranslator>(), {}};
+                  std::make_shared<WordListTranslator>(),
+                  {}};
 }
 
 } // namespace

@@ -71,6 +71,12 @@ const QList<Field> &fields() {
          nullptr,
          &L::maxUnauthenticatedPerPeer,
          1},
+        {{QStringLiteral("max-sessions-per-user"), QStringLiteral("sessions"),
+          QStringLiteral("transcription sessions one user may have open")},
+         nullptr,
+         nullptr,
+         &L::maxSessionsPerUser,
+         1},
     };
     return table;
 }

@@ -33,6 +33,8 @@ struct ServerLimits {
     int maxUnauthenticated = 256;
     /// Unauthenticated connections from one peer address; more are refused with 429.
     int maxUnauthenticatedPerPeer = 32;
+    /// Sessions one user may have open at once (a few devices, a reconnect in flight).
+    int maxSessionsPerUser = 4;
 
     /// The largest frame or message the socket may take, whichever its kind.
     qint64 maxSocketMessageBytes() const {

@@ -1,5 +1,6 @@
 #include "transcription_session.h"
 
+#include "ops/access_log.h"
 #include "ops/server_metrics.h"
 #include "server_limits.h"
 #include "session_recorder.h"
@@ -37,6 +38,7 @@ TranscriptionSession::TranscriptionSession(std::unique_ptr<QWebSocket> socket, i
     , m_connection(connection)
     , m_context(context)
     , m_key{m_socket->peerAddress(), m_socket->peerPort()} {
+    m_clock.start();
     const ServerLimits &limits = m_context.limits;
     // Refused from the frame header on, before the payload is read.
     m_socket->setMaxAllowedIncomingFrameSize(quint64(limits.maxSocketMessageBytes()));
@@ -52,12 +54,10 @@ TranscriptionSession::TranscriptionSession(std::unique_ptr<QWebSocket> socket, i
             &TranscriptionSession::onBinary);
     connect(m_socket.get(), &QWebSocket::disconnected, this, &TranscriptionSession::onDisconnected);
     // Any frame, even part of a message, shows the client is there.
-    const auto heard = [this] {
-        if (m_idle.isActive())
-            m_idle.start();
-    };
-    connect(m_socket.get(), &QWebSocket::textFrameReceived, this, heard);
-    connect(m_socket.get(), &QWebSocket::binaryFrameReceived, this, heard);
+    connect(m_socket.get(), &QWebSocket::textFrameReceived, this,
+            [this](const QString &frame, bool) { heard(frame.size()); });
+    connect(m_socket.get(), &QWebSocket::binaryFrameReceived, this,
+            [this](const QByteArray &frame, bool) { heard(frame.size()); });
 
     m_authDeadline.setSingleShot(true);
     connect(&m_authDeadline, &QTimer::timeout, this, [this] {
@@ -81,9 +81,22 @@ TranscriptionSession::TranscriptionSession(std::unique_ptr<QWebSocket> socket, i
         m_authDeadline.start(limits.authTimeout);
 }
 
+void TranscriptionSession::heard(qint64 bytes) {
+    m_bytesIn += bytes;
+    if (m_idle.isActive())
+        m_idle.start();
+}
+
+void TranscriptionSession::uncount() {
+    if (!std::exchange(m_counted, false))
+        return;
+    m_context.metrics.sessionClosed();
+    if (--m_context.userSessions[m_user] <= 0)
+        m_context.userSessions.remove(m_user);
+}
+
 TranscriptionSession::~TranscriptionSession() {
-    if (m_counted)
-        m_context.metrics.sessionClosed();
+    uncount();
     // The recogniser may still hold timers that reach the sink; it goes first.
     m_recogniser.reset();
     if (m_socket)
@@ -143,6 +156,7 @@ void TranscriptionSession::onBinary(const QByteArray &frame) {
         return;
     }
     SessionRecorder &recorder = m_context.recorder;
+    m_audioBytes += frame.size();
     if (frame.isEmpty()) {
         recorder.record(m_connection, QStringLiteral("end_of_audio"));
         if (m_recogniser)
@@ -166,13 +180,13 @@ void TranscriptionSession::onDisconnected() {
     m_authDeadline.stop();
     m_idle.stop();
     m_closing.stop();
-    if (std::exchange(m_counted, false))
-        m_context.metrics.sessionClosed();
+    uncount();
     if (m_stage != Stage::Closed) {
         m_stage = Stage::Closed;
         m_context.recorder.record(m_connection, QStringLiteral("close"),
                                   {{QStringLiteral("code"), int(m_socket->closeCode())},
                                    {QStringLiteral("reason"), m_socket->closeReason()}});
+        writeLogLine();
     }
     // The recogniser may be the caller (an abrupt close it asked for); it dies with this session.
     emit finished();
@@ -202,8 +216,16 @@ void TranscriptionSession::onVerified(const std::optional<QString> &identity) {
         refuse(QStringLiteral("Invalid ID token."));
         return;
     }
-    m_context.recorder.record(m_connection, QStringLiteral("auth"), m_authRecord);
     m_context.gate.authenticated(m_key);
+    m_user = *identity;
+    if (m_context.userSessions.value(m_user) >= m_context.limits.maxSessionsPerUser) {
+        m_context.recorder.record(m_connection, QStringLiteral("auth_refused"), m_authRecord);
+        refuse(QStringLiteral("This account already has %1 sessions open.")
+                   .arg(m_context.limits.maxSessionsPerUser));
+        return;
+    }
+    ++m_context.userSessions[m_user];
+    m_context.recorder.record(m_connection, QStringLiteral("auth"), m_authRecord);
     m_context.metrics.sessionOpened();
     m_counted = true;
     m_stage = Stage::AwaitingAck;
@@ -211,7 +233,29 @@ void TranscriptionSession::onVerified(const std::optional<QString> &identity) {
     m_recogniser->begin(*this);
 }
 
+void TranscriptionSession::shutDown(const QString &why) {
+    refuse(why, int(QWebSocketProtocol::CloseCodeGoingAway));
+}
+
+void TranscriptionSession::writeLogLine() {
+    QJsonObject line{
+        {QStringLiteral("event"), QStringLiteral("session")},
+        {QStringLiteral("connection"), m_connection},
+        {QStringLiteral("peer"), m_key.address.toString()},
+        {QStringLiteral("duration_ms"), m_clock.elapsed()},
+        {QStringLiteral("bytes_in"), m_bytesIn},
+        {QStringLiteral("bytes_out"), m_bytesOut},
+        {QStringLiteral("audio_seconds"), double(m_audioBytes) / 32000.0},
+        {QStringLiteral("close_code"), int(m_socket->closeCode())},
+        {QStringLiteral("outcome"), m_refusal.isEmpty() ? QStringLiteral("closed") : m_refusal}};
+    if (!m_user.isEmpty())
+        line.insert(QStringLiteral("user"), m_user);
+    m_context.accessLog.write(line);
+}
+
 void TranscriptionSession::refuse(const QString &why, int code) {
+    if (m_refusal.isEmpty())
+        m_refusal = why;
     m_authDeadline.stop();
     m_idle.stop();
     sendText(
@@ -227,13 +271,17 @@ void TranscriptionSession::acknowledge(const QJsonObject &message) {
 }
 
 void TranscriptionSession::sendText(const QByteArray &frame) {
-    if (m_stage != Stage::Closed && keepsUp())
+    if (m_stage != Stage::Closed && keepsUp()) {
+        m_bytesOut += frame.size();
         m_socket->sendTextMessage(QString::fromUtf8(frame));
+    }
 }
 
 void TranscriptionSession::sendBinary(const QByteArray &frame) {
-    if (m_stage != Stage::Closed && keepsUp())
+    if (m_stage != Stage::Closed && keepsUp()) {
+        m_bytesOut += frame.size();
         m_socket->sendBinaryMessage(frame);
+    }
 }
 
 bool TranscriptionSession::keepsUp() {

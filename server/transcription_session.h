@@ -3,6 +3,8 @@
 #include "net/connection_gate.h"
 #include "recogniser.h"
 
+#include <QElapsedTimer>
+#include <QHash>
 #include <QObject>
 #include <QTimer>
 #include <QWebSocket>
@@ -11,6 +13,7 @@
 
 namespace lexavo::server {
 
+class AccessLog;
 class RecogniserFactory;
 class ServerMetrics;
 class SessionRecorder;
@@ -25,6 +28,8 @@ struct SessionContext {
     const ServerLimits &limits;
     ConnectionGate &gate;
     ServerMetrics &metrics;
+    AccessLog &accessLog;
+    QHash<QString, int> &userSessions; ///< open sessions per user id
 };
 
 /// The server's side of one transcription socket: authentication first, then configuration,
@@ -36,6 +41,9 @@ public:
     TranscriptionSession(std::unique_ptr<QWebSocket> socket, int connection,
                          const SessionContext &context, QObject *parent = nullptr);
     ~TranscriptionSession() override;
+
+    /// Ends the session for a reason of the server's own (it is shutting down).
+    void shutDown(const QString &why);
 
 signals:
     void finished();
@@ -49,6 +57,10 @@ private:
     void handleAuth(const QJsonObject &message);
     void onVerified(const std::optional<QString> &identity);
     void refuse(const QString &why, int code = 1008);
+    void writeLogLine();
+    void heard(qint64 bytes);
+    /// Leaves the open sessions of the metrics and of its user.
+    void uncount();
     /// False (and the connection dropped) when the client has stopped reading.
     bool keepsUp();
 
@@ -67,6 +79,12 @@ private:
     Stage m_stage = Stage::AwaitingAuth;
     bool m_expectHeader = false;
     bool m_counted = false; ///< among the open sessions in the metrics
+    QString m_user;
+    QString m_refusal; ///< why this server closed the session, if it did
+    QElapsedTimer m_clock;
+    qint64 m_bytesIn = 0;
+    qint64 m_bytesOut = 0;
+    qint64 m_audioBytes = 0;
     QJsonObject m_authRecord;
     QTimer m_authDeadline;
     QTimer m_idle;

@@ -25,6 +25,13 @@ void GuardedTcpServer::incomingConnection(qintptr descriptor) {
         return;
     }
     auto *guard = new RequestGuard(socket, m_limits, m_gate);
+    if (m_onRefusal) {
+        connect(guard, &RequestGuard::refused, this,
+                [this, peer = socket->peerAddress()](int status, const QString &why) {
+                    if (m_onRefusal)
+                        m_onRefusal(peer, status, why);
+                });
+    }
     if (!m_gate.admit(guard->key(), socket)) {
         connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
         guard->refuse(429, QStringLiteral("Too many connections from this address are waiting to "

@@ -5,6 +5,7 @@
 #include <QList>
 #include <QPointer>
 #include <QTcpServer>
+#include <functional>
 
 namespace lexavo::server {
 
@@ -21,6 +22,9 @@ public:
     /// Call after QHttpServer::bind(this): the guards then also see what the HTTP server
     /// leaves unread.
     void followHttpServer();
+    /// Told of every connection refused with an HTTP status (429, 408, 413, ...).
+    using RefusalHandler = std::function<void(const QHostAddress &, int status, const QString &)>;
+    void setRefusalHandler(RefusalHandler handler) { m_onRefusal = std::move(handler); }
 
 protected:
     void incomingConnection(qintptr descriptor) override;
@@ -31,6 +35,7 @@ private:
     const ServerLimits &m_limits;
     ConnectionGate &m_gate;
     QList<QPointer<RequestGuard>> m_handedOver;
+    RefusalHandler m_onRefusal;
 };
 
 } // namespace lexavo::server

@@ -242,6 +242,7 @@ void RequestGuard::refuse(int status, const QString &text) {
     m_stage = Stage::Refused;
     m_deadline.stop();
     discardInput();
+    emit refused(status, text);
     const QByteArray body =
         QJsonDocument(QJsonObject{{QStringLiteral("detail"), text}}).toJson(QJsonDocument::Compact);
     m_socket->write(

@@ -30,6 +30,9 @@ public:
     /// Answers with `status` and {"detail": text}, lets the client read it, then closes.
     void refuse(int status, const QString &text);
 
+signals:
+    void refused(int status, const QString &text);
+
 private:
     enum class Stage { RequestLine, Headers, Body, Upgraded, Refused };
 

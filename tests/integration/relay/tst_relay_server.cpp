@@ -5,6 +5,7 @@
 #include "transport/websocket_service.h"
 
 #include <QFile>
+#include <QJsonDocument>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -36,6 +37,10 @@ struct RelayServer {
             arguments << QStringLiteral("--upstream-key-file") << key.fileName();
         }
         process.setProcessEnvironment(environment);
+        start(arguments);
+    }
+    explicit RelayServer(const QStringList &arguments) { start(arguments); }
+    void start(const QStringList &arguments) {
         process.start(qEnvironmentVariable("LEXAVO_SERVER"), arguments);
         if (!process.waitForReadyRead(10000))
             qFatal("lexavo-server did not start: %s", process.readAllStandardError().constData());
@@ -58,6 +63,39 @@ struct RelayServer {
     QProcess process;
     quint16 port = 0;
 };
+
+// A bare app socket that keeps what the server says.
+struct AppSocket {
+    AppSocket(quint16 port, const QString &token) {
+        QObject::connect(&socket, &QWebSocket::textMessageReceived,
+                         [this](const QString &text) { texts.append(text); });
+        QObject::connect(&socket, &QWebSocket::connected, [this, token] {
+            socket.sendTextMessage(QStringLiteral(R"({"type":"auth","token":"%1"})").arg(token));
+        });
+        socket.open(QUrl(QStringLiteral("ws://127.0.0.1:%1/ws/transcribe/").arg(port)));
+    }
+    bool saidSomething() {
+        return QTest::qWaitFor([this] { return !texts.isEmpty(); }, 5000);
+    }
+    bool closed() {
+        return QTest::qWaitFor(
+            [this] { return socket.state() == QAbstractSocket::UnconnectedState; }, 5000);
+    }
+    QWebSocket socket;
+    QStringList texts;
+};
+
+int exitCodeOf(const QStringList &arguments, QByteArray *output) {
+    QProcess process;
+    process.start(qEnvironmentVariable("LEXAVO_SERVER"), arguments);
+    if (!process.waitForFinished(10000)) {
+        process.kill();
+        process.waitForFinished();
+        return -1;
+    }
+    *output = process.readAllStandardError();
+    return process.exitCode();
+}
 
 } // namespace
 
@@ -132,6 +170,93 @@ private slots:
         QVERIFY(!output.isEmpty());
         QVERIFY2(!output.contains(upstreamKey), output.constData());
         QVERIFY2(!output.contains(appToken.toUtf8()), output.constData());
+    }
+
+    void refusesUnsafeOrBrokenSettings_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("said");
+        const QString beyond = QStringLiteral("beyond loopback needs --firebase-project");
+        QTest::newRow("a token list beyond loopback")
+            << QStringList{"--engine", "scripted", "--listen", "0.0.0.0:0", "--token", "t"}
+            << beyond;
+        QTest::newRow("the emulator beyond loopback")
+            << QStringList{"--engine",           "scripted", "--listen",           "[::]:0",
+                           "--firebase-project", "demo-x",   "--firebase-emulator"}
+            << beyond;
+        QTest::newRow("a bad listen address")
+            << QStringList{"--engine", "scripted", "--listen", "everywhere"} << "--listen takes";
+        QTest::newRow("no key for the relay")
+            << QStringList{"--engine", "relay"} << "needs the speech service key";
+        QTest::newRow("the key in the clear") << QStringList{"--engine",
+                                                             "relay",
+                                                             "--upstream-url",
+                                                             "ws://speech.example/",
+                                                             "--upstream-key-file",
+                                                             "/dev/null"}
+                                              << "ws:// only for this machine";
+        QTest::newRow("translation in the clear")
+            << QStringList{"--engine", "scripted", "--translator",
+                           "libretranslate=http://translate.example"}
+            << "https://";
+        QTest::newRow("a configuration that is not there")
+            << QStringList{"--config", "/nonexistent/lexavo.json"}
+            << "cannot read the configuration";
+    }
+
+    void refusesUnsafeOrBrokenSettings() {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, said);
+        QByteArray output;
+        QCOMPARE(exitCodeOf(arguments, &output), 2);
+        QVERIFY2(output.contains(said.toUtf8()), output.constData());
+    }
+
+    void aConfigurationFileSetsWhatTheCommandLineDoesNot() {
+        QTemporaryDir dir;
+        QFile config(dir.filePath(QStringLiteral("lexavo-server.json")));
+        QVERIFY(config.open(QIODevice::WriteOnly));
+        config.write(R"({"engine":"scripted","token":["cfg-token"],"access-log":true,)"
+                     R"("limit":{"max-sessions-per-user":1},"port":1})");
+        config.close();
+        // The command line's port wins over the file's.
+        RelayServer server({QStringLiteral("--config"), config.fileName(), QStringLiteral("--port"),
+                            QStringLiteral("0")});
+        QVERIFY(server.port > 1);
+        AppSocket first(server.port, QStringLiteral("cfg-token"));
+        QVERIFY(first.saidSomething());
+        QVERIFY(first.texts.first().contains(QLatin1String("authenticated")));
+        AppSocket second(server.port, QStringLiteral("cfg-token"));
+        QVERIFY(second.closed());
+        QVERIFY(second.texts.value(0).contains(QLatin1String("already has 1 sessions")));
+        first.socket.close();
+        QVERIFY(first.closed());
+        server.process.terminate(); // nothing open: it ends at once
+        QVERIFY(server.process.waitForFinished(10000));
+        const QList<QByteArray> lines = server.process.readAllStandardError().split('\n');
+        QVERIFY(std::any_of(lines.cbegin(), lines.cend(), [](const QByteArray &line) {
+            return QJsonDocument::fromJson(line).object().value("event") ==
+                   QLatin1String("session");
+        }));
+    }
+
+    void sigtermLetsSessionsRunThenClosesThem() {
+        RelayServer server({QStringLiteral("--engine"), QStringLiteral("scripted"),
+                            QStringLiteral("--token"), QStringLiteral("t"),
+                            QStringLiteral("--drain-grace"), QStringLiteral("1")});
+        AppSocket app(server.port, QStringLiteral("t"));
+        QVERIFY(app.saidSomething());
+        QElapsedTimer clock;
+        clock.start();
+        server.process.terminate();
+        QTest::qWait(500);
+        QCOMPARE(app.socket.state(), QAbstractSocket::ConnectedState); // within its grace
+        QVERIFY(app.closed());
+        QVERIFY(clock.elapsed() >= 900);
+        QCOMPARE(app.socket.closeCode(), QWebSocketProtocol::CloseCodeGoingAway);
+        QVERIFY(app.texts.last().contains(QLatin1String("shutting down")));
+        QTRY_COMPARE(server.process.state(), QProcess::NotRunning);
+        QCOMPARE(server.process.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(server.process.exitCode(), 0);
     }
 };
 
