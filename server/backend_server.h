@@ -41,6 +41,8 @@ public:
     void setLimits(const ServerLimits &limits) { m_limits = limits; }
     const ServerLimits &limits() const { return m_limits; }
     const ConnectionGate &gate() const { return m_gate; }
+    /// Connections from these addresses are many users' (a proxy in front); see ConnectionGate.
+    void setProxies(QList<QHostAddress> proxies) { m_gate.setSharedPeers(std::move(proxies)); }
     ServerMetrics &metrics() { return m_metrics; }
     AccessLog &accessLog() { return m_accessLog; }
     /// What the engine needs before the server is ready (GET /readyz), besides the verifier.

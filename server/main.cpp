@@ -173,6 +173,11 @@ int main(int argc, char *argv[]) {
     const QCommandLineOption translatorKeyOption(
         QStringLiteral("translator-key-file"),
         QStringLiteral("File holding the LibreTranslate API key."), QStringLiteral("file"));
+    const QCommandLineOption proxyOption(
+        QStringLiteral("proxy"),
+        QStringLiteral("Address of the TLS-terminating proxy in front (repeatable): its "
+                       "connections are many users', exempt from the per-address share."),
+        QStringLiteral("address"));
     const QCommandLineOption accessLogOption(
         QStringLiteral("access-log"),
         QStringLiteral("One JSON line per connection and request on standard error."));
@@ -211,8 +216,8 @@ int main(int argc, char *argv[]) {
         QStringLiteral("name=value"));
     parser.addOptions({configOption, portOption, listenOption, tokenOption, tokensFileOption,
                        engineOption, translatorOption, translatorKeyOption, recordOption,
-                       projectOption, keysUrlOption, emulatorOption, limitOption, accessLogOption,
-                       graceOption});
+                       projectOption, keysUrlOption, emulatorOption, limitOption, proxyOption,
+                       accessLogOption, graceOption});
     for (const EngineEntry &entry : engineRegistry())
         parser.addOptions(entry.options);
     QString error;
@@ -312,6 +317,14 @@ int main(int argc, char *argv[]) {
                          std::move(engine->recognisers), engine->translator);
     server.setLimits(limits);
     server.setEngineReadiness(engine->readiness);
+    QList<QHostAddress> proxies;
+    for (const QString &text : parser.values(proxyOption)) {
+        const QHostAddress proxy(text);
+        if (proxy.isNull())
+            return fail(QStringLiteral("--proxy takes an IP address, not \"%1\"").arg(text));
+        proxies.append(proxy);
+    }
+    server.setProxies(proxies);
     QFile standardError;
     if (parser.isSet(accessLogOption) && standardError.open(stderr, QIODevice::WriteOnly))
         server.accessLog().setDevice(&standardError);

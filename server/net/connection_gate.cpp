@@ -5,7 +5,8 @@
 namespace lexavo::server {
 
 bool ConnectionGate::admit(const Key &key, QTcpSocket *socket) {
-    if (waiting(key.address) >= m_limits.maxUnauthenticatedPerPeer) {
+    if (waiting(key.address) >= m_limits.maxUnauthenticatedPerPeer &&
+        !m_sharedPeers.contains(key.address)) {
         ++m_refused;
         return false;
     }

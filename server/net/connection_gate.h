@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <QHostAddress>
+#include <QList>
 #include <QPointer>
 #include <QTcpSocket>
 #include <list>
@@ -24,6 +25,10 @@ public:
 
     explicit ConnectionGate(const ServerLimits &limits)
         : m_limits(limits) {}
+
+    /// Peers whose connections are many users' (a TLS-terminating proxy): no per-peer share for
+    /// them; the proxy limits its own clients.
+    void setSharedPeers(QList<QHostAddress> peers) { m_sharedPeers = std::move(peers); }
 
     /// Registers a new connection as waiting. False (and nothing registered) when its peer
     /// already has as many waiting connections as it may.
@@ -49,6 +54,7 @@ private:
 
     const ServerLimits &m_limits;
     QHash<QHostAddress, std::list<Entry>> m_byPeer; ///< each peer's oldest first
+    QList<QHostAddress> m_sharedPeers;
     int m_waiting = 0;
     quint64 m_admitted = 0;
     quint64 m_refused = 0;

@@ -314,6 +314,19 @@ private slots:
         service.stop();
     }
 
+    void aProxysConnectionsShareNoPeersCap() {
+        ServerLimits limits;
+        limits.maxUnauthenticatedPerPeer = 4;
+        Backend backend(limits);
+        const QHostAddress proxy(QStringLiteral("127.0.0.9"));
+        backend.server->setProxies({proxy});
+        std::vector<std::unique_ptr<RawClient>> users;
+        for (int i = 0; i < 10; ++i)
+            users.push_back(std::make_unique<RawClient>(backend.port(), proxy));
+        QTRY_COMPARE(backend.server->gate().waiting(proxy), 10);
+        QCOMPARE(backend.server->gate().refused(), quint64(0));
+    }
+
     void recordNeverHoldsTheToken() {
         Backend backend;
         const QString path = dir.filePath(QStringLiteral("record.jsonl"));
