@@ -9,6 +9,7 @@
 // closes one. The server runs the scripted engine, answering each audio frame with one token.
 
 #include "flood_client.h"
+#include "process_status.h"
 #include "real_session.h"
 
 #include <QCommandLineParser>
@@ -28,14 +29,7 @@ namespace {
 const QString token = QStringLiteral("flood-bench-token");
 
 qint64 statusKb(qint64 pid, const char *field) {
-    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith(field))
-            return line.mid(qsizetype(qstrlen(field))).trimmed().split(' ').value(0).toLongLong();
-    }
-    return -1;
+    return processStatusKb(QString::number(pid), field);
 }
 
 void raiseDescriptorLimit() {

@@ -1,3 +1,4 @@
+#include "app_socket.h"
 #include "backend_server.h"
 #include "fake_speech_service.h"
 #include "relay/relay_recogniser.h"
@@ -50,39 +51,17 @@ struct Relay {
     std::unique_ptr<BackendServer> server;
 };
 
-// The app's side of the socket, keeping every text exactly as it arrived.
-struct AppClient {
-    explicit AppClient(const QUrl &url) {
-        QObject::connect(&socket, &QWebSocket::textMessageReceived,
-                         [this](const QString &text) { texts.append(text.toUtf8()); });
-        socket.open(url);
-    }
-    bool begin(const QJsonObject &config = json(R"({"type":"config","model":"stt-rt-v4",)"
-                                                R"("language":"en","language_hints":["en"]})")) {
-        if (!QTest::qWaitFor([this] { return socket.state() == QAbstractSocket::ConnectedState; },
-                             5000))
-            return false;
-        socket.sendTextMessage(QString::fromUtf8(makeAuthMessage(appToken)));
-        if (!QTest::qWaitFor([this] { return classified(ServerMessage::Kind::Authenticated) > 0; },
-                             5000))
-            return false;
-        socket.sendTextMessage(QString::fromUtf8(QJsonDocument(config).toJson()));
-        socket.sendBinaryMessage(makeWAVHeader(16000, 1, 16));
-        return true;
-    }
-    int classified(ServerMessage::Kind kind) const {
-        return int(std::count_if(texts.cbegin(), texts.cend(), [kind](const QByteArray &text) {
-            return classifyServerMessage(text).kind == kind;
-        }));
-    }
-    bool closed() {
-        return QTest::qWaitFor(
-            [this] { return socket.state() == QAbstractSocket::UnconnectedState; }, 5000);
-    }
-
-    QWebSocket socket;
-    QList<QByteArray> texts;
-};
+// The app: authenticates, then sends its configuration and the WAV header.
+bool begin(AppSocket &app,
+           const QJsonObject &config = json(R"({"type":"config",)"
+                                            R"("model":"stt-rt-v4","language":"en",)"
+                                            R"("language_hints":["en"]})")) {
+    if (!app.acknowledged())
+        return false;
+    app.socket.sendTextMessage(QString::fromUtf8(QJsonDocument(config).toJson()));
+    app.socket.sendBinaryMessage(makeWAVHeader(16000, 1, 16));
+    return true;
+}
 
 QByteArray frame(int number) {
     QByteArray pcm(3200, '\0');
@@ -155,10 +134,10 @@ private slots:
     void theKeyTravelsInTheHandshakeOnly() {
         Relay relay({},
                     [](RelaySettings &s) { s.mapModel(QStringLiteral("stt-rt-v4=stt-rt-v6")); });
-        AppClient app(relay.socketUrl());
+        AppSocket app(relay.socketUrl(), appToken);
         const QJsonObject config =
             json(R"({"type":"config","model":"stt-rt-v4","language":"en","api_key":"x"})");
-        QVERIFY(app.begin(config));
+        QVERIFY(begin(app, config));
         QTRY_VERIFY(!relay.upstream.stream(0).startText.isEmpty());
         const FakeSpeechService::Stream stream = relay.upstream.stream(0);
         QCOMPARE(stream.authorization, "Bearer " + upstreamKey);
@@ -170,8 +149,8 @@ private slots:
 
     void audioPassesOnAndKeepalivesFillThePauses() {
         Relay relay({}, [](RelaySettings &s) { s.keepaliveInterval = 100ms; });
-        AppClient app(relay.socketUrl());
-        QVERIFY(app.begin());
+        AppSocket app(relay.socketUrl(), appToken);
+        QVERIFY(begin(app));
         for (int i = 1; i <= 5; ++i)
             app.socket.sendBinaryMessage(frame(i));
         app.socket.sendTextMessage(QString::fromUtf8(makePingMessage()));
@@ -189,8 +168,8 @@ private slots:
 
     void tokenBatchesComeBackUnchanged() {
         Relay relay;
-        AppClient app(relay.socketUrl());
-        QVERIFY(app.begin());
+        AppSocket app(relay.socketUrl(), appToken);
+        QVERIFY(begin(app));
         QTRY_VERIFY(!relay.upstream.stream(0).startText.isEmpty());
         const QList<QByteArray> batches{
             R"({"tokens":[{"text":" Hel","is_final":true,"speaker":"1","language":"en",)"
@@ -208,23 +187,22 @@ private slots:
 
     void theServicesErrorReachesTheAppAsItsOwn() {
         Relay relay;
-        AppClient app(relay.socketUrl());
-        QVERIFY(app.begin());
+        AppSocket app(relay.socketUrl(), appToken);
+        QVERIFY(begin(app));
         QTRY_VERIFY(!relay.upstream.stream(0).startText.isEmpty());
         relay.upstream.send(0, R"({"error_code":503,"error_message":"Cannot continue request."})");
         relay.upstream.close(0, 1011);
         QVERIFY(app.closed());
         QCOMPARE(app.classified(ServerMessage::Kind::SonioxError), 1);
-        QCOMPARE(classifyServerMessage(app.texts.last()).text,
-                 QStringLiteral("Soniox 503: Cannot continue request."));
+        QCOMPARE(app.lastText(), QStringLiteral("Soniox 503: Cannot continue request."));
         QCOMPARE(app.classified(ServerMessage::Kind::SonioxDisconnected), 0);
         QCOMPARE(relay.server->metrics().upstreamErrors(QStringLiteral("503")), quint64(1));
     }
 
     void theLossOfTheServiceIsSonioxDisconnected() {
         Relay relay;
-        AppClient app(relay.socketUrl());
-        QVERIFY(app.begin());
+        AppSocket app(relay.socketUrl(), appToken);
+        QVERIFY(begin(app));
         QTRY_VERIFY(!relay.upstream.stream(0).startText.isEmpty());
         relay.upstream.drop(0);
         QVERIFY(app.closed());
@@ -235,9 +213,7 @@ private slots:
 
     void anUnreachableServiceIsTheServersOwnError() {
         Relay relay({}, [](RelaySettings &s) { s.url.setPort(1); });
-        AppClient app(relay.socketUrl());
-        QTRY_VERIFY(app.socket.state() == QAbstractSocket::ConnectedState);
-        app.socket.sendTextMessage(QString::fromUtf8(makeAuthMessage(appToken)));
+        AppSocket app(relay.socketUrl(), appToken);
         QVERIFY(app.closed());
         QCOMPARE(app.classified(ServerMessage::Kind::ServerError), 1);
         QCOMPARE(app.classified(ServerMessage::Kind::Authenticated), 0);
@@ -245,8 +221,8 @@ private slots:
 
     void theAppsEndOfAudioEndsTheStream() {
         Relay relay;
-        AppClient app(relay.socketUrl());
-        QVERIFY(app.begin());
+        AppSocket app(relay.socketUrl(), appToken);
+        QVERIFY(begin(app));
         app.socket.sendBinaryMessage(frame(1));
         app.socket.sendBinaryMessage(QByteArray());
         QTRY_VERIFY(relay.upstream.stream(0).ended);
@@ -259,8 +235,8 @@ private slots:
 
     void aSlowServiceGetsABoundedBacklog() {
         Relay relay({}, [](RelaySettings &s) { s.maxBufferedBytes = 64 * 1024; });
-        AppClient app(relay.socketUrl());
-        QVERIFY(app.begin());
+        AppSocket app(relay.socketUrl(), appToken);
+        QVERIFY(begin(app));
         QTRY_VERIFY(!relay.upstream.stream(0).startText.isEmpty());
         relay.upstream.stall(4s);
         QVERIFY(resident_memory::resetPeak());
@@ -278,7 +254,7 @@ private slots:
         }
         const qint64 grownKb = resident_memory::peakKb() - before;
         QTRY_COMPARE(app.classified(ServerMessage::Kind::ServerError), 1);
-        QVERIFY(classifyServerMessage(app.texts.last()).text.contains(QLatin1String("keeping up")));
+        QVERIFY(app.lastText().contains(QLatin1String("keeping up")));
         QVERIFY(app.closed());
         QVERIFY2(
             grownKb < 8192,

@@ -1,3 +1,4 @@
+#include "app_socket.h"
 #include "fake_speech_service.h"
 #include "fakes.h"
 #include "session/preference_store.h"
@@ -64,26 +65,9 @@ struct RelayServer {
     quint16 port = 0;
 };
 
-// A bare app socket that keeps what the server says.
-struct AppSocket {
-    AppSocket(quint16 port, const QString &token) {
-        QObject::connect(&socket, &QWebSocket::textMessageReceived,
-                         [this](const QString &text) { texts.append(text); });
-        QObject::connect(&socket, &QWebSocket::connected, [this, token] {
-            socket.sendTextMessage(QStringLiteral(R"({"type":"auth","token":"%1"})").arg(token));
-        });
-        socket.open(QUrl(QStringLiteral("ws://127.0.0.1:%1/ws/transcribe/").arg(port)));
-    }
-    bool saidSomething() {
-        return QTest::qWaitFor([this] { return !texts.isEmpty(); }, 5000);
-    }
-    bool closed() {
-        return QTest::qWaitFor(
-            [this] { return socket.state() == QAbstractSocket::UnconnectedState; }, 5000);
-    }
-    QWebSocket socket;
-    QStringList texts;
-};
+QUrl socketUrl(quint16 port) {
+    return QUrl(QStringLiteral("ws://127.0.0.1:%1/ws/transcribe/").arg(port));
+}
 
 int exitCodeOf(const QStringList &arguments, QByteArray *output) {
     QProcess process;
@@ -222,12 +206,11 @@ private slots:
         RelayServer server({QStringLiteral("--config"), config.fileName(), QStringLiteral("--port"),
                             QStringLiteral("0")});
         QVERIFY(server.port > 1);
-        AppSocket first(server.port, QStringLiteral("cfg-token"));
-        QVERIFY(first.saidSomething());
-        QVERIFY(first.texts.first().contains(QLatin1String("authenticated")));
-        AppSocket second(server.port, QStringLiteral("cfg-token"));
+        AppSocket first(socketUrl(server.port), QStringLiteral("cfg-token"));
+        QVERIFY(first.acknowledged());
+        AppSocket second(socketUrl(server.port), QStringLiteral("cfg-token"));
         QVERIFY(second.closed());
-        QVERIFY(second.texts.value(0).contains(QLatin1String("already has 1 sessions")));
+        QVERIFY(second.lastText().contains(QLatin1String("already has 1 sessions")));
         first.socket.close();
         QVERIFY(first.closed());
         server.process.terminate(); // nothing open: it ends at once
@@ -243,8 +226,8 @@ private slots:
         RelayServer server({QStringLiteral("--engine"), QStringLiteral("scripted"),
                             QStringLiteral("--token"), QStringLiteral("t"),
                             QStringLiteral("--drain-grace"), QStringLiteral("1")});
-        AppSocket app(server.port, QStringLiteral("t"));
-        QVERIFY(app.saidSomething());
+        AppSocket app(socketUrl(server.port), QStringLiteral("t"));
+        QVERIFY(app.acknowledged());
         QElapsedTimer clock;
         clock.start();
         server.process.terminate();
@@ -253,7 +236,7 @@ private slots:
         QVERIFY(app.closed());
         QVERIFY(clock.elapsed() >= 900);
         QCOMPARE(app.socket.closeCode(), QWebSocketProtocol::CloseCodeGoingAway);
-        QVERIFY(app.texts.last().contains(QLatin1String("shutting down")));
+        QVERIFY(app.lastText().contains(QLatin1String("shutting down")));
         QTRY_COMPARE(server.process.state(), QProcess::NotRunning);
         QCOMPARE(server.process.exitStatus(), QProcess::NormalExit);
         QCOMPARE(server.process.exitCode(), 0);

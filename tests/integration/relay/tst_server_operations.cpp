@@ -1,5 +1,6 @@
 #include "api/api_routes.h"
 #include "api/libre_translator.h"
+#include "app_socket.h"
 #include "backend_server.h"
 #include "fake_speech_service.h"
 #include "loopback_http_server.h"
@@ -88,33 +89,6 @@ Reply request(const QUrl &url, const QByteArray &body = {}, const QString &token
     return {reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), reply->readAll()};
 }
 
-// An app session on the socket, keeping what the server says.
-struct Session {
-    explicit Session(const QUrl &url, const QString &token = appToken) {
-        QObject::connect(&socket, &QWebSocket::textMessageReceived,
-                         [this](const QString &text) { texts.append(text.toUtf8()); });
-        socket.open(url);
-        if (QTest::qWaitFor([this] { return socket.state() == QAbstractSocket::ConnectedState; },
-                            5000))
-            socket.sendTextMessage(QString::fromUtf8(makeAuthMessage(token)));
-    }
-    bool acknowledged() {
-        return QTest::qWaitFor([this] { return count(ServerMessage::Kind::Authenticated) > 0; },
-                               5000);
-    }
-    int count(ServerMessage::Kind kind) const {
-        return int(std::count_if(texts.cbegin(), texts.cend(), [kind](const QByteArray &text) {
-            return classifyServerMessage(text).kind == kind;
-        }));
-    }
-    bool closed() {
-        return QTest::qWaitFor(
-            [this] { return socket.state() == QAbstractSocket::UnconnectedState; }, 5000);
-    }
-    QWebSocket socket;
-    QList<QByteArray> texts;
-};
-
 QUrl socketUrl(const Backend &backend) {
     return QUrl(QStringLiteral("ws://127.0.0.1:%1/ws/transcribe/").arg(backend.server->port()));
 }
@@ -200,7 +174,7 @@ private slots:
         Backend backend;
         backend.translator.setHandler(
             [](const RecordedRequest &) { return jsonResponse(R"({"translatedText":"x"})"); });
-        Session session(socketUrl(backend));
+        AppSocket session(socketUrl(backend), appToken);
         QVERIFY(session.acknowledged());
         session.socket.sendTextMessage(R"({"type":"config","model":"stt-rt-v4"})");
         for (int i = 0; i < 10; ++i)
@@ -209,7 +183,7 @@ private slots:
         backend.upstream.send(0, R"({"error_code":503,"error_message":"restart"})");
         backend.upstream.close(0, 1011);
         QVERIFY(session.closed());
-        Session refused(socketUrl(backend), QStringLiteral("stolen"));
+        AppSocket refused(socketUrl(backend), QStringLiteral("stolen"));
         QVERIFY(refused.closed());
         QCOMPARE(request(backend.url("/api/translate/"), R"({"text":"a","target_language":"de"})")
                      .status,
@@ -237,7 +211,7 @@ private slots:
         Backend backend;
         backend.translator.setHandler(
             [](const RecordedRequest &) { return jsonResponse(R"({"translatedText":"x"})"); });
-        Session session(socketUrl(backend));
+        AppSocket session(socketUrl(backend), appToken);
         QVERIFY(session.acknowledged());
         session.socket.close();
         QCOMPARE(request(backend.url("/api/translate/"), R"({"text":"a","target_language":"de"})")
@@ -262,25 +236,25 @@ private slots:
 
     void oneUserHasALimitedNumberOfSessions() {
         Backend backend([](ServerLimits &limits) { limits.maxSessionsPerUser = 2; });
-        Session first(socketUrl(backend));
-        Session second(socketUrl(backend));
+        AppSocket first(socketUrl(backend), appToken);
+        AppSocket second(socketUrl(backend), appToken);
         QVERIFY(first.acknowledged());
         QVERIFY(second.acknowledged());
-        Session third(socketUrl(backend));
+        AppSocket third(socketUrl(backend), appToken);
         QVERIFY(third.closed());
-        QCOMPARE(third.count(ServerMessage::Kind::ServerError), 1);
+        QCOMPARE(third.classified(ServerMessage::Kind::ServerError), 1);
         QVERIFY(third.texts.last().contains("already has 2 sessions"));
-        Session someoneElse(socketUrl(backend), otherToken);
+        AppSocket someoneElse(socketUrl(backend), otherToken);
         QVERIFY(someoneElse.acknowledged());
         first.socket.close();
         QTRY_COMPARE(backend.server->metrics().sessionsOpen(), 2);
-        Session again(socketUrl(backend));
+        AppSocket again(socketUrl(backend), appToken);
         QVERIFY(again.acknowledged());
     }
 
     void drainingStopsAcceptingThenClosesSessions() {
         Backend backend;
-        Session open(socketUrl(backend));
+        AppSocket open(socketUrl(backend), appToken);
         QVERIFY(open.acknowledged());
         open.socket.sendTextMessage(R"({"type":"config","model":"stt-rt-v4"})");
         QSignalSpy drained(backend.server.get(), &BackendServer::drained);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "process_status.h"
+
 #include <QFile>
 
 // This process's resident memory from /proc/self/status, in kB. The server under test runs in
@@ -7,14 +9,7 @@
 namespace resident_memory {
 
 inline qint64 field(const char *name) {
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith(name))
-            return line.mid(qsizetype(qstrlen(name))).trimmed().split(' ').value(0).toLongLong();
-    }
-    return -1;
+    return processStatusKb(QStringLiteral("self"), name);
 }
 
 inline qint64 currentKb() {

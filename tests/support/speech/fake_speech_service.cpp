@@ -150,34 +150,28 @@ QList<FakeSpeechService::Stream> FakeSpeechService::streams() const {
     return m_worker->streams();
 }
 
-void FakeSpeechService::send(int stream, const QByteArray &text) {
+void FakeSpeechService::onStream(int stream, const std::function<void(QWebSocket &)> &action) {
     QMetaObject::invokeMethod(
         m_worker,
-        [this, stream, text] {
+        [this, stream, &action] {
             if (QWebSocket *socket = m_worker->socket(stream))
-                socket->sendTextMessage(QString::fromUtf8(text));
+                action(*socket);
         },
         Qt::BlockingQueuedConnection);
+}
+
+void FakeSpeechService::send(int stream, const QByteArray &text) {
+    onStream(stream,
+             [&text](QWebSocket &socket) { socket.sendTextMessage(QString::fromUtf8(text)); });
 }
 
 void FakeSpeechService::close(int stream, int code) {
-    QMetaObject::invokeMethod(
-        m_worker,
-        [this, stream, code] {
-            if (QWebSocket *socket = m_worker->socket(stream))
-                socket->close(QWebSocketProtocol::CloseCode(code));
-        },
-        Qt::BlockingQueuedConnection);
+    onStream(stream,
+             [code](QWebSocket &socket) { socket.close(QWebSocketProtocol::CloseCode(code)); });
 }
 
 void FakeSpeechService::drop(int stream) {
-    QMetaObject::invokeMethod(
-        m_worker,
-        [this, stream] {
-            if (QWebSocket *socket = m_worker->socket(stream))
-                socket->abort();
-        },
-        Qt::BlockingQueuedConnection);
+    onStream(stream, [](QWebSocket &socket) { socket.abort(); });
 }
 
 void FakeSpeechService::stall(std::chrono::milliseconds time) {

@@ -8,6 +8,7 @@
 #include <QThread>
 #include <QUrl>
 #include <chrono>
+#include <functional>
 #include <memory>
 
 class QWebSocket;
@@ -60,6 +61,9 @@ public:
 
 private:
     class Worker;
+    /// Runs `action` on the stream's socket, on the service's thread, and waits for it.
+    void onStream(int stream, const std::function<void(QWebSocket &)> &action);
+
     QThread m_thread;
     Worker *m_worker = nullptr;
 };
