@@ -52,6 +52,10 @@ struct Backend {
     QUrl url(const QString &path) const {
         return QUrl(QStringLiteral("http://127.0.0.1:%1%2").arg(server->port()).arg(path));
     }
+    void translatorAnswers(const QByteArray &body, int status = 200) {
+        translator.setHandler(
+            [body, status](const RecordedRequest &) { return jsonResponse(body, status); });
+    }
     QList<QJsonObject> logLines() const {
         QList<QJsonObject> lines;
         for (const QByteArray &line : log.data().split('\n')) {
@@ -87,6 +91,12 @@ Reply request(const QUrl &url, const QByteArray &body = {}, const QString &token
     if (!QTest::qWaitFor([&reply] { return reply->isFinished(); }, 10000))
         return {};
     return {reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), reply->readAll()};
+}
+
+// "hello" to German through the server's translate route.
+Reply translate(const Backend &backend, const QString &token = appToken) {
+    return request(backend.url("/api/translate/"), R"({"text":"hello","target_language":"de"})",
+                   token);
 }
 
 QUrl socketUrl(const Backend &backend) {
@@ -147,10 +157,8 @@ private slots:
         QFETCH(int, status);
         QFETCH(QString, answer);
         Backend backend;
-        backend.translator.setHandler(
-            [&](const RecordedRequest &) { return jsonResponse(upstreamBody, upstreamStatus); });
-        const Reply reply =
-            request(backend.url("/api/translate/"), R"({"text":"hello","target_language":"de"})");
+        backend.translatorAnswers(upstreamBody, upstreamStatus);
+        const Reply reply = translate(backend);
         QCOMPARE(reply.status, status);
         const QJsonObject body = QJsonDocument::fromJson(reply.body).object();
         if (status == 200)
@@ -172,8 +180,7 @@ private slots:
 
     void metricsCountWhatHappened() {
         Backend backend;
-        backend.translator.setHandler(
-            [](const RecordedRequest &) { return jsonResponse(R"({"translatedText":"x"})"); });
+        backend.translatorAnswers(R"({"translatedText":"x"})");
         AppSocket session(socketUrl(backend), appToken);
         QVERIFY(session.acknowledged());
         session.socket.sendTextMessage(R"({"type":"config","model":"stt-rt-v4"})");
@@ -185,13 +192,8 @@ private slots:
         QVERIFY(session.closed());
         AppSocket refused(socketUrl(backend), QStringLiteral("stolen"));
         QVERIFY(refused.closed());
-        QCOMPARE(request(backend.url("/api/translate/"), R"({"text":"a","target_language":"de"})")
-                     .status,
-                 200);
-        QCOMPARE(request(backend.url("/api/translate/"), R"({"text":"a","target_language":"de"})",
-                         QStringLiteral("stolen"))
-                     .status,
-                 401);
+        QCOMPARE(translate(backend).status, 200);
+        QCOMPARE(translate(backend, QStringLiteral("stolen")).status, 401);
 
         QTRY_COMPARE(backend.server->metrics().sessionsOpen(), 0);
         const Reply metrics = request(backend.url("/metrics"));
@@ -209,14 +211,11 @@ private slots:
 
     void aLogLinePerConnectionAndRequest() {
         Backend backend;
-        backend.translator.setHandler(
-            [](const RecordedRequest &) { return jsonResponse(R"({"translatedText":"x"})"); });
+        backend.translatorAnswers(R"({"translatedText":"x"})");
         AppSocket session(socketUrl(backend), appToken);
         QVERIFY(session.acknowledged());
         session.socket.close();
-        QCOMPARE(request(backend.url("/api/translate/"), R"({"text":"a","target_language":"de"})")
-                     .status,
-                 200);
+        QCOMPARE(translate(backend).status, 200);
         QTRY_COMPARE(backend.logLines().size(), 2);
         const QList<QJsonObject> lines = backend.logLines();
         const QJsonObject sessionLine = lines.at(0);
