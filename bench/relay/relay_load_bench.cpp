@@ -67,6 +67,14 @@ ProcessTimes sample(qint64 pid) {
     return out;
 }
 
+// Runs the event loop for `ms`, sleeping while nothing happens: processEvents alone would spin
+// and take the core the server needs.
+void pump(int ms) {
+    QEventLoop loop;
+    QTimer::singleShot(ms, Qt::PreciseTimer, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
 double percentileMs(QList<qint64> ns, double p) {
     if (ns.isEmpty())
         return -1;
@@ -185,7 +193,7 @@ bool runClients(std::vector<std::unique_ptr<LoadClient>> &clients, int seconds) 
     QElapsedTimer clock;
     clock.start();
     while (clock.elapsed() < qint64(seconds + 30) * 1000) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        pump(50);
         if (std::all_of(clients.cbegin(), clients.cend(), [](const auto &c) { return c->done(); }))
             return true;
     }
@@ -217,13 +225,19 @@ int main(int argc, char *argv[]) {
     const int seconds = std::max(1, parser.value(secondsOption).toInt());
     const int frames = seconds * 10;
 
-    // The same path without the relay: what loopback and the service cost by themselves.
+    // The same clients straight to the service, without the relay: what loopback, this
+    // process's own load and the service cost by themselves.
     QList<qint64> directNs;
     {
+        const int directSeconds = std::min(seconds, 10);
         FakeSpeechService direct(FakeSpeechService::Behaviour{true, true, false});
-        std::vector<std::unique_ptr<LoadClient>> one;
-        one.push_back(std::make_unique<LoadClient>(0, direct.url(), QString(), 50, false));
-        runClients(one, 5);
+        std::vector<std::unique_ptr<LoadClient>> straight;
+        for (int i = 0; i < clientCount; ++i) {
+            straight.push_back(std::make_unique<LoadClient>(quint32(i), direct.url(), QString(),
+                                                            directSeconds * 10, false));
+            pump(5);
+        }
+        runClients(straight, directSeconds);
         directNs = delivery(direct).delaysNs;
     }
 
@@ -259,19 +273,19 @@ int main(int argc, char *argv[]) {
     for (int i = 0; i < clientCount; ++i) {
         clients.push_back(std::make_unique<LoadClient>(
             quint32(i), url, QStringLiteral("user-%1").arg(i), frames, true));
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5); // a real arrival, not a burst
+        pump(5); // a real arrival, not a burst
     }
     // Measured once every client streams, over the middle of the run.
     QElapsedTimer wait;
     wait.start();
     while (wait.elapsed() < 3000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        pump(50);
     const ProcessTimes streaming = sample(pid);
     QElapsedTimer window;
     window.start();
     qint64 peakKb = streaming.residentKb;
     while (window.elapsed() < qint64(seconds - 5) * 1000) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        pump(50);
         peakKb = std::max(peakKb, sample(pid).residentKb);
     }
     const ProcessTimes after = sample(pid);
