@@ -1,12 +1,22 @@
 #pragma once
 
 #include "api/text_translator.h"
+#include "net/connection_gate.h"
+#include "ops/access_log.h"
+#include "ops/readiness_check.h"
+#include "ops/server_metrics.h"
 #include "recogniser.h"
+#include "server_limits.h"
 #include "session_recorder.h"
 #include "token_verifier.h"
 
+#include <QHash>
+#include <QHostAddress>
 #include <QHttpServer>
 #include <QObject>
+#include <QPointer>
+#include <QTimer>
+#include <chrono>
 #include <memory>
 #include <optional>
 
@@ -14,8 +24,10 @@ class QHttpServerRequest;
 
 namespace lexavo::server {
 
-/// The backend on loopback: the transcription socket at /ws/transcribe/ and the HTTP API on the
-/// same port. API routes are added on `http()` (see api/api_routes.h).
+class GuardedTcpServer;
+
+/// The backend: the transcription socket at /ws/transcribe/ and the HTTP API on the same port,
+/// on loopback unless told otherwise. API routes are added on `http()` (see api/api_routes.h).
 class BackendServer : public QObject {
     Q_OBJECT
 public:
@@ -25,9 +37,33 @@ public:
                   std::shared_ptr<const TextTranslator> translator = {}, QObject *parent = nullptr);
     ~BackendServer() override;
 
-    /// Listens on 127.0.0.1 only; port 0 picks a free one. Returns the port, or 0 on failure.
-    quint16 listen(quint16 port = 0);
+    /// Takes effect for connections accepted from then on.
+    void setLimits(const ServerLimits &limits) { m_limits = limits; }
+    const ServerLimits &limits() const { return m_limits; }
+    const ConnectionGate &gate() const { return m_gate; }
+    /// Connections from these addresses are many users' (a proxy in front); see ConnectionGate.
+    void setProxies(QList<QHostAddress> proxies) { m_gate.setSharedPeers(std::move(proxies)); }
+    ServerMetrics &metrics() { return m_metrics; }
+    AccessLog &accessLog() { return m_accessLog; }
+    /// What the engine needs before the server is ready (GET /readyz), besides the verifier.
+    void setEngineReadiness(std::shared_ptr<ReadinessCheck> check) {
+        m_engineReady = std::move(check);
+    }
+    /// Ready: not draining, the verifier has its keys, the engine its upstream.
+    void checkReady(ReadinessCheck::Callback done);
+
+    /// Listens on `address` (127.0.0.1 unless given); port 0 picks a free one. Returns the
+    /// port, or 0 on failure.
+    quint16 listen(quint16 port = 0, const QHostAddress &address = QHostAddress::LocalHost);
     quint16 port() const { return m_port; }
+
+    /// Stops accepting connections, lets open sessions run for up to `grace`, then closes them
+    /// with a clear error; `drained` follows once nothing is open any more.
+    void drain(std::chrono::milliseconds grace);
+    bool isDraining() const { return m_draining; }
+    /// Requests being answered and sessions open; a drain waits for both.
+    void exchangeStarted() { ++m_exchangesOpen; }
+    void exchangeFinished();
 
     QHttpServer &http() { return m_http; }
     SessionRecorder &recorder() { return m_recorder; }
@@ -43,16 +79,36 @@ public:
     /// The token of "Authorization: Bearer <token>", empty without one.
     static QString bearerToken(const QHttpServerRequest &request);
 
+signals:
+    void drained();
+
 private:
     void acceptSockets();
+    void checkDrained();
+    void finishDrain();
+    void logRefusal(const QHostAddress &peer, int status, const QString &reason);
 
     std::unique_ptr<TokenVerifier> m_verifier;
     std::unique_ptr<RecogniserFactory> m_recognisers;
     std::shared_ptr<const TextTranslator> m_translator;
     SessionRecorder m_recorder;
+    ServerMetrics m_metrics;
+    AccessLog m_accessLog;
+    std::shared_ptr<ReadinessCheck> m_engineReady;
+    ServerLimits m_limits;
+    QHash<QString, int> m_userSessions; ///< open sessions per user id
+    // Before the HTTP server: its connections leave the gate as they close.
+    ConnectionGate m_gate{m_limits};
     QHttpServer m_http;
+    QPointer<GuardedTcpServer> m_listener;
     quint16 m_port = 0;
     int m_connections = 0;
+    int m_sessionsOpen = 0;
+    int m_exchangesOpen = 0;
+    bool m_draining = false;
+    bool m_drainFinished = false;
+    QTimer m_grace;
+    QTimer m_lastCall;
 };
 
 } // namespace lexavo::server

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "api/text_translator.h"
+#include "ops/readiness_check.h"
 #include "recogniser.h"
 
 #include <QCommandLineOption>
@@ -20,6 +21,8 @@ namespace lexavo::server {
 struct Engine {
     std::unique_ptr<RecogniserFactory> recognisers;
     std::shared_ptr<const TextTranslator> translator;
+    /// What the engine itself needs to be ready (an upstream it can reach); none: always.
+    std::shared_ptr<ReadinessCheck> readiness;
     /// What it serves, for a client to show: {"transcription": [codes], "translation":
     /// {source: [targets]}}; empty when it serves whatever it is asked.
     QJsonObject languages;

@@ -7,6 +7,8 @@
 
 namespace lexavo::server {
 
+class ServerMetrics;
+
 /// What a recogniser may do with the client connection it serves.
 class RecogniserSink {
 public:
@@ -18,6 +20,8 @@ public:
     virtual void close(int code, const QString &reason) = 0;
     /// Drops the connection without a closing handshake.
     virtual void abort() = 0;
+    /// The server's counters, for what only the recogniser sees (audio relayed, upstream errors).
+    virtual ServerMetrics &metrics() = 0;
 };
 
 /// One recognition session behind one authenticated client connection. It decides when the

@@ -26,7 +26,9 @@ std::optional<Engine> createScripted(const QCommandLineParser &parser, QString *
             return std::nullopt;
     }
     return Engine{std::make_unique<ScriptedRecogniserFactory>(std::move(script)),
-                  std::make_shared<WordListTranslator>(), QJsonObject()};
+                  std::make_shared<WordListTranslator>(),
+                  {},
+                  QJsonObject()};
 }
 
 } // namespace

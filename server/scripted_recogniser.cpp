@@ -36,6 +36,8 @@ bool parseAction(const QJsonObject &line, ScriptStep *step, QString *problem) {
         step->reason = line.value(QStringLiteral("reason")).toString();
     } else if (action == QLatin1String("abort")) {
         step->kind = ScriptStep::Kind::Abort;
+    } else if (action == QLatin1String("echo")) {
+        step->kind = ScriptStep::Kind::Echo;
     } else if (action == QLatin1String("garbage")) {
         step->kind = ScriptStep::Kind::SendRaw;
         step->payload = line.value(QStringLiteral("text")).toString().toUtf8();
@@ -119,6 +121,14 @@ void ScriptedRecogniser::configure(const QJsonObject &) {
 
 void ScriptedRecogniser::audio(QByteArrayView) {
     m_heardAudio = true;
+    ++m_framesHeard;
+    if (m_echo && m_sink) {
+        const QJsonObject token{{QStringLiteral("text"), QStringLiteral(" %1").arg(m_framesHeard)},
+                                {QStringLiteral("is_final"), true},
+                                {QStringLiteral("speaker"), 1}};
+        m_sink->sendText(QJsonDocument(QJsonObject{{QStringLiteral("tokens"), QJsonArray{token}}})
+                             .toJson(QJsonDocument::Compact));
+    }
     resume();
 }
 
@@ -167,6 +177,9 @@ void ScriptedRecogniser::resume() {
         case ScriptStep::Kind::Abort:
             m_sink->abort();
             return;
+        case ScriptStep::Kind::Echo:
+            m_echo = true;
+            break;
         case ScriptStep::Kind::Wait:
         case ScriptStep::Kind::NoAck:
             break;

@@ -12,7 +12,7 @@ namespace lexavo::server {
 
 /// One step of a recogniser script.
 struct ScriptStep {
-    enum class Kind { Send, SendRaw, Delay, Wait, Ack, NoAck, Close, Abort };
+    enum class Kind { Send, SendRaw, Delay, Wait, Ack, NoAck, Close, Abort, Echo };
     Kind kind = Kind::Send;
     QByteArray payload; ///< Send, SendRaw: the frame; Wait: "config", "audio" or "end_of_audio"
     bool binary = false;
@@ -47,6 +47,8 @@ struct RecogniserScript {
 ///   {"action":"garbage","text":"...","binary":false}   a raw frame, JSON or not
 ///   {"action":"close","code":1011,"reason":"..."}      a closing handshake
 ///   {"action":"abort"}                   drop the connection without a closing handshake
+///   {"action":"echo"}                    from now on, answer the n-th audio frame with one final
+///                                        token " n" (counting from 1), for latency measurements
 class ScriptedRecogniser : public QObject, public Recogniser {
     Q_OBJECT
 public:
@@ -68,6 +70,8 @@ private:
     bool m_configured = false;
     bool m_heardAudio = false;
     bool m_ended = false;
+    bool m_echo = false;
+    quint64 m_framesHeard = 0;
 };
 
 class ScriptedRecogniserFactory : public RecogniserFactory {

@@ -1,22 +1,31 @@
 #include "session_recorder.h"
 
+#include <QJsonArray>
 #include <QJsonDocument>
 
 namespace lexavo::server {
 
 namespace {
 
-// Credentials never reach the record file; tests in the same process read the full events.
-QJsonObject withoutCredentials(QJsonObject object) {
-    QJsonObject headers = object.value(QStringLiteral("headers")).toObject();
-    const auto authorization = headers.constFind(QStringLiteral("authorization"));
-    if (authorization != headers.constEnd()) {
-        headers.insert(QStringLiteral("authorization"),
-                       QStringLiteral("<%1 characters withheld>")
-                           .arg(authorization->toString().size()));
-        object.insert(QStringLiteral("headers"), headers);
+bool isCredentialKey(const QString &key) {
+    static const QStringList names{QStringLiteral("token"),         QStringLiteral("id_token"),
+                                   QStringLiteral("idtoken"),       QStringLiteral("access_token"),
+                                   QStringLiteral("refresh_token"), QStringLiteral("api_key"),
+                                   QStringLiteral("apikey"),        QStringLiteral("authorization"),
+                                   QStringLiteral("password"),      QStringLiteral("secret")};
+    return names.contains(key.toLower());
+}
+
+QJsonValue withoutSecretsIn(const QJsonValue &value) {
+    if (value.isObject())
+        return SessionRecorder::withoutSecrets(value.toObject());
+    if (value.isArray()) {
+        QJsonArray array;
+        for (const QJsonValue &element : value.toArray())
+            array.append(withoutSecretsIn(element));
+        return array;
     }
-    return object;
+    return value;
 }
 
 } // namespace
@@ -42,11 +51,43 @@ QString SessionRecorder::setOutputFile(const QString &path) {
     return {};
 }
 
+void SessionRecorder::setRetainedEvents(qsizetype count) {
+    m_retained = std::max<qsizetype>(0, count);
+    if (m_events.size() > m_retained) {
+        m_dropped += m_events.size() - m_retained;
+        m_events.remove(0, m_events.size() - m_retained);
+    }
+}
+
+QJsonObject SessionRecorder::withoutSecrets(const QJsonObject &object) {
+    QJsonObject out;
+    for (auto it = object.constBegin(); it != object.constEnd(); ++it) {
+        if (isCredentialKey(it.key()) && it.value().isString())
+            out.insert(
+                it.key(),
+                QStringLiteral("<withheld: %1 characters>").arg(it.value().toString().size()));
+        else
+            out.insert(it.key(), withoutSecretsIn(it.value()));
+    }
+    return out;
+}
+
 void SessionRecorder::record(int connection, const QString &kind, const QJsonObject &detail) {
-    RecordedEvent event{connection, kind, detail, m_clock.elapsed()};
-    m_events.append(event);
+    const RecordedEvent event{connection, kind, detail, m_clock.elapsed()};
+    if (m_retained > 0) {
+        // Let go of a tenth at once, so that a long run does not shift the list every event.
+        if (m_events.size() >= m_retained) {
+            const qsizetype drop = std::max<qsizetype>(1, m_retained / 10);
+            m_events.remove(0, drop);
+            m_dropped += drop;
+        }
+        m_events.append(event);
+    } else {
+        ++m_dropped;
+    }
     if (m_file.isOpen()) {
-        m_file.write(QJsonDocument(withoutCredentials(event.toJson())).toJson(QJsonDocument::Compact) + '\n');
+        m_file.write(QJsonDocument(withoutSecrets(event.toJson())).toJson(QJsonDocument::Compact) +
+                     '\n');
         m_file.flush();
     }
     emit recorded(event);

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "ops/readiness_check.h"
+
+#include <QCryptographicHash>
 #include <QSet>
 #include <QString>
 #include <functional>
@@ -24,9 +27,12 @@ public:
     virtual void verifyAsync(const QString &idToken, VerifyCallback done) const {
         done(verify(idToken));
     }
+    /// Whether it can verify tokens now (signing keys at hand); may fetch what it needs first.
+    virtual void checkReady(ReadinessCheck::Callback done) const { done(true, {}); }
 };
 
-/// Accepts exactly the tokens it was given; the identity of a token is the token itself.
+/// Accepts exactly the tokens it was given. The identity of a token is "local-" and the start
+/// of its SHA-256: the same for the same token, and nothing a log line could leak.
 class AcceptedTokensVerifier : public TokenVerifier {
 public:
     explicit AcceptedTokensVerifier(QSet<QString> tokens)
@@ -34,7 +40,11 @@ public:
     std::optional<QString> verify(const QString &idToken) const override {
         if (idToken.isEmpty() || !m_tokens.contains(idToken))
             return std::nullopt;
-        return idToken;
+        return QStringLiteral("local-") +
+               QString::fromLatin1(
+                   QCryptographicHash::hash(idToken.toUtf8(), QCryptographicHash::Sha256)
+                       .toHex()
+                       .left(12));
     }
 
 private:
@@ -56,8 +66,23 @@ public:
     void verifyAsync(const QString &idToken, VerifyCallback done) const override {
         askFrom(0, idToken, std::move(done));
     }
+    /// Ready when every one of them is.
+    void checkReady(ReadinessCheck::Callback done) const override { readyFrom(0, std::move(done)); }
 
 private:
+    void readyFrom(std::size_t index, ReadinessCheck::Callback done) const {
+        if (index >= m_verifiers.size()) {
+            done(true, {});
+            return;
+        }
+        m_verifiers[index]->checkReady([this, index, done](bool ready, const QString &problem) {
+            if (ready)
+                readyFrom(index + 1, done);
+            else
+                done(false, problem);
+        });
+    }
+
     void askFrom(std::size_t index, const QString &idToken, VerifyCallback done) const {
         if (index >= m_verifiers.size()) {
             done(std::nullopt);

@@ -11,7 +11,9 @@ namespace {
 
 constexpr int apiConnection = 0;
 
-QString methodName(QHttpServerRequest::Method method) {
+} // namespace
+
+QString apiMethodName(QHttpServerRequest::Method method) {
     using Method = QHttpServerRequest::Method;
     switch (method) {
     case Method::Get:
@@ -33,14 +35,12 @@ QString methodName(QHttpServerRequest::Method method) {
     }
 }
 
-} // namespace
-
 void recordApiRequest(BackendServer &server, const QHttpServerRequest &request) {
     QJsonObject headers;
     for (const auto &[name, value] : request.headers())
         headers.insert(QString::fromLatin1(name).toLower(), QString::fromLatin1(value));
     QJsonObject event{{QStringLiteral("path"), request.url().path()},
-                      {QStringLiteral("method"), methodName(request.method())},
+                      {QStringLiteral("method"), apiMethodName(request.method())},
                       {QStringLiteral("headers"), headers},
                       {QStringLiteral("body"), QString::fromUtf8(request.body())}};
     server.recorder().record(apiConnection, QStringLiteral("api_request"), event);

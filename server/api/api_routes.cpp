@@ -1,6 +1,7 @@
 #include "api_routes.h"
 
 #include "../backend_server.h"
+#include "../ops/ops_routes.h"
 #include "login_sync_route.h"
 #include "translate_route.h"
 
@@ -10,6 +11,7 @@ void registerApiRoutes(BackendServer &server) {
     // One line per route.
     registerTranslateRoute(server);
     registerLoginSyncRoute(server);
+    registerOpsRoutes(server);
 }
 
 } // namespace lexavo::server

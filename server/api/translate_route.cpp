@@ -1,7 +1,7 @@
 #include "translate_route.h"
 
 #include "../backend_server.h"
-#include "api_request_record.h"
+#include "api_exchange.h"
 
 #include <QHttpServerRequest>
 #include <QHttpServerResponder>
@@ -29,18 +29,23 @@ TranslateRoute::ScriptedAnswer detail(int status, const QString &text) {
 // The responder only holds a raw socket; a client that went away during a delay must not
 // be written to.
 void deliver(const TranslateRoute::ScriptedAnswer &answer, QHttpServerResponder &responder,
-             const QPointer<QTcpSocket> &socket) {
-    if (!socket || socket->state() != QAbstractSocket::ConnectedState)
+             const QPointer<QTcpSocket> &socket, ApiExchange &exchange) {
+    if (!socket || socket->state() != QAbstractSocket::ConnectedState) {
+        exchange.answered(0, 0);
         return;
+    }
     if (answer.closeConnection) {
+        exchange.answered(0, 0);
         socket->abort();
         return;
     }
     if (answer.rawBytes) {
+        exchange.answered(answer.status, answer.rawBytes->size());
         socket->write(*answer.rawBytes);
         socket->disconnectFromHost();
         return;
     }
+    exchange.answered(answer.status, answer.body.size());
     responder.write(answer.body, {{"Content-Type", answer.contentType}},
                     QHttpServerResponder::StatusCode(answer.status));
 }
@@ -52,7 +57,7 @@ TranslateRoute::TranslateRoute(BackendServer &server,
     : QObject(&server)
     , m_server(server)
     , m_translator(std::move(translator)) {
-    m_workers.setMaxThreadCount(2);
+    m_workers.setMaxThreadCount(std::max(1, m_translator->parallelism()));
     server.http().route(
         QStringLiteral("/api/translate/"),
         [this](const QHttpServerRequest &request, QHttpServerResponder &&responder) {
@@ -61,23 +66,24 @@ TranslateRoute::TranslateRoute(BackendServer &server,
 }
 
 void TranslateRoute::handle(const QHttpServerRequest &request, QHttpServerResponder &&responder) {
-    recordApiRequest(m_server, request);
+    auto exchange = std::make_shared<ApiExchange>(m_server, request, QStringLiteral("translate"));
     const QPointer<QTcpSocket> socket(responder.socket());
     if (request.method() == QHttpServerRequest::Method::Post && m_script.isEmpty()) {
         // The verifier may have to fetch keys first; the request is gone by then.
         auto held = std::make_shared<QHttpServerResponder>(std::move(responder));
         const QPointer<TranslateRoute> alive(this);
-        m_server.bearerIdentity(
-            request, [alive, body = request.body(), held, socket](std::optional<QString> identity) {
-                if (!alive)
-                    return;
-                if (!identity) {
-                    deliver(detail(401, QStringLiteral("A valid ID token is required.")), *held,
-                            socket);
-                    return;
-                }
-                alive->translateAway(body, held, socket);
-            });
+        m_server.bearerIdentity(request, [alive, body = request.body(), held, socket,
+                                          exchange](std::optional<QString> identity) {
+            if (!alive)
+                return;
+            if (!identity) {
+                deliver(detail(401, QStringLiteral("A valid ID token is required.")), *held, socket,
+                        *exchange);
+                return;
+            }
+            exchange->setUser(*identity);
+            alive->translateAway(body, held, socket, exchange);
+        });
         return;
     }
     ScriptedAnswer answer;
@@ -87,20 +93,22 @@ void TranslateRoute::handle(const QHttpServerRequest &request, QHttpServerRespon
         answer = m_script.first().sticky ? m_script.first() : m_script.takeFirst();
 
     if (answer.delay.count() <= 0) {
-        deliver(answer, responder, socket);
+        deliver(answer, responder, socket, *exchange);
         return;
     }
     auto held = std::make_shared<QHttpServerResponder>(std::move(responder));
-    QTimer::singleShot(answer.delay, this,
-                       [answer, held, socket] { deliver(answer, *held, socket); });
+    QTimer::singleShot(answer.delay, this, [answer, held, socket, exchange] {
+        deliver(answer, *held, socket, *exchange);
+    });
 }
 
 void TranslateRoute::translateAway(const QByteArray &body,
                                    std::shared_ptr<QHttpServerResponder> responder,
-                                   const QPointer<QTcpSocket> &socket) {
+                                   const QPointer<QTcpSocket> &socket,
+                                   std::shared_ptr<ApiExchange> exchange) {
     // The responder stays on this thread: the worker only sees the body and an id.
     const quint64 id = ++m_lastPendingId;
-    m_pending.insert(id, {std::move(responder), socket});
+    m_pending.insert(id, {std::move(responder), socket, std::move(exchange)});
     m_workers.start([this, id, body, translator = m_translator] {
         const ScriptedAnswer answer = translatorAnswer(*translator, body);
         QMetaObject::invokeMethod(
@@ -108,7 +116,7 @@ void TranslateRoute::translateAway(const QByteArray &body,
             [this, id, answer] {
                 const Pending pending = m_pending.take(id);
                 if (pending.responder)
-                    deliver(answer, *pending.responder, pending.socket);
+                    deliver(answer, *pending.responder, pending.socket, *pending.exchange);
             },
             Qt::QueuedConnection);
     });
@@ -139,7 +147,10 @@ TranslateRoute::ScriptedAnswer TranslateRoute::translatorAnswer(const TextTransl
     const TranslationOutcome outcome =
         translator.translate(text.toString(), sourceCode, target.toString());
     if (!outcome.ok())
-        return detail(outcome.unsupported ? 422 : 503, outcome.problem);
+        return detail(outcome.status        ? outcome.status
+                      : outcome.unsupported ? 422
+                                            : 503,
+                      outcome.problem);
     return jsonAnswer(200, {{QStringLiteral("translated_text"), outcome.text}});
 }
 

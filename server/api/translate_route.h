@@ -17,6 +17,7 @@ class QTcpSocket;
 
 namespace lexavo::server {
 
+class ApiExchange;
 class BackendServer;
 
 /// POST /api/translate/. Answers with its translator for verified callers, or, while any
@@ -50,7 +51,7 @@ public:
 private:
     void handle(const QHttpServerRequest &request, QHttpServerResponder &&responder);
     void translateAway(const QByteArray &body, std::shared_ptr<QHttpServerResponder> responder,
-                       const QPointer<QTcpSocket> &socket);
+                       const QPointer<QTcpSocket> &socket, std::shared_ptr<ApiExchange> exchange);
     static ScriptedAnswer translatorAnswer(const TextTranslator &translator,
                                            const QByteArray &requestBody);
 
@@ -60,6 +61,7 @@ private:
     struct Pending {
         std::shared_ptr<QHttpServerResponder> responder;
         QPointer<QTcpSocket> socket;
+        std::shared_ptr<ApiExchange> exchange;
     };
     QHash<quint64, Pending> m_pending;
     quint64 m_lastPendingId = 0;

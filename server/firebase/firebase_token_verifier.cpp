@@ -90,6 +90,17 @@ void FirebaseTokenVerifier::verifyAsync(const QString &idToken, VerifyCallback d
     });
 }
 
+void FirebaseTokenVerifier::checkReady(ReadinessCheck::Callback done) const {
+    if (m_keys->fresh()) {
+        done(true, {});
+        return;
+    }
+    m_keys->withKeysFor(QString(), [done = std::move(done)](const SigningKeys &keys) {
+        done(!keys.isEmpty(),
+             keys.isEmpty() ? QStringLiteral("the token signing keys are not loaded") : QString());
+    });
+}
+
 FirebaseTokenVerifier::Form FirebaseTokenVerifier::formOf(const Jwt &jwt) const {
     const QString alg = jwt.header.value(QStringLiteral("alg")).toString();
     if (alg == QLatin1String("RS256")) {

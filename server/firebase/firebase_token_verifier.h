@@ -37,6 +37,8 @@ public:
 
     std::optional<QString> verify(const QString &idToken) const override;
     void verifyAsync(const QString &idToken, VerifyCallback done) const override;
+    /// Ready once the signing keys are loaded; asking fetches them when they are not.
+    void checkReady(ReadinessCheck::Callback done) const override;
 
     /// Fetches of the key set so far.
     int keyFetchCount() const;

@@ -29,6 +29,8 @@ public:
     /// allowed yet).
     void withKeysFor(const QString &kid, KeysCallback done);
     const SigningKeys &keys() const { return m_keys; }
+    /// Keys are at hand and within their max-age.
+    bool fresh() const { return !m_keys.isEmpty() && Clock::now() < m_expiry; }
     int fetchCount() const { return m_fetches; }
 
 private:

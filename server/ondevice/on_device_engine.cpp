@@ -53,7 +53,9 @@ std::optional<Engine> createOnDevice(const QCommandLineParser &, QString *error)
     }
     const QJsonObject languages{{QStringLiteral("transcription"), QJsonArray{QStringLiteral("en")}},
                                 {QStringLiteral("translation"), targets}};
-    return Engine{std::make_unique<OnDeviceRecogniserFactory>(std::move(settings)), translator,
+    return Engine{std::make_unique<OnDeviceRecogniserFactory>(std::move(settings)),
+                  translator,
+                  {},
                   languages};
 }
 

@@ -1,0 +1,178 @@
+#include "relay_recogniser.h"
+
+#include "../ops/server_metrics.h"
+#include "start_request.h"
+
+#include <QJsonDocument>
+#include <QNetworkRequest>
+
+namespace lexavo::server {
+
+namespace {
+
+// The close code of a session this server cannot carry on ("internal error").
+constexpr int serverFailure = 1011;
+
+QByteArray compact(const QJsonObject &object) {
+    return QJsonDocument(object).toJson(QJsonDocument::Compact);
+}
+
+} // namespace
+
+RelayRecogniser::RelayRecogniser(std::shared_ptr<const RelaySettings> settings, QObject *parent)
+    : QObject(parent)
+    , m_settings(std::move(settings)) {
+    m_connectTimeout.setSingleShot(true);
+    connect(&m_connectTimeout, &QTimer::timeout, this, [this] {
+        fail(QStringLiteral("The speech service did not answer in time."),
+             QStringLiteral("connect_timeout"));
+    });
+    m_keepalive.setInterval(m_settings->keepaliveInterval);
+    connect(&m_keepalive, &QTimer::timeout, this, [this] {
+        // The app pauses its audio (its pings stay with this server); the service must not
+        // take the silence for a dead client.
+        m_upstream.sendTextMessage(QStringLiteral(R"({"type":"keepalive"})"));
+    });
+    connect(&m_upstream, &QWebSocket::connected, this, &RelayRecogniser::onConnected);
+    connect(&m_upstream, &QWebSocket::textMessageReceived, this, &RelayRecogniser::onMessage);
+    connect(&m_upstream, &QWebSocket::disconnected, this, &RelayRecogniser::onDisconnected);
+}
+
+RelayRecogniser::~RelayRecogniser() {
+    m_upstream.disconnect(this);
+    if (m_upstream.state() != QAbstractSocket::UnconnectedState)
+        m_upstream.close(QWebSocketProtocol::CloseCodeNormal);
+}
+
+void RelayRecogniser::begin(RecogniserSink &sink) {
+    m_sink = &sink;
+    QNetworkRequest request(m_settings->url);
+    // The key authenticates the handshake only; no message ever carries it.
+    request.setRawHeader("Authorization", "Bearer " + m_settings->key);
+    m_connectTimeout.start(m_settings->connectTimeout);
+    m_upstream.open(request);
+}
+
+void RelayRecogniser::onConnected() {
+    m_connectTimeout.stop();
+    m_connected = true;
+    m_sink->acknowledge({{QStringLiteral("status"), QStringLiteral("authenticated")}});
+    if (!m_pendingConfig.isEmpty())
+        configure(std::exchange(m_pendingConfig, {}));
+}
+
+void RelayRecogniser::configure(const QJsonObject &config) {
+    if (m_over || m_started)
+        return; // the service takes one start request per stream
+    if (!m_connected) {
+        m_pendingConfig = config;
+        return;
+    }
+    const QJsonObject request = startRequest(config, *m_settings);
+    m_bytesPerSecond = audioBytesPerSecond(request);
+    m_upstream.sendTextMessage(QString::fromUtf8(compact(request)));
+    m_started = true;
+    m_keepalive.start();
+    const QList<QByteArray> early = std::exchange(m_early, {});
+    m_earlyBytes = 0;
+    for (const QByteArray &pcm : early)
+        forward(pcm);
+    if (m_endedEarly)
+        endOfAudio();
+}
+
+void RelayRecogniser::audio(QByteArrayView pcm16) {
+    if (m_over || m_ended)
+        return;
+    if (m_started) {
+        forward(pcm16);
+        return;
+    }
+    m_earlyBytes += pcm16.size();
+    if (m_earlyBytes > m_settings->maxBufferedBytes) {
+        fail(QStringLiteral("Audio arrived before the session's configuration; the session was "
+                            "stopped."),
+             QStringLiteral("backpressure"));
+        return;
+    }
+    m_early.append(pcm16.toByteArray());
+}
+
+void RelayRecogniser::forward(QByteArrayView pcm16) {
+    if (m_over)
+        return;
+    // What the service has not taken yet stays here; a few seconds of it, never more.
+    if (m_upstream.bytesToWrite() + pcm16.size() > m_settings->maxBufferedBytes) {
+        fail(QStringLiteral("The speech service is not keeping up with the audio; the session "
+                            "was stopped."),
+             QStringLiteral("backpressure"));
+        return;
+    }
+    m_upstream.sendBinaryMessage(pcm16.toByteArray());
+    m_sink->metrics().audioRelayed(pcm16.size(), m_bytesPerSecond);
+    m_keepalive.start();
+}
+
+void RelayRecogniser::endOfAudio() {
+    if (m_over || m_ended)
+        return;
+    if (!m_started) {
+        m_endedEarly = true;
+        return;
+    }
+    // The service's end of a stream is an empty frame; it answers with the last final tokens.
+    m_ended = true;
+    m_keepalive.stop();
+    m_upstream.sendBinaryMessage(QByteArray());
+}
+
+void RelayRecogniser::onMessage(const QString &message) {
+    if (m_over)
+        return;
+    const QJsonObject object = QJsonDocument::fromJson(message.toUtf8()).object();
+    const QJsonValue code = object.value(QStringLiteral("error_code"));
+    if (!code.isUndefined() && !code.isNull()) {
+        m_finished = true; // the service closes after an error
+        m_sink->metrics().upstreamError(code.isDouble() ? QString::number(code.toInteger())
+                                                        : code.toVariant().toString());
+    }
+    if (object.value(QStringLiteral("finished")).toBool())
+        m_finished = true;
+    // Token batches already come as the app expects them: finals, then the current non-finals.
+    m_sink->sendText(message.toUtf8());
+}
+
+void RelayRecogniser::onDisconnected() {
+    if (m_over)
+        return;
+    m_connectTimeout.stop();
+    m_keepalive.stop();
+    if (!m_connected) {
+        fail(QStringLiteral("The speech service cannot be reached."), QStringLiteral("connect"));
+        return;
+    }
+    m_over = true;
+    if (m_finished) {
+        m_sink->close(QWebSocketProtocol::CloseCodeNormal,
+                      QStringLiteral("The speech service has ended the stream."));
+        return;
+    }
+    m_sink->metrics().upstreamError(QStringLiteral("disconnected"));
+    m_sink->sendText(compact({{QStringLiteral("type"), QStringLiteral("soniox_disconnected")}}));
+    m_sink->close(serverFailure, QStringLiteral("The speech service disconnected."));
+}
+
+void RelayRecogniser::fail(const QString &text, const QString &metricCode) {
+    if (m_over)
+        return;
+    m_over = true;
+    m_connectTimeout.stop();
+    m_keepalive.stop();
+    m_upstream.disconnect(this);
+    m_upstream.abort();
+    m_sink->metrics().upstreamError(metricCode);
+    m_sink->sendText(compact({{QStringLiteral("error"), text}}));
+    m_sink->close(serverFailure, text);
+}
+
+} // namespace lexavo::server

@@ -1,0 +1,247 @@
+#include "app_socket.h"
+#include "fake_speech_service.h"
+#include "fakes.h"
+#include "session/preference_store.h"
+#include "session/transcription_view_model.h"
+#include "transport/websocket_service.h"
+
+#include <QFile>
+#include <QJsonDocument>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace lexavo;
+
+namespace {
+
+const QString appToken = QStringLiteral("app-id-token-relay");
+const QByteArray upstreamKey = "upstream-key-c0ffee-7731";
+
+// lexavo-server itself, running the relay engine against the stand-in service.
+struct RelayServer {
+    explicit RelayServer(const QUrl &upstream, bool keyInEnvironment = false) {
+        QStringList arguments{QStringLiteral("--engine"),       QStringLiteral("relay"),
+                              QStringLiteral("--upstream-url"), upstream.toString(),
+                              QStringLiteral("--token"),        appToken};
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        // Everything the server can say, to show that none of it is the key.
+        environment.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("*.debug=true"));
+        if (keyInEnvironment) {
+            environment.insert(QStringLiteral("LEXAVO_UPSTREAM_KEY"),
+                               QString::fromLatin1(upstreamKey));
+        } else {
+            QFile key(dir.filePath(QStringLiteral("upstream.key")));
+            if (!key.open(QIODevice::WriteOnly) || key.write(upstreamKey + '\n') < 0)
+                qFatal("cannot write the key file");
+            arguments << QStringLiteral("--upstream-key-file") << key.fileName();
+        }
+        process.setProcessEnvironment(environment);
+        start(arguments);
+    }
+    explicit RelayServer(const QStringList &arguments) { start(arguments); }
+    void start(const QStringList &arguments) {
+        process.start(qEnvironmentVariable("LEXAVO_SERVER"), arguments);
+        if (!process.waitForReadyRead(10000))
+            qFatal("lexavo-server did not start: %s", process.readAllStandardError().constData());
+        const QRegularExpressionMatch listening =
+            QRegularExpression(QStringLiteral("listening 127\\.0\\.0\\.1:(\\d+)"))
+                .match(QString::fromLatin1(process.readLine()));
+        port = quint16(listening.captured(1).toUInt());
+    }
+    ~RelayServer() {
+        process.terminate();
+        process.waitForFinished(5000);
+    }
+    QUrl url() const { return QUrl(QStringLiteral("http://127.0.0.1:%1").arg(port)); }
+    QByteArray procFile(const char *name) const {
+        QFile file(QStringLiteral("/proc/%1/%2").arg(process.processId()).arg(QLatin1String(name)));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    QTemporaryDir dir;
+    QProcess process;
+    quint16 port = 0;
+};
+
+QUrl socketUrl(quint16 port) {
+    return QUrl(QStringLiteral("ws://127.0.0.1:%1/ws/transcribe/").arg(port));
+}
+
+int exitCodeOf(const QStringList &arguments, QByteArray *output) {
+    QProcess process;
+    process.start(qEnvironmentVariable("LEXAVO_SERVER"), arguments);
+    if (!process.waitForFinished(10000)) {
+        process.kill();
+        process.waitForFinished();
+        return -1;
+    }
+    *output = process.readAllStandardError();
+    return process.exitCode();
+}
+
+} // namespace
+
+// The app's session core and socket client against lexavo-server's relay engine and the
+// stand-in speech service, all real processes and sockets on loopback.
+class TestRelayServer : public QObject {
+    Q_OBJECT
+
+private slots:
+    void theAppShowsTheServicesTokensInBothPanes() {
+        FakeSpeechService upstream;
+        RelayServer server(upstream.url());
+        QVERIFY(server.port != 0);
+
+        MemoryPreferenceStore store;
+        SystemClock clock;
+        FakeAuthState auth;
+        SessionServices services(store, clock);
+        services.timing = Timing().scaledDown(10);
+        services.socket = std::make_unique<WebSocketService>(server.url(), services.timing);
+        TranscriptionViewModel viewModel(std::move(services));
+        auth.user =
+            AuthUser{QStringLiteral("uid-1"), QStringLiteral("a@example.com"), {}, {}, appToken};
+        auth.freshToken = TextResult::success(appToken);
+        viewModel.configureAuthentication(&auth);
+        viewModel.settings()->setTranscriptionLanguages({QStringLiteral("en")});
+        viewModel.settings()->setTranslationLanguage(QStringLiteral("de"));
+        viewModel.startRecording();
+
+        QTRY_VERIFY_WITH_TIMEOUT(!upstream.stream(0).startText.isEmpty(), 10000);
+        QCOMPARE(upstream.stream(0).start.value("translation").toObject(),
+                 QJsonObject({{"type", "one_way"}, {"target_language", "de"}}));
+        upstream.send(0, R"({"tokens":[{"text":" Good","is_final":true,"speaker":"1",)"
+                         R"("language":"en"},{"text":" Guten","is_final":true,"speaker":"1",)"
+                         R"("language":"de","translation_status":"translation"},)"
+                         R"({"text":" morning","is_final":false,"speaker":"1","language":"en"}]})");
+        QTRY_COMPARE(viewModel.transcriptionSegments().size(), 1);
+        QCOMPARE(viewModel.transcriptionSegments().at(0).finalText, QStringLiteral(" Good"));
+        QCOMPARE(viewModel.transcriptionSegments().at(0).tempText, QStringLiteral(" morning"));
+        QCOMPARE(viewModel.translationSegments().size(), 1);
+        QCOMPARE(viewModel.translationSegments().at(0).finalText, QStringLiteral(" Guten"));
+
+        viewModel.stopRecording();
+        QTRY_VERIFY(upstream.stream(0).ended);
+    }
+
+    void theKeyIsNeverInTheCommandLineNorALogLine_data() {
+        QTest::addColumn<bool>("keyInEnvironment");
+        QTest::newRow("key file") << false;
+        QTest::newRow("environment") << true;
+    }
+
+    void theKeyIsNeverInTheCommandLineNorALogLine() {
+        QFETCH(bool, keyInEnvironment);
+        FakeSpeechService upstream;
+        RelayServer server(upstream.url(), keyInEnvironment);
+        QVERIFY(server.port != 0);
+        QVERIFY(!server.procFile("cmdline").contains(upstreamKey));
+        QVERIFY(!server.procFile("environ").contains(upstreamKey));
+
+        WebSocketService service(server.url(), Timing().scaledDown(10));
+        service.start(WebSocketConfig{}, AudioSource::Mic,
+                      [](const TextCallback &done) { done(TextResult::success(appToken)); });
+        QTRY_VERIFY_WITH_TIMEOUT(!upstream.stream(0).startText.isEmpty(), 10000);
+        QCOMPARE(upstream.stream(0).authorization, "Bearer " + upstreamKey);
+        upstream.drop(0);
+        service.stop();
+        server.process.terminate();
+        QVERIFY(server.process.waitForFinished(5000));
+        const QByteArray output =
+            server.process.readAllStandardError() + server.process.readAllStandardOutput();
+        QVERIFY(!output.isEmpty());
+        QVERIFY2(!output.contains(upstreamKey), output.constData());
+        QVERIFY2(!output.contains(appToken.toUtf8()), output.constData());
+    }
+
+    void refusesUnsafeOrBrokenSettings_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("said");
+        const QString beyond = QStringLiteral("beyond loopback needs --firebase-project");
+        QTest::newRow("a token list beyond loopback")
+            << QStringList{"--engine", "scripted", "--listen", "0.0.0.0:0", "--token", "t"}
+            << beyond;
+        QTest::newRow("the emulator beyond loopback")
+            << QStringList{"--engine",           "scripted", "--listen",           "[::]:0",
+                           "--firebase-project", "demo-x",   "--firebase-emulator"}
+            << beyond;
+        QTest::newRow("a bad listen address")
+            << QStringList{"--engine", "scripted", "--listen", "everywhere"} << "--listen takes";
+        QTest::newRow("no key for the relay")
+            << QStringList{"--engine", "relay"} << "needs the speech service key";
+        QTest::newRow("the key in the clear") << QStringList{"--engine",
+                                                             "relay",
+                                                             "--upstream-url",
+                                                             "ws://speech.example/",
+                                                             "--upstream-key-file",
+                                                             "/dev/null"}
+                                              << "ws:// only for this machine";
+        QTest::newRow("translation in the clear")
+            << QStringList{"--engine", "scripted", "--translator",
+                           "libretranslate=http://translate.example"}
+            << "https://";
+        QTest::newRow("a configuration that is not there")
+            << QStringList{"--config", "/nonexistent/lexavo.json"}
+            << "cannot read the configuration";
+    }
+
+    void refusesUnsafeOrBrokenSettings() {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, said);
+        QByteArray output;
+        QCOMPARE(exitCodeOf(arguments, &output), 2);
+        QVERIFY2(output.contains(said.toUtf8()), output.constData());
+    }
+
+    void aConfigurationFileSetsWhatTheCommandLineDoesNot() {
+        QTemporaryDir dir;
+        QFile config(dir.filePath(QStringLiteral("lexavo-server.json")));
+        QVERIFY(config.open(QIODevice::WriteOnly));
+        config.write(R"({"engine":"scripted","token":["cfg-token"],"access-log":true,)"
+                     R"("limit":{"max-sessions-per-user":1},"port":1})");
+        config.close();
+        // The command line's port wins over the file's.
+        RelayServer server({QStringLiteral("--config"), config.fileName(), QStringLiteral("--port"),
+                            QStringLiteral("0")});
+        QVERIFY(server.port > 1);
+        AppSocket first(socketUrl(server.port), QStringLiteral("cfg-token"));
+        QVERIFY(first.acknowledged());
+        AppSocket second(socketUrl(server.port), QStringLiteral("cfg-token"));
+        QVERIFY(second.closed());
+        QVERIFY(second.lastText().contains(QLatin1String("already has 1 sessions")));
+        first.socket.close();
+        QVERIFY(first.closed());
+        server.process.terminate(); // nothing open: it ends at once
+        QVERIFY(server.process.waitForFinished(10000));
+        const QList<QByteArray> lines = server.process.readAllStandardError().split('\n');
+        QVERIFY(std::any_of(lines.cbegin(), lines.cend(), [](const QByteArray &line) {
+            return QJsonDocument::fromJson(line).object().value("event") ==
+                   QLatin1String("session");
+        }));
+    }
+
+    void sigtermLetsSessionsRunThenClosesThem() {
+        RelayServer server({QStringLiteral("--engine"), QStringLiteral("scripted"),
+                            QStringLiteral("--token"), QStringLiteral("t"),
+                            QStringLiteral("--drain-grace"), QStringLiteral("1")});
+        AppSocket app(socketUrl(server.port), QStringLiteral("t"));
+        QVERIFY(app.acknowledged());
+        QElapsedTimer clock;
+        clock.start();
+        server.process.terminate();
+        QTest::qWait(500);
+        QCOMPARE(app.socket.state(), QAbstractSocket::ConnectedState); // within its grace
+        QVERIFY(app.closed());
+        QVERIFY(clock.elapsed() >= 900);
+        QCOMPARE(app.socket.closeCode(), QWebSocketProtocol::CloseCodeGoingAway);
+        QVERIFY(app.lastText().contains(QLatin1String("shutting down")));
+        QTRY_COMPARE(server.process.state(), QProcess::NotRunning);
+        QCOMPARE(server.process.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(server.process.exitCode(), 0);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestRelayServer)
+#include "tst_relay_server.moc"

@@ -1,0 +1,180 @@
+#include "fake_speech_service.h"
+
+#include <QCoreApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QWebSocket>
+#include <QWebSocketServer>
+#include <ctime>
+
+namespace {
+
+qint64 monotonicNs() {
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
+}
+
+QByteArray compact(const QJsonObject &object) {
+    return QJsonDocument(object).toJson(QJsonDocument::Compact);
+}
+
+} // namespace
+
+class FakeSpeechService::Worker : public QObject {
+public:
+    explicit Worker(Behaviour behaviour)
+        : m_behaviour(behaviour)
+        , m_server(QStringLiteral("fake speech service"), QWebSocketServer::NonSecureMode, this) {
+        m_server.listen(QHostAddress::LocalHost, 0);
+        connect(&m_server, &QWebSocketServer::newConnection, this, &Worker::accept);
+    }
+    ~Worker() override { qDeleteAll(m_sockets); }
+
+    QUrl url() const {
+        return QUrl(
+            QStringLiteral("ws://127.0.0.1:%1/transcribe-websocket").arg(m_server.serverPort()));
+    }
+    QList<Stream> streams() const {
+        QMutexLocker lock(&m_mutex);
+        return m_streams;
+    }
+    QWebSocket *socket(int index) const { return m_sockets.value(index); }
+
+private:
+    void accept() {
+        while (QWebSocket *socket = m_server.nextPendingConnection()) {
+            const int index = int(m_sockets.size());
+            m_sockets.append(socket);
+            {
+                QMutexLocker lock(&m_mutex);
+                Stream stream;
+                stream.authorization = socket->request().rawHeader("Authorization");
+                m_streams.append(stream);
+            }
+            connect(socket, &QWebSocket::textMessageReceived, this,
+                    [this, index](const QString &text) { onText(index, text.toUtf8()); });
+            connect(socket, &QWebSocket::binaryMessageReceived, this,
+                    [this, index](const QByteArray &frame) { onBinary(index, frame); });
+            connect(socket, &QWebSocket::disconnected, this, [this, index] {
+                QMutexLocker lock(&m_mutex);
+                m_streams[index].open = false;
+            });
+        }
+    }
+
+    void onText(int index, const QByteArray &text) {
+        QMutexLocker lock(&m_mutex);
+        Stream &stream = m_streams[index];
+        if (stream.startText.isEmpty()) {
+            stream.startText = text;
+            stream.start = QJsonDocument::fromJson(text).object();
+        } else if (QJsonDocument::fromJson(text).object().value(QStringLiteral("type")) ==
+                   QLatin1String("keepalive")) {
+            ++stream.keepalives;
+        } else {
+            stream.texts.append(text);
+        }
+    }
+
+    void onBinary(int index, const QByteArray &frame) {
+        QWebSocket *socket = m_sockets.at(index);
+        int number = 0;
+        {
+            QMutexLocker lock(&m_mutex);
+            Stream &stream = m_streams[index];
+            if (frame.isEmpty()) {
+                stream.ended = true;
+            } else {
+                stream.audioBytes += frame.size();
+                number = ++stream.audioFrames;
+                if (!m_behaviour.countOnly) {
+                    stream.audioHeads.append(frame.left(16));
+                    stream.audioArrivalNs.append(monotonicNs());
+                }
+            }
+        }
+        if (frame.isEmpty()) {
+            if (m_behaviour.finishOnEnd) {
+                socket->sendTextMessage(
+                    QString::fromUtf8(compact({{QStringLiteral("tokens"), QJsonArray()},
+                                               {QStringLiteral("finished"), true}})));
+                socket->close();
+            }
+            return;
+        }
+        if (m_behaviour.echo) {
+            const QJsonObject token{{QStringLiteral("text"), QStringLiteral(" %1").arg(number)},
+                                    {QStringLiteral("is_final"), true},
+                                    {QStringLiteral("speaker"), QStringLiteral("1")}};
+            socket->sendTextMessage(
+                QString::fromUtf8(compact({{QStringLiteral("tokens"), QJsonArray{token}}})));
+        }
+    }
+
+    Behaviour m_behaviour;
+    QWebSocketServer m_server;
+    QList<QWebSocket *> m_sockets;
+    mutable QMutex m_mutex;
+    QList<Stream> m_streams;
+};
+
+FakeSpeechService::FakeSpeechService()
+    : FakeSpeechService(Behaviour{}) {}
+
+FakeSpeechService::FakeSpeechService(Behaviour behaviour) {
+    // Everything the service owns is made, used and destroyed on its own thread.
+    m_thread.start();
+    QObject anchor;
+    anchor.moveToThread(&m_thread);
+    QMetaObject::invokeMethod(
+        &anchor, [this, behaviour] { m_worker = new Worker(behaviour); },
+        Qt::BlockingQueuedConnection);
+    QMetaObject::invokeMethod(
+        &anchor, [&anchor] { anchor.moveToThread(QCoreApplication::instance()->thread()); },
+        Qt::BlockingQueuedConnection);
+}
+
+FakeSpeechService::~FakeSpeechService() {
+    QMetaObject::invokeMethod(
+        m_worker, [this] { delete m_worker; }, Qt::BlockingQueuedConnection);
+    m_thread.quit();
+    m_thread.wait();
+}
+
+QUrl FakeSpeechService::url() const {
+    return m_worker->url();
+}
+
+QList<FakeSpeechService::Stream> FakeSpeechService::streams() const {
+    return m_worker->streams();
+}
+
+void FakeSpeechService::onStream(int stream, const std::function<void(QWebSocket &)> &action) {
+    QMetaObject::invokeMethod(
+        m_worker,
+        [this, stream, &action] {
+            if (QWebSocket *socket = m_worker->socket(stream))
+                action(*socket);
+        },
+        Qt::BlockingQueuedConnection);
+}
+
+void FakeSpeechService::send(int stream, const QByteArray &text) {
+    onStream(stream,
+             [&text](QWebSocket &socket) { socket.sendTextMessage(QString::fromUtf8(text)); });
+}
+
+void FakeSpeechService::close(int stream, int code) {
+    onStream(stream,
+             [code](QWebSocket &socket) { socket.close(QWebSocketProtocol::CloseCode(code)); });
+}
+
+void FakeSpeechService::drop(int stream) {
+    onStream(stream, [](QWebSocket &socket) { socket.abort(); });
+}
+
+void FakeSpeechService::stall(std::chrono::milliseconds time) {
+    QMetaObject::invokeMethod(
+        m_worker, [time] { QThread::msleep(ulong(time.count())); }, Qt::QueuedConnection);
+}

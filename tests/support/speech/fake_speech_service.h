@@ -1,0 +1,69 @@
+#pragma once
+
+#include <QByteArray>
+#include <QJsonObject>
+#include <QList>
+#include <QMutex>
+#include <QObject>
+#include <QThread>
+#include <QUrl>
+#include <chrono>
+#include <functional>
+#include <memory>
+
+class QWebSocket;
+class QWebSocketServer;
+
+/// A stand-in for the cloud speech service on 127.0.0.1, speaking its WebSocket protocol: a
+/// start request, binary audio, keepalives, an empty frame to end, token batches and errors
+/// back. It runs on a thread of its own, so that a test can stall it like a slow service, and
+/// keeps what each stream sent for the test to read.
+class FakeSpeechService {
+public:
+    struct Stream {
+        QByteArray authorization; ///< the handshake's Authorization header
+        QJsonObject start;        ///< the first text message
+        QByteArray startText;
+        QList<QByteArray> texts; ///< text messages after the start request
+        int keepalives = 0;
+        qint64 audioBytes = 0;
+        int audioFrames = 0;
+        QList<QByteArray> audioHeads; ///< the first 16 bytes of every frame
+        QList<qint64> audioArrivalNs; ///< CLOCK_MONOTONIC, like QElapsedTimer's
+        bool ended = false;           ///< the empty frame came
+        bool open = true;
+    };
+    struct Behaviour {
+        /// Answer every audio frame with one final token: " <frame number>".
+        bool echo = false;
+        /// On the empty frame, send {"tokens":[],"finished":true} and close.
+        bool finishOnEnd = true;
+        /// Keep only counts of audio, not its heads and arrival times.
+        bool countOnly = false;
+    };
+
+    FakeSpeechService();
+    explicit FakeSpeechService(Behaviour behaviour);
+    ~FakeSpeechService();
+
+    QUrl url() const;
+    QList<Stream> streams() const;
+    Stream stream(int index) const { return streams().value(index); }
+    int streamCount() const { return int(streams().size()); }
+
+    void send(int stream, const QByteArray &text);
+    /// Closes with a closing handshake.
+    void close(int stream, int code = 1000);
+    /// Drops the connection without one.
+    void drop(int stream);
+    /// Keeps its thread busy for this long: nothing is read meanwhile.
+    void stall(std::chrono::milliseconds time);
+
+private:
+    class Worker;
+    /// Runs `action` on the stream's socket, on the service's thread, and waits for it.
+    void onStream(int stream, const std::function<void(QWebSocket &)> &action);
+
+    QThread m_thread;
+    Worker *m_worker = nullptr;
+};
