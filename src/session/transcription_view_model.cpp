@@ -47,11 +47,12 @@ TranscriptionViewModel::TranscriptionViewModel(SessionServices services, QObject
     });
 
     // A damaged settings file, or changes that cannot be saved, must not go unnoticed.
+    // Both stay until the user dismisses them: a session starting must not wipe them away.
     if (const QString problem = m_store.problem(); !problem.isEmpty())
-        m_notification = BackendNotification{NotificationKind::Warning, problem};
+        m_notification = BackendNotification{NotificationKind::Warning, problem, true};
     m_store.setProblemHandler([self = QPointer(this)](const QString &problem) {
         if (self)
-            self->setNotification(BackendNotification{NotificationKind::Warning, problem});
+            self->setNotification(BackendNotification{NotificationKind::Warning, problem, true});
     });
 }
 
@@ -80,6 +81,12 @@ void TranscriptionViewModel::setNotification(
     emit notificationChanged();
 }
 
+void TranscriptionViewModel::clearPassingNotification() {
+    if (m_notification && m_notification->persistent && !m_notification->offersRetry)
+        return;
+    setNotification(std::nullopt);
+}
+
 void TranscriptionViewModel::setDictionaryText(const QString &text) {
     if (m_dictionaryText == text)
         return;
@@ -103,7 +110,7 @@ void TranscriptionViewModel::startRecording() {
     const bool wasRecording = m_isRecording;
     m_isRecording = true;
     m_elapsedSeconds = 0;
-    setNotification(std::nullopt);
+    clearPassingNotification();
     setStalled(false);
     m_assembler.beginSession();
     m_elapsedTimer.start(); // restarting cancels a running tick
@@ -200,7 +207,7 @@ void TranscriptionViewModel::configureAuthentication(AuthStateHolder *auth) {
         return;
     }
 
-    setNotification(std::nullopt);
+    clearPassingNotification();
     // The state holder lives for the whole application, longer than any view model.
     m_tokenProvider = [auth](TextCallback done) {
         auth->fetchIdToken(true, [done](const TextResult &result) {
@@ -219,7 +226,7 @@ void TranscriptionViewModel::configureAuthentication(AuthStateHolder *auth) {
             QPointer<TranscriptionViewModel> self(this);
             m_profiles->startListening(user->uid, [self](const UserProfile &profile) {
                 if (self && profile.fullName && !profile.fullName->isEmpty())
-                    self->setNotification(std::nullopt);
+                    self->clearPassingNotification();
             });
         }
         subscribeToSocket();
@@ -272,7 +279,7 @@ void TranscriptionViewModel::showStatus(const SessionStatus &status) {
         m_notification->kind != NotificationKind::Success)
         return;
     if (status.isCleared())
-        setNotification(std::nullopt);
+        clearPassingNotification();
     else
         setNotification(BackendNotification{status.kind(), status.text, m_isStalled, m_isStalled});
 }

@@ -155,6 +155,8 @@ private:
     void setStalled(bool stalled);
     void publishSegments();
     void clearTemporaryText();
+    /// Clears the banner unless it waits for the user (a stall is cleared: it has passed).
+    void clearPassingNotification();
     void stopProfileListener();
 
     PreferenceStore &m_store;

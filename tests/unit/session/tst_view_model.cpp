@@ -359,9 +359,22 @@ private slots:
         } store;
         ManualClock clock;
         SessionServices services(store, clock);
+        auto socket = std::make_unique<FakeTranscriptionStream>();
+        FakeTranscriptionStream *stream = socket.get();
+        services.socket = std::move(socket);
         TranscriptionViewModel vm(std::move(services));
         QCOMPARE(vm.notificationKindCode(), int(NotificationKind::Warning));
         QVERIFY(vm.notificationMessage().contains("damaged"));
+        // Signing in and starting a session do not wipe it away before it is read.
+        FakeAuthState auth;
+        auth.user = user(QStringLiteral("id-token"));
+        vm.configureAuthentication(&auth);
+        vm.startRecording();
+        emit stream->statusReceived({StatusReason::Cleared, QString()});
+        QVERIFY(vm.notificationMessage().contains("damaged"));
+        QVERIFY(vm.notificationPersists());
+        vm.clearNotification(); // the user dismisses it
+        QVERIFY(!vm.hasNotification());
     }
 
     void unsavedChangesAreReported() {
