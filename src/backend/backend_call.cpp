@@ -1,5 +1,7 @@
 #include "backend_call.h"
 
+#include "domain/logging.h"
+
 #include <QNetworkAccessManager>
 #include <QNetworkRequest>
 
@@ -124,7 +126,10 @@ void BackendCall::judge(QNetworkReply *reply) {
     reply->deleteLater();
 
     BackendOutcome outcome;
+    // The address without its query: a query may hold a key.
+    const QString where = reply->url().toString(QUrl::RemoveQuery | QUrl::RemoveUserInfo);
     if (isConnectionError(reply->error())) {
+        qCWarning(lcBackend).noquote() << where << "unreachable:" << reply->errorString();
         outcome.networkFailure = NetworkFailure{reply->error(), reply->errorString()};
         finish(outcome);
         return;
@@ -143,6 +148,8 @@ void BackendCall::judge(QNetworkReply *reply) {
         return;
     }
     const QByteArray body = reply->readAll();
+    if (outcome.status < 200 || outcome.status > 299)
+        qCWarning(lcBackend).noquote() << where << "answered" << outcome.status;
     if (outcome.status < 200 || outcome.status > 299)
         outcome.backendError = BackendError::httpStatus(outcome.status, backendErrorMessage(body));
     else

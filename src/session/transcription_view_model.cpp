@@ -1,6 +1,7 @@
 #include "transcription_view_model.h"
 
 #include "demo_script.h"
+#include "domain/logging.h"
 #include "preference_store.h"
 
 #include <QPointer>
@@ -48,9 +49,12 @@ TranscriptionViewModel::TranscriptionViewModel(SessionServices services, QObject
 
     // A damaged settings file, or changes that cannot be saved, must not go unnoticed.
     // Both stay until the user dismisses them: a session starting must not wipe them away.
-    if (const QString problem = m_store.problem(); !problem.isEmpty())
+    if (const QString problem = m_store.problem(); !problem.isEmpty()) {
+        qCWarning(lcSession).noquote() << "settings:" << problem;
         m_notification = BackendNotification{NotificationKind::Warning, problem, true};
+    }
     m_store.setProblemHandler([self = QPointer(this)](const QString &problem) {
+        qCWarning(lcSession).noquote() << "settings:" << problem;
         if (self)
             self->setNotification(BackendNotification{NotificationKind::Warning, problem, true});
     });
@@ -110,6 +114,7 @@ void TranscriptionViewModel::startRecording() {
     const bool wasRecording = m_isRecording;
     m_isRecording = true;
     m_elapsedSeconds = 0;
+    qCInfo(lcSession) << (m_tokenProvider ? "recording starts" : "demo session starts");
     clearPassingNotification();
     setStalled(false);
     m_assembler.beginSession();
@@ -126,6 +131,8 @@ void TranscriptionViewModel::startRecording() {
 
 void TranscriptionViewModel::stopRecording() {
     const bool wasRecording = m_isRecording;
+    if (wasRecording)
+        qCInfo(lcSession) << "recording stops";
     m_isRecording = false;
     m_elapsedTimer.stop();
     m_demoTimer.stop();

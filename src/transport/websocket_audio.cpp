@@ -1,3 +1,4 @@
+#include "domain/logging.h"
 #include "socket_protocol.h"
 #include "websocket_service.h"
 
@@ -118,6 +119,7 @@ void WebSocketService::startAudio() {
         handleAudioBuffer(format, bytes);
     };
     callbacks.status = [self](const QString &status) {
+        qCInfo(lcAudio).noquote() << "capture:" << status;
         if (self)
             self->publish(StatusReason::Capture, status);
     };
@@ -131,12 +133,14 @@ void WebSocketService::startAudio() {
             [self] {
                 if (!self || self->m_intentionallyStopped)
                     return;
+                qCWarning(lcAudio) << "capture failed; nothing is heard until a retry";
                 self->stopAudio();
                 self->m_captureFailed = true;
                 self->stall({StatusReason::Capture, self->m_lastCaptureReport});
             },
             Qt::QueuedConnection);
     };
+    qCInfo(lcAudio).noquote() << "capture starts:" << rawValue(m_audioSource);
     m_capture = m_audioStarter(m_audioSource, std::move(callbacks));
 }
 
@@ -145,8 +149,10 @@ void WebSocketService::stopAudio() {
         return;
     m_isStoppingAudio = true;
     // Outside the lock: a capture thread may be waiting for it while stop() joins that thread.
-    if (std::unique_ptr<AudioCapture> capture = std::move(m_capture))
+    if (std::unique_ptr<AudioCapture> capture = std::move(m_capture)) {
+        qCInfo(lcAudio) << "capture stops";
         capture->stop();
+    }
     {
         // The next stream starts with a fresh resampler: no tail of this one leaks into it.
         QMutexLocker lock(&m_converterLock);

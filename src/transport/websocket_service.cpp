@@ -1,5 +1,6 @@
 #include "websocket_service.h"
 
+#include "domain/logging.h"
 #include "socket_protocol.h"
 
 #include <QCoreApplication>
@@ -91,6 +92,8 @@ void WebSocketService::start(const WebSocketConfig &config, AudioSource source,
                              TokenProvider tokenProvider) {
     // The last words of the session before are not worth holding up this one.
     endWaitForFinalWords(true);
+    qCInfo(lcSocket).noquote() << "session starts: model" << config.model << "language"
+                               << config.language;
     m_config = config;
     m_audioSource = source;
     m_tokenProvider = std::move(tokenProvider);
@@ -115,6 +118,8 @@ void WebSocketService::start(const WebSocketConfig &config, AudioSource source,
 }
 
 void WebSocketService::stop() {
+    if (!m_intentionallyStopped)
+        qCInfo(lcSocket) << "session stops";
     m_intentionallyStopped = true;
     stopAudio();
     {
@@ -175,6 +180,7 @@ void WebSocketService::awaitFinalWords() {
             endWaitForFinalWords(true);
     });
     socket->sendBinaryMessage(QByteArray());
+    qCInfo(lcSocket) << "end of audio sent; waiting for the last words";
     m_finalWordsTimer.start();
 }
 
@@ -184,6 +190,7 @@ void WebSocketService::endWaitForFinalWords(bool announce) {
     if (!socket)
         return;
     socket->disconnect(this);
+    qCInfo(lcSocket) << "socket closed after the end of audio";
     release(socket, QWebSocketProtocol::CloseCodeNormal);
     if (announce)
         emit stopped();
@@ -205,6 +212,8 @@ void WebSocketService::scheduleReconnect() {
         return;
     }
     ++m_reconnectAttempts;
+    qCInfo(lcSocket) << "reconnecting, attempt" << m_reconnectAttempts << "of"
+                     << maxReconnectsBetweenAcknowledgements;
     if (!m_acknowledgementTimer.isActive())
         m_acknowledgementTimer.start();
     // Capture goes on: what is said while reconnecting is held back for the next connection.
@@ -232,11 +241,13 @@ void WebSocketService::giveUp() {
 }
 
 void WebSocketService::stall(const SessionStatus &cause) {
+    qCWarning(lcSocket).noquote() << "stalled:" << cause.text;
     m_stall = cause.reason;
     emit stalled(cause);
 }
 
 void WebSocketService::resume() {
+    qCInfo(lcSocket) << "resumed";
     m_stall.reset();
     {
         QMutexLocker lock(&m_audioLock);
@@ -263,6 +274,8 @@ void WebSocketService::openSocket() {
         return;
     }
     m_serverGaveReason = false;
+    // The address only: the token goes in the first message and never into a log line.
+    qCInfo(lcSocket).noquote() << "connecting to" << endpoint.url.toString(QUrl::RemoveUserInfo);
     publish(StatusReason::Progress, connectingText);
     auto *socket = new QWebSocket(QString(), QWebSocketProtocol::VersionLatest, this);
     quint64 generation = 0;
@@ -417,6 +430,7 @@ void WebSocketService::handleDisconnect(const SocketFailure &failure, bool fromA
     setAudioStreaming(false);
     if (m_intentionallyStopped)
         return;
+    qCInfo(lcSocket).noquote() << "connection lost:" << failure.description;
     if (isConnectionClosedError(failure)) {
         QMutexLocker lock(&m_audioLock);
         const bool announce = !fromAudioSend || !m_didReportAudioSendFailure;
@@ -471,6 +485,8 @@ void WebSocketService::setAudioStreaming(bool streaming) {
 
 void WebSocketService::publish(StatusReason reason, const QString &text) {
     const SessionStatus status{reason, text};
+    if (!text.isEmpty())
+        qCInfo(lcSocket).noquote() << "status:" << text;
     if (reason == StatusReason::Capture)
         m_lastCaptureReport = text;
     else if (reason != StatusReason::Progress && reason != StatusReason::Cleared)

@@ -1,6 +1,7 @@
 #include "auth_service.h"
 
 #include "auth_error.h"
+#include "domain/logging.h"
 #include "firebase_auth_client.h"
 #include "identity_texts.h"
 
@@ -173,6 +174,7 @@ void AuthService::finishSignIn(const std::function<bool()> &stillWanted) {
 }
 
 void AuthService::failSignIn(const QString &description) {
+    qCWarning(lcIdentity).noquote() << "sign-in failed:" << description;
     setErrorMessage(signInErrorMessage(description));
     setState(State::SignedOut);
 }
@@ -267,6 +269,12 @@ void AuthService::setState(State state, std::optional<AuthUser> user) {
         user.reset();
     if (m_state == state && m_user == user)
         return;
+    if (state != m_state) {
+        static constexpr const char *names[] = {"unknown", "signed out", "signing in", "signed in"};
+        qCInfo(lcIdentity).noquote()
+            << names[int(state)]
+            << (state == State::SignedIn && m_onComputer ? "on this computer" : "");
+    }
     m_state = state;
     m_user = std::move(user);
     emit stateChanged();

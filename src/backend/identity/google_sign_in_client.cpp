@@ -1,6 +1,7 @@
 #include "google_sign_in_client.h"
 
 #include "backend/backend_url.h"
+#include "domain/logging.h"
 #include "identity_texts.h"
 #include "pkce.h"
 
@@ -153,6 +154,7 @@ void GoogleSignInClient::watchTokenRequests(QOAuth2AuthorizationCodeFlow *flow) 
                     return;
                 const QByteArray body = reply->peek(64 * 1024);
                 const QString text = tokenErrorText(body, reply->errorString());
+                qCWarning(lcIdentity).noquote() << "sign-in refused by the token endpoint:" << text;
                 QTimer::singleShot(0, this, [this, text] {
                     if (m_flow)
                         finish(std::nullopt, text);

@@ -1,5 +1,7 @@
 #include "json_exchange.h"
 
+#include "domain/logging.h"
+
 #include <QJsonDocument>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -36,11 +38,15 @@ void sendJson(QNetworkAccessManager &network, QNetworkRequest request, const QBy
             return;
         JsonReply result;
         result.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        const QString where = reply->url().toString(QUrl::RemoveQuery | QUrl::RemoveUserInfo);
         if (result.status == 0) {
+            qCWarning(lcIdentity).noquote() << where << "unreachable:" << reply->errorString();
             result.networkError = reply->errorString();
         } else {
             const QByteArray data = reply->read(maxBodyBytes);
             result.body = QJsonDocument::fromJson(data).object();
+            if (result.status >= 400)
+                qCWarning(lcIdentity).noquote() << where << "answered" << result.status;
         }
         done(result);
     });

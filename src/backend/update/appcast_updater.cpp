@@ -1,6 +1,7 @@
 #include "appcast_updater.h"
 
 #include "backend/backend_url.h"
+#include "domain/logging.h"
 
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -47,11 +48,13 @@ void AppcastUpdater::received(QNetworkReply *reply) {
     m_reply.clear();
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     if (reply->error() != QNetworkReply::NoError || status != 200) {
+        qCWarning(lcUpdate).noquote() << "update check failed:" << status << reply->errorString();
         emit checkFailed(reply->errorString());
         return;
     }
     const Appcast appcast = Appcast::parse(reply->read(maxFeedBytes));
     if (appcast.error) {
+        qCWarning(lcUpdate).noquote() << "update feed refused:" << *appcast.error;
         emit checkFailed(*appcast.error);
         return;
     }

@@ -85,6 +85,31 @@ private slots:
         QCOMPARE(w.viewModel->transcriptionSegments().at(0).tempText, QString());
     }
 
+    // Every step of a session leaves a line to read afterwards, and none of them holds the token.
+    void aSessionIsLoggedWithoutItsToken() {
+        static QStringList lines;
+        lines.clear();
+        const QtMessageHandler previous = qInstallMessageHandler(
+            [](QtMsgType, const QMessageLogContext &context, const QString &text) {
+                lines << QStringLiteral("%1: %2").arg(QLatin1String(context.category), text);
+            });
+        {
+            Workspace w("{\"tokens\":[{\"text\":\" Hello\",\"is_final\":true}]}\n");
+            w.viewModel->startRecording();
+            QTRY_COMPARE(w.viewModel->transcriptionSegments().size(), 1);
+            w.viewModel->stopRecording();
+            QTRY_COMPARE(w.backend.count(1, "close"), 1);
+        }
+        qInstallMessageHandler(previous);
+        const QString log = lines.join(u'\n');
+        for (const char *expected :
+             {"lexavo.session: recording starts", "lexavo.socket: connecting to ws://127.0.0.1",
+              "lexavo.socket: status: Transcription socket authenticated.",
+              "lexavo.session: recording stops", "lexavo.socket: session stops"})
+            QVERIFY2(log.contains(QLatin1String(expected)), qPrintable(expected + (u'\n' + log)));
+        QVERIFY(!log.contains(LocalBackend::acceptedToken));
+    }
+
     void statusTextsBecomeTheBanner_data() {
         QTest::addColumn<QByteArray>("script");
         QTest::addColumn<QString>("message");

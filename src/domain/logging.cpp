@@ -1,0 +1,12 @@
+#include "logging.h"
+
+namespace lexavo {
+
+Q_LOGGING_CATEGORY(lcSession, "lexavo.session", QtInfoMsg)
+Q_LOGGING_CATEGORY(lcSocket, "lexavo.socket", QtInfoMsg)
+Q_LOGGING_CATEGORY(lcAudio, "lexavo.audio", QtInfoMsg)
+Q_LOGGING_CATEGORY(lcBackend, "lexavo.backend", QtInfoMsg)
+Q_LOGGING_CATEGORY(lcIdentity, "lexavo.identity", QtInfoMsg)
+Q_LOGGING_CATEGORY(lcUpdate, "lexavo.update", QtInfoMsg)
+
+} // namespace lexavo
