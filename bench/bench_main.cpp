@@ -2,8 +2,7 @@
 #include <benchmark/benchmark.h>
 
 // Some cases need Qt's event machinery (sockets, timers); one application object serves all.
-int main(int argc, char **argv)
-{
+int main(int argc, char **argv) {
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))

@@ -1,4 +1,5 @@
 #include "choices.h"
+
 #include "transcription_token.h"
 
 namespace lexavo {
@@ -6,8 +7,7 @@ namespace lexavo {
 namespace {
 
 template<typename Enum, std::size_t N>
-std::optional<Enum> fromRaw(const std::array<Enum, N> &all, const QString &raw)
-{
+std::optional<Enum> fromRaw(const std::array<Enum, N> &all, const QString &raw) {
     for (Enum value : all) {
         if (rawValue(value) == raw)
             return value;
@@ -17,8 +17,7 @@ std::optional<Enum> fromRaw(const std::array<Enum, N> &all, const QString &raw)
 
 } // namespace
 
-QString rawValue(AudioSource value)
-{
+QString rawValue(AudioSource value) {
     switch (value) {
     case AudioSource::Mic:
         return QStringLiteral("mic");
@@ -30,8 +29,7 @@ QString rawValue(AudioSource value)
     return {};
 }
 
-QString rawValue(SttModel value)
-{
+QString rawValue(SttModel value) {
     switch (value) {
     case SttModel::ZephraGen1:
         return QStringLiteral("zephraGen1");
@@ -43,8 +41,7 @@ QString rawValue(SttModel value)
     return {};
 }
 
-QString rawValue(ContextCategory value)
-{
+QString rawValue(ContextCategory value) {
     switch (value) {
     case ContextCategory::General:
         return QStringLiteral("general");
@@ -60,29 +57,24 @@ QString rawValue(ContextCategory value)
     return {};
 }
 
-QString rawValue(TranslationStatus status)
-{
+QString rawValue(TranslationStatus status) {
     return status == TranslationStatus::Translation ? QStringLiteral("translation")
                                                     : QStringLiteral("transcription");
 }
 
-std::optional<AudioSource> audioSourceFromRaw(const QString &raw)
-{
+std::optional<AudioSource> audioSourceFromRaw(const QString &raw) {
     return fromRaw(allAudioSources, raw);
 }
 
-std::optional<SttModel> sttModelFromRaw(const QString &raw)
-{
+std::optional<SttModel> sttModelFromRaw(const QString &raw) {
     return fromRaw(allSttModels, raw);
 }
 
-std::optional<ContextCategory> contextCategoryFromRaw(const QString &raw)
-{
+std::optional<ContextCategory> contextCategoryFromRaw(const QString &raw) {
     return fromRaw(allContextCategories, raw);
 }
 
-std::optional<TranslationStatus> translationStatusFromRaw(const QString &raw)
-{
+std::optional<TranslationStatus> translationStatusFromRaw(const QString &raw) {
     return fromRaw(std::array{TranslationStatus::Transcription, TranslationStatus::Translation},
                    raw);
 }

@@ -13,7 +13,8 @@ enum class AudioSource { Mic, System, Both };
 enum class SttModel { ZephraGen1, ZephraGen2, Zephra25 };
 enum class ContextCategory { General, Meeting, Lecture, Medical, Legal };
 
-inline constexpr std::array allAudioSources{AudioSource::Mic, AudioSource::System, AudioSource::Both};
+inline constexpr std::array allAudioSources{AudioSource::Mic, AudioSource::System,
+                                            AudioSource::Both};
 inline constexpr std::array allSttModels{SttModel::ZephraGen1, SttModel::ZephraGen2,
                                          SttModel::Zephra25};
 inline constexpr std::array allContextCategories{ContextCategory::General, ContextCategory::Meeting,

@@ -22,8 +22,7 @@ using TextCallback = std::function<void(const TextResult &)>;
 using TokenProvider = std::function<void(TextCallback)>;
 
 /// A usable ID token is one that can be sent to the backend.
-inline bool isUsableIdToken(const QString &token)
-{
+inline bool isUsableIdToken(const QString &token) {
     return !token.isEmpty() && token != QLatin1String("mock-id-token");
 }
 

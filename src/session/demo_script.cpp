@@ -26,8 +26,7 @@ constexpr bool T = false;
 
 // Tokens carry the leading space that separates them from the text before them, as the
 // recogniser's own tokens do; the rows trim the space that opens a paragraph.
-const std::array<ScriptStep, DemoScript::stepCount> &script()
-{
+const std::array<ScriptStep, DemoScript::stepCount> &script() {
     static const std::array<ScriptStep, DemoScript::stepCount> steps{{
         {1, {{u" Hello", T, Tr, u"en"}, {u" Привет", T, Tl, u"ru"}}},
         {1,
@@ -40,7 +39,8 @@ const std::array<ScriptStep, DemoScript::stepCount> &script()
           {u" thanks", T, Tr, u"en"},
           {u" всем,", F, Tl, u"ru"},
           {u" спасибо", T, Tl, u"ru"}}},
-        {1, {{u" thanks for joining", F, Tr, u"en"}, {u" спасибо что присоединились", F, Tl, u"ru"}}},
+        {1,
+         {{u" thanks for joining", F, Tr, u"en"}, {u" спасибо что присоединились", F, Tl, u"ru"}}},
         {1, {{u" today's", T, Tr, u"en"}, {u" сегодняшнюю", T, Tl, u"ru"}}},
         {1, {{u" today's session.", F, Tr, u"en"}, {u" сегодняшнюю сессию.", F, Tl, u"ru"}}},
         {2,
@@ -66,8 +66,7 @@ const std::array<ScriptStep, DemoScript::stepCount> &script()
 
 } // namespace
 
-TokenBatch DemoScript::batch(qint64 step)
-{
+TokenBatch DemoScript::batch(qint64 step) {
     const qint64 index = ((step % stepCount) + stepCount) % stepCount;
     const ScriptStep &s = script()[std::size_t(index)];
     TokenBatch batch;

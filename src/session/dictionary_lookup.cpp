@@ -38,8 +38,7 @@ void DictionaryLookup::lookUp(const QString &text, const QStringList &transcript
                             });
 }
 
-void DictionaryLookup::clearResult()
-{
+void DictionaryLookup::clearResult() {
     if (!m_result)
         return;
     m_result.reset();

@@ -4,13 +4,11 @@
 
 namespace lexavo {
 
-int SegmentListModel::rowCount(const QModelIndex &parent) const
-{
+int SegmentListModel::rowCount(const QModelIndex &parent) const {
     return parent.isValid() ? 0 : int(m_segments.size());
 }
 
-QVariant SegmentListModel::data(const QModelIndex &index, int role) const
-{
+QVariant SegmentListModel::data(const QModelIndex &index, int role) const {
     if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
         return {};
     const TranscriptSegment &s = m_segments.at(index.row());
@@ -32,15 +30,13 @@ QVariant SegmentListModel::data(const QModelIndex &index, int role) const
     }
 }
 
-QHash<int, QByteArray> SegmentListModel::roleNames() const
-{
-    return {{SegmentIdRole, "segmentId"},   {SpeakerRole, "speaker"},
-            {LanguageRole, "language"},     {FinalTextRole, "finalText"},
-            {TempTextRole, "tempText"},     {HadLongPauseBeforeRole, "hadLongPauseBefore"}};
+QHash<int, QByteArray> SegmentListModel::roleNames() const {
+    return {{SegmentIdRole, "segmentId"}, {SpeakerRole, "speaker"},
+            {LanguageRole, "language"},   {FinalTextRole, "finalText"},
+            {TempTextRole, "tempText"},   {HadLongPauseBeforeRole, "hadLongPauseBefore"}};
 }
 
-void SegmentListModel::apply(const SegmentList &next)
-{
+void SegmentListModel::apply(const SegmentList &next) {
     const int before = count();
 
     // Segments only ever disappear (pruned, folded, over the limit) or are appended, so the
@@ -65,9 +61,9 @@ void SegmentListModel::apply(const SegmentList &next)
 
     const int kept = count();
     const bool sameOrder =
-        kept <= next.size() &&
-        std::equal(m_segments.cbegin(), m_segments.cend(), next.cbegin(),
-                   [](const TranscriptSegment &a, const TranscriptSegment &b) { return a.id == b.id; });
+        kept <= next.size() && std::equal(m_segments.cbegin(), m_segments.cend(), next.cbegin(),
+                                          [](const TranscriptSegment &a,
+                                             const TranscriptSegment &b) { return a.id == b.id; });
     if (!sameOrder) {
         beginResetModel();
         m_segments = next;

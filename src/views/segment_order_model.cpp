@@ -21,7 +21,8 @@ void SegmentOrderModel::setSegments(SegmentListModel *segments) {
     if (m_segments) {
         for (auto signal : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
             connect(m_segments, signal, this, &SegmentOrderModel::refreshNewest);
-        connect(m_segments, &QAbstractItemModel::modelReset, this, &SegmentOrderModel::refreshNewest);
+        connect(m_segments, &QAbstractItemModel::modelReset, this,
+                &SegmentOrderModel::refreshNewest);
     }
     emit segmentsChanged();
     refreshNewest();

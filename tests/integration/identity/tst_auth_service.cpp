@@ -271,7 +271,8 @@ private slots:
         auth->signInWithGoogle();
         // Well before the flow's own time-out.
         QTRY_COMPARE_WITH_TIMEOUT(auth->state(), AuthService::State::SignedOut, 1000);
-        QCOMPARE(auth->errorMessage(), QStringLiteral("Could not open a web browser for Google sign-in."));
+        QCOMPARE(auth->errorMessage(),
+                 QStringLiteral("Could not open a web browser for Google sign-in."));
     }
 
     void cancelWhileTheBrowserIsOpen() {

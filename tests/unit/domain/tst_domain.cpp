@@ -11,34 +11,31 @@ Q_DECLARE_METATYPE(lexavo::NotificationKind)
 class TestDomain : public QObject {
     Q_OBJECT
 private slots:
-    void classifiesStatus_data()
-    {
+    void classifiesStatus_data() {
         QTest::addColumn<QString>("message");
         QTest::addColumn<NotificationKind>("kind");
         QTest::newRow("denied") << "Microphone access denied." << NotificationKind::Error;
-        QTest::newRow("reconnecting") << "Soniox disconnected; reconnecting..."
-                                      << NotificationKind::Warning;
-        QTest::newRow("authenticated") << "Transcription socket authenticated."
-                                       << NotificationKind::Success;
+        QTest::newRow("reconnecting")
+            << "Soniox disconnected; reconnecting..." << NotificationKind::Warning;
+        QTest::newRow("authenticated")
+            << "Transcription socket authenticated." << NotificationKind::Success;
         QTest::newRow("error word wins, any case") << "RECONNECT FAILED" << NotificationKind::Error;
         QTest::newRow("unavailable") << "Firebase token is unavailable; backend sync is disabled."
                                      << NotificationKind::Error;
-        QTest::newRow("only on macos") << "System audio works Only on macOS"
-                                       << NotificationKind::Error;
+        QTest::newRow("only on macos")
+            << "System audio works Only on macOS" << NotificationKind::Error;
         QTest::newRow("limit") << "Reached the retry LIMIT" << NotificationKind::Warning;
         QTest::newRow("watchdog") << "No audio frames captured" << NotificationKind::Warning;
         QTest::newRow("no captured") << "no captured audio" << NotificationKind::Warning;
         QTest::newRow("empty") << "" << NotificationKind::Success;
     }
-    void classifiesStatus()
-    {
+    void classifiesStatus() {
         QFETCH(QString, message);
         QFETCH(NotificationKind, kind);
         QCOMPARE(classifyStatus(message), kind);
     }
 
-    void picksNearestTextSizeStep_data()
-    {
+    void picksNearestTextSizeStep_data() {
         QTest::addColumn<double>("points");
         QTest::addColumn<int>("step");
         QTest::newRow("0") << 0.0 << 0;
@@ -51,15 +48,13 @@ private slots:
         QTest::newRow("30") << 30.0 << 3;
         QTest::newRow("negative") << -5.0 << 0;
     }
-    void picksNearestTextSizeStep()
-    {
+    void picksNearestTextSizeStep() {
         QFETCH(double, points);
         QFETCH(int, step);
         QCOMPARE(nearestTextSizeStep(points), step);
     }
 
-    void rawValuesRoundTripAndUnknownGivesNothing()
-    {
+    void rawValuesRoundTripAndUnknownGivesNothing() {
         for (AudioSource s : allAudioSources)
             QCOMPARE(audioSourceFromRaw(rawValue(s)), s);
         for (SttModel m : allSttModels)
@@ -71,8 +66,7 @@ private slots:
         QVERIFY(!audioSourceFromRaw(QStringLiteral("Mic")));
     }
 
-    void segmentsDifferingOnlyInLastUpdateAreNotEqual()
-    {
+    void segmentsDifferingOnlyInLastUpdateAreNotEqual() {
         TranscriptSegment a;
         a.id = QUuid::createUuid();
         a.finalText = QStringLiteral("hi");
@@ -82,8 +76,7 @@ private slots:
         QVERIFY(!(a == b));
     }
 
-    void scaledTimingKeepsThePauseRule()
-    {
+    void scaledTimingKeepsThePauseRule() {
         const Timing t = Timing{}.scaledDown(100);
         QCOMPARE(t.demoStep.count(), 5);
         QCOMPARE(t.longPause.count(), 2500);

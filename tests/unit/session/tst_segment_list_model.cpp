@@ -9,8 +9,7 @@ using namespace lexavo;
 class TestSegmentListModel : public QObject {
     Q_OBJECT
 
-    static TranscriptSegment seg(const QString &text)
-    {
+    static TranscriptSegment seg(const QString &text) {
         TranscriptSegment s;
         s.id = QUuid::createUuid();
         s.finalText = text;
@@ -20,10 +19,10 @@ class TestSegmentListModel : public QObject {
 private slots:
     // The list only loses segments (anywhere) and gains them at the end; rows that did not
     // change must not be touched, so their delegates keep state such as a selection.
-    void appliesMinimalChanges()
-    {
+    void appliesMinimalChanges() {
         SegmentListModel model;
-        QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QAbstractItemModelTester tester(&model,
+                                        QAbstractItemModelTester::FailureReportingMode::QtTest);
         SegmentList list{seg("a"), seg("b"), seg("c"), seg("d")};
         model.apply(list);
         QCOMPARE(model.count(), 4);
@@ -48,8 +47,7 @@ private slots:
                  QStringLiteral(" more"));
     }
 
-    void unexpectedReorderFallsBackToReset()
-    {
+    void unexpectedReorderFallsBackToReset() {
         SegmentListModel model;
         const SegmentList list{seg("a"), seg("b")};
         model.apply(list);

@@ -87,8 +87,8 @@ private slots:
         QTest::newRow("empty placeholder token restates nothing")
             << QByteArray(R"({"tokens":[{"text":"","is_final":false,"speaker":1}]})") << K::Tokens
             << "|-|1|S";
-        QTest::newRow("end of stream marker") << QByteArray(R"({"finished":true})") << K::Ignored
-                                              << "";
+        QTest::newRow("end of stream marker")
+            << QByteArray(R"({"finished":true})") << K::Ignored << "";
         QTest::newRow("empty tokens") << QByteArray(R"({"tokens":[]})") << K::Ignored << "";
         QTest::newRow("empty object") << QByteArray("{}") << K::Ignored << "";
         QTest::newRow("null keys count as absent")
