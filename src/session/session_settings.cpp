@@ -101,6 +101,7 @@ SessionSettings::SessionSettings(PreferenceStore &store, QObject *parent)
         contextCategoryFromRaw(readText(store, contextKey, {})).value_or(ContextCategory::General);
     m_showNotepad = readBool(store, showNotepadKey, m_showNotepad);
     m_showTranslationPanel = readBool(store, showTranslationPanelKey, m_showTranslationPanel);
+    m_keepHistory = readBool(store, keepHistoryKey, m_keepHistory);
     m_fontSize = readFontSize(store, fontSizeKey).value_or(m_fontSize);
     m_notepadText = readText(store, notepadTextKey, m_notepadText);
     const QJsonValue scheme = store.value(preferredColorSchemeKey);
@@ -169,6 +170,10 @@ void SessionSettings::setShowNotepad(bool value) {
 void SessionSettings::setShowTranslationPanel(bool value) {
     assign(m_showTranslationPanel, value, showTranslationPanelKey, value,
            &SessionSettings::showTranslationPanelChanged);
+}
+
+void SessionSettings::setKeepHistory(bool value) {
+    assign(m_keepHistory, value, keepHistoryKey, value, &SessionSettings::keepHistoryChanged);
 }
 
 void SessionSettings::setFontSize(double value) {

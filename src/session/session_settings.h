@@ -39,6 +39,8 @@ class SessionSettings : public QObject {
     Q_PROPERTY(bool showNotepad READ showNotepad WRITE setShowNotepad NOTIFY showNotepadChanged)
     Q_PROPERTY(bool showTranslationPanel READ showTranslationPanel WRITE setShowTranslationPanel
                    NOTIFY showTranslationPanelChanged)
+    /// Sessions are kept in the history as they happen.
+    Q_PROPERTY(bool keepHistory READ keepHistory WRITE setKeepHistory NOTIFY keepHistoryChanged)
     Q_PROPERTY(double fontSize READ fontSize WRITE setFontSize NOTIFY fontSizeChanged)
     Q_PROPERTY(QString notepadText READ notepadText WRITE setNotepadText NOTIFY notepadTextChanged)
     /// 0 follows the system, 1 light, 2 dark.
@@ -59,6 +61,7 @@ public:
     static inline const QString showNotepadKey = QStringLiteral("settings.showNotepad");
     static inline const QString showTranslationPanelKey =
         QStringLiteral("settings.showTranslationPanel");
+    static inline const QString keepHistoryKey = QStringLiteral("settings.keepHistory");
     static inline const QString fontSizeKey = QStringLiteral("settings.fontSize");
     static inline const QString notepadTextKey = QStringLiteral("settings.notepadText");
     static inline const QString preferredColorSchemeKey =
@@ -76,6 +79,7 @@ public:
     ContextCategory context() const { return m_context; }
     bool showNotepad() const { return m_showNotepad; }
     bool showTranslationPanel() const { return m_showTranslationPanel; }
+    bool keepHistory() const { return m_keepHistory; }
     double fontSize() const { return m_fontSize; }
     QString notepadText() const { return m_notepadText; }
     std::optional<ColorScheme> preferredColorScheme() const { return m_colorScheme; }
@@ -95,6 +99,7 @@ public:
     void setContext(ContextCategory value);
     void setShowNotepad(bool value);
     void setShowTranslationPanel(bool value);
+    void setKeepHistory(bool value);
     void setFontSize(double value);
     void setNotepadText(const QString &value);
     void setPreferredColorScheme(std::optional<ColorScheme> value);
@@ -116,6 +121,7 @@ signals:
     void contextChanged();
     void showNotepadChanged();
     void showTranslationPanelChanged();
+    void keepHistoryChanged();
     void fontSizeChanged();
     void notepadTextChanged();
     void preferredColorSchemeChanged();
@@ -137,6 +143,7 @@ private:
     ContextCategory m_context = ContextCategory::General;
     bool m_showNotepad = false;
     bool m_showTranslationPanel = true;
+    bool m_keepHistory = true;
     double m_fontSize = 16;
     QString m_notepadText;
     std::optional<ColorScheme> m_colorScheme;

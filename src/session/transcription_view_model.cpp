@@ -1,7 +1,11 @@
 #include "transcription_view_model.h"
 
 #include "demo_script.h"
+#include "desktop_services.h"
 #include "domain/logging.h"
+#include "history/history_store.h"
+#include "history/session_recorder.h"
+#include "history_browser.h"
 #include "preference_store.h"
 
 #include <QPointer>
@@ -29,7 +33,8 @@ TranscriptionViewModel::TranscriptionViewModel(SessionServices services, QObject
     , m_settings(new SessionSettings(m_store, this))
     , m_assembler(m_clock, m_timing.longPause)
     , m_transcriptionModel(new SegmentListModel(this))
-    , m_translationModel(new SegmentListModel(this)) {
+    , m_translationModel(new SegmentListModel(this))
+    , m_historyStore(services.history) {
     m_elapsedTimer.setInterval(m_timing.elapsedTick);
     connect(&m_elapsedTimer, &QTimer::timeout, this, [this] {
         ++m_elapsedSeconds;
@@ -58,6 +63,47 @@ TranscriptionViewModel::TranscriptionViewModel(SessionServices services, QObject
         if (self)
             self->setNotification(BackendNotification{NotificationKind::Warning, problem, true});
     });
+    connectHistory();
+}
+
+void TranscriptionViewModel::connectHistory() {
+    if (!m_historyStore)
+        return;
+    m_recorder = std::make_unique<SessionRecorder>(*m_historyStore);
+    m_historyBrowser = new HistoryBrowser(
+        *m_historyStore, *m_settings, [this] { return m_recorder->sessionUid(); },
+        DesktopServices::system(), this);
+    connect(m_historyBrowser, &HistoryBrowser::notified, this,
+            [this](const BackendNotification &note) { setNotification(note); });
+    // A history set aside or failing to save must be seen: it stays until dismissed.
+    const auto warn = [this](const QString &problem) {
+        setNotification(BackendNotification{NotificationKind::Warning, problem, true});
+    };
+    if (!m_historyStore->problem().isEmpty())
+        m_notification =
+            BackendNotification{NotificationKind::Warning, m_historyStore->problem(), true};
+    connect(m_historyStore, &HistoryStore::problemOccurred, this, warn);
+    connect(m_settings, &SessionSettings::keepHistoryChanged, this, [this] {
+        if (!m_settings->keepHistory())
+            m_recorder->end(m_clock.now());
+    });
+}
+
+void TranscriptionViewModel::beginKeepingSession(bool usesSocket) {
+    if (!m_recorder)
+        return;
+    if (!m_settings->keepHistory()) {
+        m_recorder->end(m_clock.now());
+        return;
+    }
+    const WebSocketConfig config = makeWebSocketConfig();
+    SessionInfo info;
+    info.transcriptionLanguages = config.languageHints;
+    info.translationLanguage = m_settings->translationLanguage().toLower();
+    info.audioSource = m_settings->audioSourceRaw();
+    info.engine = usesSocket ? config.model : QStringLiteral("demo");
+    m_recorder->begin(info, m_clock.now(), m_assembler.transcriptionSegments(),
+                      m_assembler.translationSegments());
 }
 
 TranscriptionViewModel::~TranscriptionViewModel() {
@@ -65,6 +111,8 @@ TranscriptionViewModel::~TranscriptionViewModel() {
         m_socket->disconnect(this);
         m_socket->stop();
     }
+    if (m_recorder)
+        m_recorder->end(m_clock.now());
     stopProfileListener();
 }
 
@@ -123,7 +171,9 @@ void TranscriptionViewModel::startRecording() {
         emit isRecordingChanged();
     emit elapsedSecondsChanged();
 
-    if (m_tokenProvider && m_socket)
+    const bool usesSocket = m_tokenProvider && m_socket;
+    beginKeepingSession(usesSocket);
+    if (usesSocket)
         m_socket->start(makeWebSocketConfig(), m_settings->audioSource(), m_tokenProvider);
     else
         startDemoStream();
@@ -142,6 +192,7 @@ void TranscriptionViewModel::stopRecording() {
     if (notificationOffersRetry())
         setNotification(std::nullopt);
     setStalled(false);
+    m_stoppedAt = m_clock.now();
     // A socket session keeps its pending words until the backend has made them final.
     if (!m_subscribed)
         clearTemporaryText();
@@ -152,6 +203,9 @@ void TranscriptionViewModel::stopRecording() {
 void TranscriptionViewModel::clearTemporaryText() {
     m_assembler.clearTemporaryText();
     publishSegments();
+    // A stopped session's words are settled now: the history has all it will get.
+    if (m_recorder && !m_isRecording)
+        m_recorder->end(m_stoppedAt);
 }
 
 void TranscriptionViewModel::retryConnection() {
@@ -182,6 +236,8 @@ void TranscriptionViewModel::ingestTokens(const TokenBatch &tokens) {
 void TranscriptionViewModel::publishSegments() {
     m_transcriptionModel->apply(m_assembler.transcriptionSegments());
     m_translationModel->apply(m_assembler.translationSegments());
+    if (m_recorder)
+        m_recorder->observe(m_assembler.transcriptionSegments(), m_assembler.translationSegments());
 }
 
 void TranscriptionViewModel::startDemoStream() {

@@ -22,7 +22,10 @@
 
 namespace lexavo {
 
+class HistoryBrowser;
+class HistoryStore;
 class PreferenceStore;
+class SessionRecorder;
 
 /// What a view model is built with. The store and clock outlive it; the services are its own.
 struct SessionServices {
@@ -38,6 +41,8 @@ struct SessionServices {
     std::unique_ptr<ProfileSource> profiles;
     /// What the backend serves, when the app runs it itself; the pickers mark those languages.
     EngineLanguages servedHere;
+    /// Where sessions are kept; it outlives the view model. None keeps nothing.
+    HistoryStore *history = nullptr;
 };
 
 /// The one object behind the workspace: session control, the two segment lists, the
@@ -46,6 +51,7 @@ class TranscriptionViewModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Each workspace is given its view model.")
+    Q_MOC_INCLUDE("session/history_browser.h")
     Q_PROPERTY(bool isRecording READ isRecording NOTIFY isRecordingChanged)
     /// The languages this computer's own engine transcribes, and translates into; empty when
     /// the backend is not the app's own.
@@ -73,6 +79,8 @@ class TranscriptionViewModel : public QObject {
     Q_PROPERTY(QVariant dictionaryResult READ dictionaryResultValue NOTIFY dictionaryResultChanged)
     Q_PROPERTY(bool showDictionarySheet READ showDictionarySheet WRITE setShowDictionarySheet NOTIFY
                    showDictionarySheetChanged)
+    /// The kept sessions; null when this view model keeps none.
+    Q_PROPERTY(lexavo::HistoryBrowser *history READ history CONSTANT)
 
 public:
     explicit TranscriptionViewModel(SessionServices services, QObject *parent = nullptr);
@@ -107,6 +115,7 @@ public:
     qint64 mockStepIndex() const { return m_mockStepIndex; }
     bool isDemoRunning() const { return m_demoTimer.isActive(); }
     const Timing &timing() const { return m_timing; }
+    HistoryBrowser *history() const { return m_historyBrowser; }
     /// The store the settings live in; the workspace keeps its own layout keys there too.
     PreferenceStore *store() const { return &m_store; }
 
@@ -158,6 +167,8 @@ private:
     /// Clears the banner unless it waits for the user (a stall is cleared: it has passed).
     void clearPassingNotification();
     void stopProfileListener();
+    void connectHistory();
+    void beginKeepingSession(bool usesSocket);
 
     PreferenceStore &m_store;
     const Clock &m_clock;
@@ -185,6 +196,11 @@ private:
     DictionaryLookup *m_dictionary;
     QString m_dictionaryText;
     bool m_showDictionarySheet = false;
+    HistoryStore *m_historyStore;
+    std::unique_ptr<SessionRecorder> m_recorder;
+    /// When the user stopped; a socket session is kept until then once its words are final.
+    Timestamp m_stoppedAt;
+    HistoryBrowser *m_historyBrowser = nullptr;
 };
 
 } // namespace lexavo
