@@ -1,50 +1,10 @@
-#include "fakes.h"
-#include "history_fixture.h"
-#include "manual_clock.h"
-#include "session/preference_store.h"
-#include "session/transcription_view_model.h"
+#include "recorded_session.h"
 #include "token_builders.h"
-
-#include <QTemporaryDir>
 
 using namespace lexavo;
 using namespace std::chrono_literals;
 
 namespace {
-
-// A view model on a real history file, signed in so that its sessions use the (fake) socket.
-struct Session {
-    QTemporaryDir dir;
-    std::unique_ptr<HistoryStore> history = openHistory(dir.filePath("history.sqlite"));
-    MemoryPreferenceStore store;
-    ManualClock clock;
-    FakeAuthState auth;
-    std::unique_ptr<TranscriptionViewModel> vm;
-
-    Session() {
-        SessionServices services(store, clock);
-        services.socket = std::make_unique<FakeTranscriptionStream>();
-        services.history = history.get();
-        vm = std::make_unique<TranscriptionViewModel>(std::move(services));
-        auth.user = AuthUser{"u1", "a@b.c", std::nullopt, std::nullopt, "real-token"};
-        vm->configureAuthentication(&auth);
-    }
-
-    void batch(std::chrono::milliseconds after, const TokenBatch &tokens) {
-        clock.advance(after);
-        vm->ingestTokens(tokens);
-    }
-
-    // Every kept session, oldest first, as written so far.
-    QList<SessionTranscript> kept() {
-        if (!flushHistory(*history))
-            return {};
-        QList<SessionTranscript> sessions;
-        for (const SessionSummary &summary : history->sessions())
-            sessions.prepend(history->transcript(summary.info.id).value_or(SessionTranscript{}));
-        return sessions;
-    }
-};
 
 QStringList textsOf(const QList<StoredSegment> &segments) {
     QStringList texts;
@@ -59,7 +19,7 @@ class TestSessionHistory : public QObject {
     Q_OBJECT
 private slots:
     void scriptedSessionLandsWithItsTimes() {
-        Session s;
+        RecordedSession s;
         const Timestamp started = s.clock.now();
         s.vm->startRecording();
         s.batch(500ms, {tok("Hello", true), tok(" every", false), tl("Hola", true, 1, "es")});
@@ -99,7 +59,7 @@ private slots:
     }
 
     void panesLimitDoesNotCutTheHistory() {
-        Session s;
+        RecordedSession s;
         s.vm->startRecording();
         for (int i = 0; i < 300; ++i)
             s.batch(100ms, {tok(QString("Line %1.").arg(i), true, 1 + i % 2)});
@@ -118,7 +78,7 @@ private slots:
     }
 
     void segmentFoldedIntoItsPredecessorGivesUpItsRow() {
-        Session s;
+        RecordedSession s;
         s.vm->startRecording();
         s.batch(100ms, {tok("First", true)});
         // Speaker 2 only guessed, then speaker 1 went on: once the guess is withdrawn the
@@ -132,7 +92,7 @@ private slots:
     }
 
     void eachSessionKeepsOnlyItsOwnWords() {
-        Session s;
+        RecordedSession s;
         s.vm->startRecording();
         s.batch(100ms, {tok("Morning", true)});
         s.vm->stopRecording();
@@ -147,7 +107,7 @@ private slots:
     }
 
     void sessionWithoutWordsIsNotListed() {
-        Session s;
+        RecordedSession s;
         s.vm->startRecording();
         s.batch(100ms, {tok("unsure", false)});
         s.vm->stopRecording();
@@ -155,7 +115,7 @@ private slots:
     }
 
     void nothingIsKeptWhileHistoryIsOff() {
-        Session s;
+        RecordedSession s;
         s.vm->startRecording();
         s.batch(100ms, {tok("Kept.", true)});
         s.vm->settings()->setKeepHistory(false); // ends keeping at once
