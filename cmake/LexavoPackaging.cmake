@@ -11,7 +11,9 @@ set(LEXAVO_PACKAGE_MAINTAINER "Lexavo Desktop developers <desktop@lexavo.app>" C
 set(LEXAVO_PROJECT_LICENSE "LicenseRef-proprietary")
 
 # What the program loads at run time that its library links do not reveal to dpkg-shlibdeps: the
-# Qt Quick modules its windows import, and OpenSSL, which Qt opens only for its first HTTPS call.
+# Qt Quick modules its windows import (the file dialog's own fallback needs the folder model),
+# the SQLite driver of the session history, and OpenSSL, which Qt opens only for its first HTTPS
+# call.
 set(LEXAVO_RUNTIME_DEPENDS
   qml6-module-qtquick
   qml6-module-qtquick-controls
@@ -20,6 +22,9 @@ set(LEXAVO_RUNTIME_DEPENDS
   qml6-module-qtquick-window
   qml6-module-qtqml-workerscript
   qml6-module-qt5compat-graphicaleffects
+  qml6-module-qtquick-dialogs
+  qml6-module-qt-labs-folderlistmodel
+  libqt6sql6-sqlite
   libssl3
 )
 # The on-device engine's speech model and translation pairs. Recommended rather than required:

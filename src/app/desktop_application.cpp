@@ -7,6 +7,7 @@
 #include "backend/translate_service.h"
 #include "backend/update/appcast_updater.h"
 #include "backend/update/update_service.h"
+#include "history/history_database.h"
 #include "session/desktop_services.h"
 #include "session/session_settings.h"
 #include "session/transcription_view_model.h"
@@ -61,6 +62,7 @@ public:
         else
             services.profiles = makeProfileService(m_app.m_deployment, m_app.m_environment,
                                                    m_app.m_auth.get(), &m_app.m_network);
+        services.history = m_app.m_history.get();
         auto viewModel = std::make_unique<TranscriptionViewModel>(std::move(services));
         if (onComputer)
             startWithLanguagesServedHere(*viewModel->settings());
@@ -95,6 +97,10 @@ DesktopApplication::DesktopApplication(const Options &options)
                                                           ? JsonPreferenceStore::Access::ReadOnly
                                                           : JsonPreferenceStore::Access::ReadWrite)
     , m_localServer(options.localServerProgram)
+    , m_scratch(options.readOnlySettings ? std::make_optional<QTemporaryDir>() : std::nullopt)
+    , m_history(std::make_unique<HistoryStore>(
+          m_scratch ? m_scratch->filePath(QStringLiteral("history.sqlite"))
+                    : HistoryDatabase::defaultFilePath()))
     , m_auth(makeAuthService(m_deployment, m_environment, openInBrowser, &m_network, nullptr)) {
     // An ID token must never follow a redirect to another origin.
     m_network.setRedirectPolicy(QNetworkRequest::SameOriginRedirectPolicy);

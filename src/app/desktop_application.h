@@ -2,12 +2,15 @@
 
 #include "domain/deployment_config.h"
 #include "domain/timestamp.h"
+#include "history/history_store.h"
 #include "local_server.h"
 #include "session/json_preference_store.h"
 
 #include <QNetworkAccessManager>
 #include <QProcessEnvironment>
+#include <QTemporaryDir>
 #include <memory>
+#include <optional>
 
 namespace lexavo {
 
@@ -15,8 +18,9 @@ class ApplicationContext;
 class AuthService;
 
 /// The composition root of the desktop app. It reads the deployment once and builds, and owns
-/// for the application's whole life, the one HTTP client, the preference store, the one
-/// identity and the context the window is given; each workspace's parts are made from them.
+/// for the application's whole life, the one HTTP client, the preference store, the session
+/// history, the one identity and the context the window is given; each workspace's parts are
+/// made from them.
 class DesktopApplication {
 public:
     struct Options {
@@ -24,7 +28,8 @@ public:
         bool demo = false;
         /// Starts a session as soon as the workspace opens.
         bool startsSession = false;
-        /// Reads the user's settings but never writes them (a preview or a demo).
+        /// Reads the user's settings but never writes them, and keeps its sessions in a history
+        /// of its own that goes with it (a preview or a demo).
         bool readOnlySettings = false;
         /// Where `lexavo-server` is, for "On this computer"; empty: not offered.
         QString localServerProgram = LocalServer::findProgram();
@@ -52,6 +57,9 @@ private:
     QNetworkAccessManager m_network;
     JsonPreferenceStore m_store;
     LocalServer m_localServer;
+    /// Holds the history of a preview or a demo.
+    std::optional<QTemporaryDir> m_scratch;
+    std::unique_ptr<HistoryStore> m_history;
     std::unique_ptr<AuthService> m_auth;
     std::unique_ptr<ApplicationContext> m_context;
 };

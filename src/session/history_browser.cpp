@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QPointer>
 #include <QSaveFile>
+#include <QStandardPaths>
 
 namespace lexavo {
 
@@ -255,6 +256,10 @@ QString HistoryBrowser::suggestedFileName() const {
             c = u'-';
     }
     return name;
+}
+
+QUrl HistoryBrowser::exportFolder() const {
+    return QUrl::fromLocalFile(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
 }
 
 void HistoryBrowser::withOpenedTranscript(std::function<void(const SessionTranscript &)> use) {

@@ -51,6 +51,8 @@ class HistoryBrowser : public QObject {
     /// In the order of `TranscriptExport::Format`.
     Q_PROPERTY(QStringList exportNameFilters READ exportNameFilters CONSTANT)
     Q_PROPERTY(QString suggestedFileName READ suggestedFileName NOTIFY openedChanged)
+    /// Where the export dialog opens: the user's documents.
+    Q_PROPERTY(QUrl exportFolder READ exportFolder CONSTANT)
 
 public:
     enum Deletion { NoDeletion, DeleteSession, DeleteAll };
@@ -85,6 +87,7 @@ public:
     void setExportContent(int content);
     QStringList exportNameFilters() const;
     QString suggestedFileName() const;
+    QUrl exportFolder() const;
 
     Q_INVOKABLE void open(qint64 sessionId);
     /// Opens the session of a search result and asks the pane to scroll to its line.

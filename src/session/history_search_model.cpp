@@ -19,12 +19,13 @@ QVariant HistorySearchModel::data(const QModelIndex &index, int role) const {
         return hit.session.id;
     case SessionTitleRole:
         return TranscriptExport::titleOf(hit.session);
-    case TimeTextRole:
-        return TranscriptExport::cueTime(hit.segment.startMs, u'.').left(8);
-    case SpeakerRole:
-        return hit.segment.speaker;
-    case IsTranslationRole:
-        return hit.segment.pane == HistoryPane::Translation;
+    case DetailTextRole: {
+        QStringList parts{TranscriptExport::cueTime(hit.segment.startMs, u'.').left(8),
+                          QStringLiteral("S%1").arg(hit.segment.speaker)};
+        if (hit.segment.pane == HistoryPane::Translation)
+            parts.append(tr("translation"));
+        return parts.join(QStringLiteral("  ·  "));
+    }
     case LineRole:
         return hit.line;
     case HighlightsRole: {
@@ -40,9 +41,10 @@ QVariant HistorySearchModel::data(const QModelIndex &index, int role) const {
 }
 
 QHash<int, QByteArray> HistorySearchModel::roleNames() const {
-    return {{SessionIdRole, "sessionId"},         {SessionTitleRole, "sessionTitle"},
-            {TimeTextRole, "timeText"},           {SpeakerRole, "speaker"},
-            {IsTranslationRole, "isTranslation"}, {LineRole, "line"},
+    return {{SessionIdRole, "sessionId"},
+            {SessionTitleRole, "sessionTitle"},
+            {DetailTextRole, "detailText"},
+            {LineRole, "line"},
             {HighlightsRole, "highlights"}};
 }
 

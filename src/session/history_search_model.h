@@ -17,9 +17,8 @@ public:
     enum Role {
         SessionIdRole = Qt::UserRole + 1,
         SessionTitleRole,
-        TimeTextRole,
-        SpeakerRole,
-        IsTranslationRole,
+        /// When in the session, who, and whether it is the translation: "00:12:05 · S2".
+        DetailTextRole,
         LineRole,
         /// A list of {start, length} maps into `line`.
         HighlightsRole,

@@ -159,6 +159,14 @@ Item {
                 isHighlighted: sidebar.viewModel.showDictionarySheet
                 onClicked: sidebar.viewModel.showDictionarySheet = !sidebar.viewModel.showDictionarySheet
             }
+            Entry {
+                objectName: "historyRow"
+                visible: sidebar.viewModel.history !== null
+                text: qsTr("History")
+                symbol: "clock.arrow.circlepath"
+                isHighlighted: sidebar.workspace.showHistory
+                onClicked: sidebar.workspace.showHistory = !sidebar.workspace.showHistory
+            }
 
             SectionTitle {
                 Layout.topMargin: 22

@@ -17,6 +17,8 @@ Item {
     property bool showLanguagePicker: false
     property bool showTranslationLanguagePicker: false
     property bool showContextSheet: false
+    /// The kept sessions take the place of the live panes; a session keeps running meanwhile.
+    property bool showHistory: false
 
     // Contents of the slots that the sidebar and sheet views fill.
     property Component sidebar
@@ -105,6 +107,13 @@ Item {
                     easing.type: Easing.InOutQuad
                 }
             }
+            property real historyPresence: root.showHistory && root.viewModel.history ? 1 : 0
+            Behavior on historyPresence {
+                NumberAnimation {
+                    duration: 180
+                    easing.type: Easing.InOutQuad
+                }
+            }
             property real translationPresence: root.viewModel.settings.showTranslationPanel ? 1 : 0
             Behavior on translationPresence {
                 NumberAnimation {
@@ -121,6 +130,8 @@ Item {
                 anchors.topMargin: 14
                 anchors.bottomMargin: 20 + 46 * mainArea.idlePresence
                 spacing: 14
+                visible: mainArea.historyPresence < 1
+                opacity: 1 - mainArea.historyPresence
 
                 WorkspacePaneModifier {
                     objectName: "transcriptionPane"
@@ -158,6 +169,18 @@ Item {
                             onLanguageChipClicked: root.showTranslationLanguagePicker = true
                         }
                     }
+                }
+            }
+
+            Loader {
+                objectName: "historySlot"
+                anchors.fill: panes
+                active: mainArea.historyPresence > 0
+                opacity: mainArea.historyPresence
+                sourceComponent: HistoryPane {
+                    objectName: "historyPane"
+                    browser: root.viewModel.history
+                    fontSize: root.viewModel.settings.fontSize
                 }
             }
 

@@ -1,0 +1,82 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Lexavo
+
+// One kept session in the list: its name or date, how long it ran, its languages and its
+// first words.
+AbstractButton {
+    id: row
+    required property var sessionId
+    required property string title
+    required property string dateText
+    required property string durationText
+    required property string languagesText
+    required property string firstWords
+    required property bool isLive
+
+    objectName: "historySessionRow"
+    hoverEnabled: true
+    leftInset: 12
+    rightInset: 12
+    leftPadding: 28
+    rightPadding: 28
+    topPadding: 12
+    bottomPadding: 12
+    Accessible.name: title + ", " + dateText
+
+    background: Rectangle {
+        radius: 12
+        color: row.hovered ? Theme.background : "transparent"
+        border.width: 1
+        border.color: row.hovered ? Theme.controlBorder : Theme.border
+    }
+    contentItem: ColumnLayout {
+        spacing: 4
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: 8
+            Label {
+                Layout.fillWidth: true
+                text: row.title
+                textFormat: Text.PlainText // titles are typed by the user
+                elide: Text.ElideRight
+                font: Theme.plexFont(14, Font.DemiBold)
+                color: Theme.textPrimary
+            }
+            Label {
+                objectName: "liveBadge"
+                visible: row.isLive
+                text: qsTr("LIVE")
+                font: Theme.plexFont(10, Font.Bold)
+                color: "white"
+                leftPadding: 6
+                rightPadding: 6
+                topPadding: 2
+                bottomPadding: 2
+                background: Rectangle {
+                    radius: 5
+                    color: Theme.accent
+                }
+            }
+        }
+        Label {
+            Layout.fillWidth: true
+            text: [row.dateText, row.durationText, row.languagesText].filter(part => part.length > 0).join("  ·  ")
+            font: Theme.plexFont(12)
+            color: Theme.textTertiary
+            elide: Text.ElideRight
+        }
+        Label {
+            Layout.fillWidth: true
+            visible: text.length > 0
+            text: row.firstWords
+            textFormat: Text.PlainText // what was said, never markup
+            font: Theme.plexFont(13)
+            color: Theme.textSecondary
+            wrapMode: Text.Wrap
+            maximumLineCount: 2
+            elide: Text.ElideRight
+        }
+    }
+}
