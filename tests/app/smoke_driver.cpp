@@ -129,6 +129,20 @@ public:
         click(QStringLiteral("startControl"));
         QTest::qWait(1500); // a few demo batches
         click(QStringLiteral("stopControl"));
+        // The history: the session just kept, its export dialog and its deletion, not confirmed.
+        click(QStringLiteral("historyRow"));
+        click(QStringLiteral("historySessionRow"));
+        waitFor(QStringLiteral("historySessionView"));
+        click(QStringLiteral("exportButton"));
+        escape();
+        openAndClose(QStringLiteral("deleteSessionButton"), QStringLiteral("historyConfirmation"),
+                     QStringLiteral("cancelDeletionButton"));
+        click(QStringLiteral("historyBackButton"));
+        waitFor(QStringLiteral("historySessionList"));
+        openAndClose(QStringLiteral("deleteAllHistoryButton"),
+                     QStringLiteral("historyConfirmation"), {});
+        click(QStringLiteral("historyRow"));
+        waitFor(QStringLiteral("historyPane"), false);
     }
 
 private:
