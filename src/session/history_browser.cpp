@@ -13,12 +13,19 @@ namespace lexavo {
 
 namespace {
 
+// Rows are told apart by their ids: a uid that is not one (a history written by hand or
+// damaged) still gets an id of its own, the same each time it is read.
+QUuid segmentIdOf(const QString &uid) {
+    const QUuid id = QUuid::fromString(uid);
+    return id.isNull() ? QUuid::createUuidV5(QUuid(), uid) : id;
+}
+
 SegmentList segmentsOf(const QList<StoredSegment> &stored) {
     SegmentList list;
     list.reserve(stored.size());
     for (const StoredSegment &s : stored) {
         TranscriptSegment segment;
-        segment.id = QUuid::fromString(s.uid);
+        segment.id = segmentIdOf(s.uid);
         segment.speaker = s.speaker;
         segment.language = s.language;
         segment.finalText = s.text;
@@ -165,7 +172,7 @@ void HistoryBrowser::openResult(int row) {
     emit focusChanged();
     const bool translation = hit.segment.pane == HistoryPane::Translation;
     const SegmentList &rows = (translation ? m_translation : m_transcription)->segments();
-    const QUuid id = QUuid::fromString(hit.segment.uid);
+    const QUuid id = segmentIdOf(hit.segment.uid);
     for (qsizetype i = 0; i < rows.size(); ++i) {
         if (rows[i].id == id) {
             emit focusRequested(translation ? 1 : 0, int(i));

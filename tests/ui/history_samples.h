@@ -52,9 +52,10 @@ inline void writeSampleHistory(lexavo::HistoryStore &store) {
            {1, "Sound changes are regular, which is what makes reconstruction possible.",
             "Los cambios de sonido son regulares, y eso hace posible la reconstrucción."}});
     write(QStringLiteral("call"), now.addDays(-1).addSecs(-3600), QStringLiteral("Call with Ana"),
-          {{1, "Can you see the <b>slide</b> & the chart?",
+          {{2, "Hi Ana, I am sharing my screen now.", "Hola Ana, ahora comparto mi pantalla."},
+           {2, "Can you see the <b>slide</b> & the chart?",
             "¿Ves la <b>diapositiva</b> y el gráfico?"},
-           {2, "Yes. The needle moved a lot this week.",
+           {1, "Yes. The needle moved a lot this week.",
             "Sí. La aguja se movió mucho esta semana."}});
     write(QStringLiteral("meeting"), now.addSecs(-7200), QStringLiteral("Quarterly review"),
           {{1, "Good morning everyone, thanks for joining.",

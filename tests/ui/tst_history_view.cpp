@@ -127,7 +127,7 @@ private slots:
         QVERIFY(ws.click("historyResultRow"));
         QTRY_VERIFY(ws.item("historyTranscription"));
         auto *list = ws.item("historyTranscription")->property("list").value<QQuickItem *>();
-        QTRY_COMPARE(list->property("currentIndex").toInt(), 0);
+        QTRY_COMPARE(list->property("currentIndex").toInt(), 1); // the call's second line
         QVERIFY(ws.click("historyBackButton"));
         QTRY_VERIFY(ws.item("historyResultRow")); // the results are still there
     }

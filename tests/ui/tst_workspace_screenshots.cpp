@@ -1,7 +1,9 @@
 #include "backend/update/appcast_updater.h"
 #include "backend/update/update_service.h"
 #include "fakes.h"
+#include "history_samples.h"
 #include "loopback_http_server.h"
+#include "session/history_browser.h"
 #include "session/preference_store.h"
 #include "session/session_settings.h"
 #include "token_builders.h"
@@ -13,6 +15,7 @@
 #include <QPointer>
 #include <QQuickItem>
 #include <QScopeGuard>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
 
@@ -27,6 +30,7 @@ class TstWorkspaceScreenshots : public QObject {
     QDir m_dir;
     QPointer<FakeTranscriptionStream> m_socket; ///< the socket of the newest workspace
     FakeAuthState m_auth;
+    std::unique_ptr<HistoryStore> m_history; ///< given to the workspaces made while it is set
 
     QImage shoot(WorkspaceHarness &ws, const QString &name) {
         // Let animations settle and a frame of the final state reach the screen.
@@ -82,6 +86,7 @@ private slots:
             auto socket = std::make_unique<FakeTranscriptionStream>();
             m_socket = socket.get();
             s.socket = std::move(socket);
+            s.history = m_history.get();
         });
         m_auth.user = AuthUser{QStringLiteral("uid-1"),
                                QStringLiteral("ada@example.com"),
@@ -254,6 +259,35 @@ private slots:
         QVERIFY(ws.click(QStringLiteral("downloadButton")));
         QCOMPARE(opened,
                  QList<QUrl>{QUrl(QStringLiteral("https://lexavo.example/lexavo-0.2.0.tar.gz"))});
+    }
+
+    // The kept sessions: the list, a search with its marked words, a session opened at the
+    // line found, its two panes side by side.
+    void history_data() { idle_data(); }
+    void history() {
+        QFETCH(bool, dark);
+        m_store.setValue(SessionSettings::preferredColorSchemeKey, dark ? 2 : 1);
+        QTemporaryDir dir;
+        m_history = openSampleHistory(dir.filePath(QStringLiteral("history.sqlite")));
+        const auto forget = qScopeGuard([this] { m_history.reset(); });
+        WorkspaceHarness ws;
+        QVERIFY2(ws.isReady(), qPrintable(ws.errors()));
+        HistoryBrowser *browser = ws.viewModel()->history();
+        const QString scheme = QString::fromLatin1(dark ? "dark" : "light");
+        QVERIFY(ws.click(QStringLiteral("historyRow")));
+        QTRY_VERIFY(ws.item(QStringLiteral("historySessionRow")));
+        shoot(ws, QStringLiteral("history-list-") + scheme);
+
+        browser->setQuery(QStringLiteral("cafe zurich"));
+        QTRY_VERIFY(ws.item(QStringLiteral("historyResultRow")));
+        shoot(ws, QStringLiteral("history-search-") + scheme);
+        QVERIFY(ws.click(QStringLiteral("historyResultRow")));
+        QTRY_VERIFY(ws.item(QStringLiteral("historySessionView")));
+        shoot(ws, QStringLiteral("history-session-") + scheme);
+        const QQuickItem *left = ws.item(QStringLiteral("historyTranscription"));
+        const QQuickItem *right = ws.item(QStringLiteral("historyTranslation"));
+        QVERIFY(sceneOf(right, {}).x() >= sceneOf(left, {left->width(), 0}).x());
+        QCOMPARE(sceneOf(right, {}).y(), sceneOf(left, {}).y());
     }
 };
 
