@@ -8,6 +8,7 @@
 #include <QQuickItem>
 #include <QQuickTextDocument>
 #include <QQuickWindow>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTextDocument>
 #include <QtQuickTest/quicktest.h>
@@ -44,6 +45,7 @@ class TstHistoryView : public QObject {
     MemoryPreferenceStore m_store;
     QTemporaryDir m_dir;
     std::unique_ptr<HistoryStore> m_history;
+    HistoryStore *m_shown = nullptr; ///< the history the next workspace is given
 
     HistoryBrowser *openPane(WorkspaceHarness &ws) {
         if (!ws.click("historyRow"))
@@ -57,8 +59,9 @@ class TstHistoryView : public QObject {
 private slots:
     void initTestCase() {
         m_history = openSampleHistory(m_dir.filePath("history.sqlite"));
+        m_shown = m_history.get();
         WorkspaceHarness::prepare(&m_store, Timing{}.scaledDown(20),
-                                  [this](SessionServices &s) { s.history = m_history.get(); });
+                                  [this](SessionServices &s) { s.history = m_shown; });
     }
     void init() { m_store = MemoryPreferenceStore(); }
 
@@ -81,8 +84,7 @@ private slots:
         QVERIFY2(ws.isReady(), qPrintable(ws.errors()));
         HistoryBrowser *browser = openPane(ws);
         QVERIFY(browser);
-        QTRY_VERIFY(ws.item("historySessionRow"));
-        QVERIFY(ws.click("historySessionRow")); // the newest: the quarterly review
+        QVERIFY(ws.clickWhenShown("historySessionRow")); // the newest: the quarterly review
         QTRY_VERIFY(browser->hasOpenedSession());
         QTRY_VERIFY(ws.item("sessionTitleField"));
         QCOMPARE(ws.text("sessionTitleField"), "Quarterly review");
@@ -171,14 +173,13 @@ private slots:
     void deletingAsksFirst() {
         QTemporaryDir dir;
         auto history = openSampleHistory(dir.filePath("history.sqlite"));
-        WorkspaceHarness::prepare(&m_store, Timing{}.scaledDown(20),
-                                  [&history](SessionServices &s) { s.history = history.get(); });
+        m_shown = history.get();
+        const auto restore = qScopeGuard([this] { m_shown = m_history.get(); });
         WorkspaceHarness ws;
         QVERIFY2(ws.isReady(), qPrintable(ws.errors()));
         HistoryBrowser *browser = openPane(ws);
         QVERIFY(browser);
-        QTRY_VERIFY(ws.item("historySessionRow"));
-        QVERIFY(ws.click("historySessionRow"));
+        QVERIFY(ws.clickWhenShown("historySessionRow"));
         QVERIFY(ws.clickWhenShown("deleteSessionButton"));
         QVERIFY(answer(ws, "cancelDeletionButton"));
         QTRY_VERIFY(!ws.item("historyConfirmation"));
@@ -193,8 +194,6 @@ private slots:
         QVERIFY(answer(ws, "confirmDeletionButton"));
         QTRY_COMPARE(browser->sessions()->count(), 0);
         QTRY_VERIFY(ws.item("historyEmptyState")->isVisible());
-        WorkspaceHarness::prepare(&m_store, Timing{}.scaledDown(20),
-                                  [this](SessionServices &s) { s.history = m_history.get(); });
     }
 };
 

@@ -5,7 +5,7 @@ import Lexavo
 
 // A line a search found: the session and moment it comes from, then the line with the
 // found words marked.
-AbstractButton {
+HistoryRowFrame {
     id: row
     required property int index
     required property string sessionTitle
@@ -14,21 +14,10 @@ AbstractButton {
     required property var highlights
 
     objectName: "historyResultRow"
-    hoverEnabled: true
-    leftInset: 12
-    rightInset: 12
-    leftPadding: 28
-    rightPadding: 28
     topPadding: 10
     bottomPadding: 10
     Accessible.name: sessionTitle + ": " + line
 
-    background: Rectangle {
-        radius: 12
-        color: row.hovered ? Theme.background : "transparent"
-        border.width: 1
-        border.color: row.hovered ? Theme.controlBorder : Theme.border
-    }
     contentItem: ColumnLayout {
         spacing: 4
         Label {

@@ -5,7 +5,7 @@ import Lexavo
 
 // One kept session in the list: its name or date, how long it ran, its languages and its
 // first words.
-AbstractButton {
+HistoryRowFrame {
     id: row
     required property var sessionId
     required property string title
@@ -16,21 +16,8 @@ AbstractButton {
     required property bool isLive
 
     objectName: "historySessionRow"
-    hoverEnabled: true
-    leftInset: 12
-    rightInset: 12
-    leftPadding: 28
-    rightPadding: 28
-    topPadding: 12
-    bottomPadding: 12
     Accessible.name: title + ", " + dateText
 
-    background: Rectangle {
-        radius: 12
-        color: row.hovered ? Theme.background : "transparent"
-        border.width: 1
-        border.color: row.hovered ? Theme.controlBorder : Theme.border
-    }
     contentItem: ColumnLayout {
         spacing: 4
         RowLayout {
