@@ -1,3 +1,4 @@
+#include "frame_wait.h"
 #include "session/json_preference_store.h"
 #include "session/session_settings.h"
 #include "workspace_harness.h"
@@ -10,6 +11,7 @@
 #include <benchmark/benchmark.h>
 
 using namespace lexavo;
+using namespace lexavo::bench;
 
 namespace {
 
@@ -26,23 +28,6 @@ QString notesOf(Notes kind, qsizetype size) {
             .repeated(8) +
         QLatin1Char('\n');
     return paragraph.repeated(size / paragraph.size() + 1).left(size);
-}
-
-void waitFor(const std::function<bool()> &done) {
-    while (!done()) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-}
-
-void waitForFrame(QQuickWindow *window) {
-    bool drawn = false;
-    const auto connection = QObject::connect(
-        window, &QQuickWindow::afterRendering, window, [&drawn] { drawn = true; },
-        Qt::DirectConnection);
-    window->update();
-    waitFor([&drawn] { return drawn; });
-    QObject::disconnect(connection);
 }
 
 // Until the notes editor shows the stored notes.
