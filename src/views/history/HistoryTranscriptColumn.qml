@@ -41,9 +41,14 @@ ColumnLayout {
         currentIndex: -1
         highlightFollowsCurrentItem: true
         highlightMoveDuration: 0
-        highlight: Rectangle {
-            radius: 10
-            color: Qt.rgba(Theme.accent.r, Theme.accent.g, Theme.accent.b, 0.12)
+        highlight: Item {
+            Rectangle {
+                anchors.fill: parent
+                anchors.leftMargin: 8
+                anchors.rightMargin: 8
+                radius: 10
+                color: Qt.rgba(Theme.accent.r, Theme.accent.g, Theme.accent.b, 0.12)
+            }
         }
         delegate: SegmentRowView {
             width: rows.width
