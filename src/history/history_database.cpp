@@ -44,9 +44,12 @@ const std::array<QStringList, HistoryDatabase::schemaVersion> migrations = {{
                        " end_ms INTEGER NOT NULL,"
                        " after_pause INTEGER NOT NULL DEFAULT 0)"),
         QStringLiteral("CREATE INDEX segment_by_session ON segment(session_id, pane, position)"),
-        // The index keeps no copy of the text; it reads it from the segment table.
+        // The index keeps no copy of the text; it reads it from the segment table. Every term
+        // is searched as a word's beginning, and short beginnings of common words match
+        // thousands of terms: indexes of the first two to four letters answer those at once.
         QStringLiteral("CREATE VIRTUAL TABLE segment_search USING fts5(text, content='segment',"
-                       " content_rowid='id', tokenize='unicode61 remove_diacritics 2')"),
+                       " content_rowid='id', tokenize='unicode61 remove_diacritics 2',"
+                       " prefix='2 3 4')"),
         QStringLiteral("CREATE TRIGGER segment_search_insert AFTER INSERT ON segment BEGIN"
                        " INSERT INTO segment_search(rowid, text) VALUES (new.id, new.text); END"),
         QStringLiteral("CREATE TRIGGER segment_search_delete AFTER DELETE ON segment BEGIN"
