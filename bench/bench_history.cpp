@@ -9,6 +9,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QUuid>
@@ -133,6 +134,9 @@ void BM_SearchHistory(benchmark::State &state) {
     state.counters["hits"] = double(hits);
     state.counters["rows"] = double(sessions) * lines * 2;
     state.counters["build_s"] = buildSeconds;
+    state.counters["file_MB"] = double(QFileInfo(store.path()).size() +
+                                       QFileInfo(store.path() + QStringLiteral("-wal")).size()) /
+                                1e6;
 }
 BENCHMARK(BM_SearchHistory)
     ->ArgsProduct({{200}, {1800}, {0, 1, 2}})
