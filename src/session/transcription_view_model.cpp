@@ -184,6 +184,7 @@ void TranscriptionViewModel::stopRecording() {
     if (wasRecording)
         qCInfo(lcSession) << "recording stops";
     m_isRecording = false;
+    m_stoppedAt = m_clock.now(); // before the socket stops, which may settle the words
     m_elapsedTimer.stop();
     m_demoTimer.stop();
     if (m_socket)
@@ -192,7 +193,6 @@ void TranscriptionViewModel::stopRecording() {
     if (notificationOffersRetry())
         setNotification(std::nullopt);
     setStalled(false);
-    m_stoppedAt = m_clock.now();
     // A socket session keeps its pending words until the backend has made them final.
     if (!m_subscribed)
         clearTemporaryText();

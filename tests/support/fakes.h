@@ -24,11 +24,15 @@ public:
     }
     void stop() override {
         ++stops;
-        emit stopped(); // nothing to wait for here
+        if (settlesOnStop)
+            emit stopped(); // nothing to wait for here
     }
+    /// The backend has made the last words final (when `settlesOnStop` is off).
+    void settle() { emit stopped(); }
 
     QList<Start> starts;
     int stops = 0;
+    bool settlesOnStop = true;
     lexavo::TokenProvider lastProvider;
 };
 

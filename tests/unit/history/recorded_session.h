@@ -16,10 +16,13 @@ struct RecordedSession {
     ManualClock clock;
     FakeAuthState auth;
     std::unique_ptr<lexavo::TranscriptionViewModel> vm;
+    FakeTranscriptionStream *socket = nullptr; ///< owned by `vm`
 
     RecordedSession() {
         lexavo::SessionServices services(store, clock);
-        services.socket = std::make_unique<FakeTranscriptionStream>();
+        auto stream = std::make_unique<FakeTranscriptionStream>();
+        socket = stream.get();
+        services.socket = std::move(stream);
         services.history = history.get();
         vm = std::make_unique<lexavo::TranscriptionViewModel>(std::move(services));
         auth.user = lexavo::AuthUser{"u1", "a@b.c", std::nullopt, std::nullopt, "real-token"};

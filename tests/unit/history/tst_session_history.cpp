@@ -58,6 +58,24 @@ private slots:
         QCOMPARE(session.translation[0].endMs, 1200);
     }
 
+    // After a stop the backend still makes the pending words final; the session is kept
+    // with them, and ends when the user stopped it.
+    void wordsMadeFinalAfterTheStopAreKept() {
+        RecordedSession s;
+        s.socket->settlesOnStop = false;
+        s.vm->startRecording();
+        s.batch(500ms, {tok("Thanks", true), tok(" for", false)});
+        s.batch(500ms, {});
+        s.vm->stopRecording();
+        s.batch(800ms, {tok(" for coming.", true)});
+        s.socket->settle();
+
+        const QList<SessionTranscript> kept = s.kept();
+        QCOMPARE(kept.size(), 1);
+        QCOMPARE(textsOf(kept[0].transcription), QStringList({"Thanks for coming."}));
+        QCOMPARE(kept[0].info.startedAt.msecsTo(*kept[0].info.endedAt), 1000);
+    }
+
     void panesLimitDoesNotCutTheHistory() {
         RecordedSession s;
         s.vm->startRecording();
