@@ -176,6 +176,12 @@ void SessionSettings::setKeepHistory(bool value) {
     assign(m_keepHistory, value, keepHistoryKey, value, &SessionSettings::keepHistoryChanged);
 }
 
+void SessionSettings::stepTextSize(int direction) {
+    const int at = std::clamp(nearestTextSizeStep(m_fontSize) + (direction > 0 ? 1 : -1), 0,
+                              int(textSizeSteps.size()) - 1);
+    setFontSize(textSizeSteps.at(size_t(at)));
+}
+
 void SessionSettings::setFontSize(double value) {
     assign(m_fontSize, value, fontSizeKey, value, &SessionSettings::fontSizeChanged);
 }

@@ -101,6 +101,8 @@ public:
     void setShowTranslationPanel(bool value);
     void setKeepHistory(bool value);
     void setFontSize(double value);
+    /// One step of the offered text sizes up (+1) or down (-1), stopping at either end.
+    Q_INVOKABLE void stepTextSize(int direction);
     void setNotepadText(const QString &value);
     void setPreferredColorScheme(std::optional<ColorScheme> value);
 

@@ -77,6 +77,11 @@ private slots:
         QVERIFY(ws.click("historyRow")); // and back to the live panes
         QTRY_VERIFY(ws.item("historyPane") == nullptr);
         QVERIFY(ws.item("transcriptionPane")->isVisible());
+
+        // Its shortcut opens it with the search field ready for typing.
+        QTest::keySequence(ws.window(), QKeySequence(QStringLiteral("Ctrl+F")));
+        QTRY_VERIFY(ws.item("historySearch"));
+        QTRY_COMPARE(ws.window()->activeFocusItem(), ws.item("historySearch"));
     }
 
     void openedSessionShowsBothPanesAndRenames() {

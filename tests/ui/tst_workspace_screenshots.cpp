@@ -289,6 +289,23 @@ private slots:
         QVERIFY(sceneOf(right, {}).x() >= sceneOf(left, {left->width(), 0}).x());
         QCOMPARE(sceneOf(right, {}).y(), sceneOf(left, {}).y());
     }
+
+    // The shortcuts sheet (F1), and a control showing the keyboard's focus.
+    void keyboard_data() { idle_data(); }
+    void keyboard() {
+        QFETCH(bool, dark);
+        m_store.setValue(SessionSettings::preferredColorSchemeKey, dark ? 2 : 1);
+        WorkspaceHarness ws;
+        QVERIFY2(ws.isReady(), qPrintable(ws.errors()));
+        ws.window()->requestActivate(); // shortcuts belong to the active window
+        QVERIFY(QTest::qWaitForWindowActive(ws.window()));
+        QTest::keyClick(ws.window(), Qt::Key_Tab);
+        QTest::keyClick(ws.window(), Qt::Key_Tab);
+        QTest::keyClick(ws.window(), Qt::Key_F1);
+        QTRY_VERIFY(ws.item(QStringLiteral("shortcutsSheet")));
+        shoot(ws,
+              QStringLiteral("shortcuts-sheet-") + QString::fromLatin1(dark ? "dark" : "light"));
+    }
 };
 
 QTEST_MAIN(TstWorkspaceScreenshots)

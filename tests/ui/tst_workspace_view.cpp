@@ -357,6 +357,75 @@ private slots:
         }
         QVERIFY(buttons >= 12);
     }
+
+    // Tab visits every control of the workspace once around; each stop says what it is and
+    // shows that it has the focus.
+    void tabReachesEveryControlWithVisibleFocus() {
+        WorkspaceHarness ws;
+        QVERIFY2(ws.isReady(), qPrintable(ws.errors()));
+        QVERIFY(QTest::qWaitForWindowActive(ws.window()));
+        QStringList stops;
+        QQuickItem *first = nullptr;
+        for (int presses = 0; presses < 80; ++presses) {
+            QTest::keyClick(ws.window(), Qt::Key_Tab);
+            QQuickItem *focused = ws.window()->activeFocusItem();
+            QVERIFY(focused);
+            if (focused == first)
+                break;
+            if (!first)
+                first = focused;
+            const QString name = attached(focused, "Accessible.name").toString();
+            const QString what = focused->objectName() + u' ' +
+                                 QString::fromLatin1(focused->metaObject()->className());
+            QVERIFY2(!name.isEmpty(), qPrintable(what));
+            // A button shows its ring; a text field its cursor.
+            QQuickItem *ring = nullptr;
+            for (QQuickItem *child : focused->childItems())
+                if (child->objectName() == QStringLiteral("focusRing"))
+                    ring = child;
+            const bool editing = focused->property("cursorVisible").toBool();
+            QVERIFY2((ring && ring->isVisible()) || editing, qPrintable(what));
+            stops << name;
+        }
+        QCOMPARE(ws.window()->activeFocusItem(), first); // around once, nowhere stuck
+        for (const char *expected : {"Hide sidebar (Ctrl+B)", "Start", "Notes", "Dictionary"})
+            QVERIFY2(stops.contains(QLatin1String(expected)), qPrintable(stops.join(u", ")));
+    }
+
+    void shortcutsDoWhatTheSheetSays() {
+        WorkspaceHarness ws;
+        QVERIFY2(ws.isReady(), qPrintable(ws.errors()));
+        QVERIFY(QTest::qWaitForWindowActive(ws.window()));
+        TranscriptionViewModel *vm = ws.viewModel();
+        const auto press = [&](const char *keys) {
+            QTest::keySequence(ws.window(), QKeySequence(QString::fromLatin1(keys)));
+        };
+        const auto *layout = ws.content()->property("layout").value<WorkspaceLayoutSettings *>();
+        const bool sidebar = layout->sidebarVisible();
+        press("Ctrl+B");
+        QCOMPARE(layout->sidebarVisible(), !sidebar);
+        press("Ctrl+Shift+N");
+        QVERIFY(vm->settings()->showNotepad());
+        press("Ctrl+Shift+D");
+        QVERIFY(vm->showDictionarySheet());
+        const double size = vm->settings()->fontSize();
+        press("Ctrl++");
+        QVERIFY(vm->settings()->fontSize() > size);
+        press("Ctrl+-");
+        QCOMPARE(vm->settings()->fontSize(), size);
+        const int scheme = vm->settings()->preferredColorSchemeCode();
+        press("Ctrl+Shift+L");
+        QVERIFY(vm->settings()->preferredColorSchemeCode() != scheme);
+        press("Ctrl+R");
+        QVERIFY(vm->isRecording());
+        press("Ctrl+R");
+        QVERIFY(!vm->isRecording());
+        // The sheet lists them; Escape closes it.
+        press("F1");
+        QTRY_VERIFY(ws.item(QStringLiteral("shortcutsSheet")));
+        QTest::keyClick(ws.window(), Qt::Key_Escape);
+        QTRY_VERIFY(!ws.item(QStringLiteral("shortcutsSheet")));
+    }
 };
 
 QTEST_MAIN(TstWorkspaceView)

@@ -60,4 +60,6 @@ AbstractButton {
             }
         }
     }
+
+    FocusRing {}
 }

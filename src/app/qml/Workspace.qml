@@ -13,6 +13,7 @@ Item {
     property bool startsSession: false
     // Not "content": inside a sheet that name is the sheet card's own list of children.
     readonly property alias content: workspaceContent
+    property bool showShortcuts: false
 
     Component.onCompleted: {
         if (startsSession)
@@ -108,5 +109,65 @@ Item {
     }
     UpdateDialog {
         updates: root.services.updates
+    }
+
+    // The keyboard: one table of shortcuts (KeyboardShortcuts) bound here, shown in the
+    // controls' tooltips and in the shortcuts sheet.
+    WorkspaceShortcut {
+        action: "startStop"
+        onActivated: workspaceContent.viewModel.isRecording ? workspaceContent.viewModel.stopRecording()
+                                                            : workspaceContent.viewModel.startRecording()
+    }
+    WorkspaceShortcut {
+        action: "sidebar"
+        onActivated: workspaceContent.layout.sidebarVisible = !workspaceContent.layout.sidebarVisible
+    }
+    WorkspaceShortcut {
+        action: "notes"
+        onActivated: workspaceContent.viewModel.settings.showNotepad = !workspaceContent.viewModel.settings.showNotepad
+    }
+    WorkspaceShortcut {
+        action: "dictionary"
+        onActivated: workspaceContent.viewModel.showDictionarySheet = !workspaceContent.viewModel.showDictionarySheet
+    }
+    WorkspaceShortcut {
+        action: "theme"
+        // 1 light, 2 dark: an explicit choice, whatever the system says.
+        onActivated: workspaceContent.viewModel.settings.preferredColorScheme = workspaceContent.effectiveDark ? 1 : 2
+    }
+    WorkspaceShortcut {
+        action: "textLarger"
+        onActivated: workspaceContent.viewModel.settings.stepTextSize(1)
+    }
+    WorkspaceShortcut {
+        action: "textSmaller"
+        onActivated: workspaceContent.viewModel.settings.stepTextSize(-1)
+    }
+    WorkspaceShortcut {
+        action: "historySearch"
+        enabled: workspaceContent.viewModel.history !== null
+        onActivated: {
+            workspaceContent.showHistory = true;
+            workspaceContent.historySearchRequests += 1;
+        }
+    }
+    WorkspaceShortcut {
+        action: "shortcuts"
+        onActivated: root.showShortcuts = !root.showShortcuts
+    }
+    Loader {
+        objectName: "shortcutsSheetSlot"
+        anchors.fill: parent
+        active: root.showShortcuts
+        sourceComponent: ShortcutsSheet {
+            objectName: "shortcutsSheet"
+            onClosed: root.showShortcuts = false
+        }
+    }
+
+    component WorkspaceShortcut: Shortcut {
+        property string action
+        sequences: KeyboardShortcuts.sequences(action)
+        context: Qt.WindowShortcut
     }
 }

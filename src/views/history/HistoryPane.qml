@@ -7,6 +7,10 @@ import Lexavo
 // across all of them, or one session opened with its two panes side by side.
 Item {
     id: pane
+    /// Puts the keyboard in the search field, as the search shortcut asks.
+    function focusSearch() {
+        searchField.forceActiveFocus();
+    }
     required property HistoryBrowser browser
     property real fontSize: 16
 
@@ -35,6 +39,7 @@ Item {
                     color: Theme.textSecondary
                 }
                 HistorySearchField {
+                    id: searchField
                     objectName: "historySearch"
                     Layout.fillWidth: true
                     Layout.maximumWidth: 360

@@ -19,4 +19,6 @@ AbstractButton {
         border.width: 1
         border.color: row.hovered ? Theme.controlBorder : Theme.border
     }
+
+    FocusRing {}
 }

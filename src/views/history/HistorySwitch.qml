@@ -38,4 +38,6 @@ Switch {
         font: control.font
         color: Theme.textSecondary
     }
+
+    FocusRing {}
 }

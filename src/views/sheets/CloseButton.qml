@@ -18,4 +18,6 @@ AbstractButton {
         }
     }
     background: Item {}
+
+    FocusRing {}
 }

@@ -120,6 +120,7 @@ SheetCard {
 
         // Offered, but it has nothing to add yet.
         AbstractButton {
+            FocusRing {}
             id: quickAdd
             objectName: "quickAddButton"
             Layout.leftMargin: 22

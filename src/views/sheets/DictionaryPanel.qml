@@ -100,6 +100,7 @@ Item {
                     Layout.fillWidth: true
                 }
                 AbstractButton {
+                    FocusRing {}
                     id: translate
                     objectName: "translateButton"
                     horizontalPadding: 12

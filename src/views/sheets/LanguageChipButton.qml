@@ -52,6 +52,7 @@ AbstractButton {
             }
         }
         AbstractButton {
+            FocusRing {}
             objectName: "chipRemoveButton"
             anchors.verticalCenter: parent.verticalCenter
             implicitWidth: 16
@@ -69,4 +70,6 @@ AbstractButton {
             background: Item {}
         }
     }
+
+    FocusRing {}
 }

@@ -121,4 +121,6 @@ AbstractButton {
             }
         }
     }
+
+    FocusRing {}
 }

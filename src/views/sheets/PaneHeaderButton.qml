@@ -30,4 +30,6 @@ AbstractButton {
             size: 11
         }
     }
+
+    FocusRing {}
 }

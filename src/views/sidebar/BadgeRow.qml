@@ -48,4 +48,6 @@ AbstractButton {
             size: row.trailingSize
         }
     }
+
+    FocusRing {}
 }

@@ -130,6 +130,7 @@ Item {
             }
             Entry {
                 objectName: "themeRow"
+                shortcut: "theme"
                 text: sidebarModel.themeTitle
                 symbol: sidebarModel.themeIcon
                 onClicked: sidebarModel.toggleTheme()
@@ -147,6 +148,7 @@ Item {
             }
             Entry {
                 objectName: "notesRow"
+                shortcut: "notes"
                 text: qsTr("Notes")
                 symbol: "square.and.pencil"
                 isHighlighted: sidebar.viewModel.settings.showNotepad
@@ -154,6 +156,7 @@ Item {
             }
             Entry {
                 objectName: "dictionaryRow"
+                shortcut: "dictionary"
                 text: qsTr("Dictionary")
                 symbol: "book"
                 isHighlighted: sidebar.viewModel.showDictionarySheet
@@ -161,6 +164,7 @@ Item {
             }
             Entry {
                 objectName: "historyRow"
+                shortcut: "historySearch"
                 visible: sidebar.viewModel.history !== null
                 text: qsTr("History")
                 symbol: "clock.arrow.circlepath"

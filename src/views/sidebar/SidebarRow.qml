@@ -7,12 +7,18 @@ AbstractButton {
     id: row
     property string symbol
     property bool isHighlighted: false
+    /// Its keyboard shortcut, shown in the tooltip.
+    property string shortcut
     readonly property color tint: isHighlighted ? "white" : Theme.textSecondary
 
     horizontalPadding: 18
     verticalPadding: 10
     Accessible.name: text
     Accessible.role: Accessible.Button
+    hoverEnabled: true
+    ToolTip.visible: hovered && shortcut.length > 0
+    ToolTip.text: KeyboardShortcuts.withKeys(text, shortcut)
+    ToolTip.delay: 600
 
     background: Rectangle {
         radius: 9
@@ -37,4 +43,6 @@ AbstractButton {
             color: row.tint
         }
     }
+
+    FocusRing {}
 }

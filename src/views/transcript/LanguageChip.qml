@@ -31,4 +31,6 @@ AbstractButton {
         font: Theme.plexFont(12, Font.DemiBold)
         color: chip.primary ? Theme.textPrimary : Theme.textSecondary
     }
+
+    FocusRing {}
 }

@@ -50,6 +50,7 @@ Item {
                 Layout.fillWidth: true
             }
             AbstractButton {
+                FocusRing {}
                 id: sortToggle
                 objectName: "sortToggle"
                 readonly property bool newestFirst: panel.viewModel.settings.sortNewestFirst
@@ -81,6 +82,7 @@ Item {
                 }
             }
             AbstractButton {
+                FocusRing {}
                 objectName: "clearButton"
                 implicitWidth: 26
                 implicitHeight: 26

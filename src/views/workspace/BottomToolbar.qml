@@ -12,6 +12,7 @@ Item {
     implicitHeight: button.implicitHeight
 
     AbstractButton {
+        FocusRing {}
         id: button
         objectName: "startControl"
         anchors.horizontalCenter: parent.horizontalCenter
@@ -28,7 +29,7 @@ Item {
         readonly property string title: toolbar.viewModel.isRecording ? qsTr("Stop") : qsTr("Start")
         Accessible.name: title
         ToolTip.visible: hovered
-        ToolTip.text: title
+        ToolTip.text: KeyboardShortcuts.withKeys(title, "startStop")
         ToolTip.delay: 600
         onClicked: toolbar.viewModel.isRecording ? toolbar.viewModel.stopRecording()
                                                  : toolbar.viewModel.startRecording()

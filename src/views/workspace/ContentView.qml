@@ -19,6 +19,8 @@ Item {
     property bool showContextSheet: false
     /// The kept sessions take the place of the live panes; a session keeps running meanwhile.
     property bool showHistory: false
+    /// Counts the search shortcut's presses: the history opens with its search field focused.
+    property int historySearchRequests: 0
 
     // Contents of the slots that the sidebar and sheet views fill.
     property Component sidebar
@@ -179,6 +181,10 @@ Item {
                 opacity: mainArea.historyPresence
                 sourceComponent: HistoryPane {
                     objectName: "historyPane"
+                    readonly property int searchRequests: root.historySearchRequests
+                    onSearchRequestsChanged: focusSearch()
+                    Component.onCompleted: if (searchRequests > 0)
+                        focusSearch()
                     browser: root.viewModel.history
                     fontSize: root.viewModel.settings.fontSize
                 }

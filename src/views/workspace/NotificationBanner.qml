@@ -79,6 +79,7 @@ Item {
                 color: Theme.textPrimary
             }
             AbstractButton {
+                FocusRing {}
                 id: retryButton
                 objectName: "bannerRetry"
                 visible: banner.controller.offersRetry
@@ -101,6 +102,7 @@ Item {
                 }
             }
             AbstractButton {
+                FocusRing {}
                 objectName: "bannerDismiss"
                 implicitWidth: 18
                 implicitHeight: 18

@@ -10,7 +10,7 @@ AbstractButton {
     hoverEnabled: true
     Accessible.name: qsTr("Stop recording")
     ToolTip.visible: hovered
-    ToolTip.text: qsTr("Stop recording")
+    ToolTip.text: KeyboardShortcuts.withKeys(qsTr("Stop recording"), "startStop")
     ToolTip.delay: 600
 
     background: Rectangle {
@@ -36,4 +36,6 @@ AbstractButton {
             }
         }
     }
+
+    FocusRing {}
 }

@@ -31,4 +31,6 @@ AbstractButton {
             size: button.symbolSize
         }
     }
+
+    FocusRing {}
 }

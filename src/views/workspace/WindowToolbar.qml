@@ -50,7 +50,9 @@ Rectangle {
                 ToolbarIconButton {
                     objectName: "sidebarToggle"
                     symbol: "sidebar.left"
-                    tip: toolbar.layout.sidebarVisible ? qsTr("Hide sidebar") : qsTr("Show sidebar")
+                    tip: KeyboardShortcuts.withKeys(toolbar.layout.sidebarVisible ? qsTr("Hide sidebar")
+                                                                                  : qsTr("Show sidebar"),
+                                                    "sidebar")
                     onClicked: toolbar.layout.sidebarVisible = !toolbar.layout.sidebarVisible
                 }
                 ToolbarIconButton {
@@ -76,6 +78,7 @@ Rectangle {
         }
 
         AbstractButton {
+            FocusRing {}
             id: updateControl
             objectName: "updateControl"
             visible: toolbar.updateAvailable

@@ -1,0 +1,67 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Lexavo
+
+// Every keyboard shortcut of the workspace, as this desktop writes its keys.
+SheetCard {
+    id: sheet
+    title: qsTr("Keyboard shortcuts")
+    maxWidth: 440
+    signal closed
+    onDismissRequested: closed()
+
+    ColumnLayout {
+        width: parent.width
+        spacing: 0
+        RowLayout {
+            Layout.fillWidth: true
+            Layout.margins: 22
+            Layout.bottomMargin: 12
+            Label {
+                Layout.fillWidth: true
+                text: sheet.title
+                font: Theme.plexFont(17, Font.Bold)
+                color: Theme.textPrimary
+            }
+            CloseButton {
+                objectName: "shortcutsCloseButton"
+                onClicked: sheet.closed()
+            }
+        }
+        Repeater {
+            model: KeyboardShortcuts.rows
+            delegate: RowLayout {
+                required property var modelData
+                Layout.fillWidth: true
+                Layout.leftMargin: 22
+                Layout.rightMargin: 22
+                Layout.bottomMargin: 10
+                Label {
+                    Layout.fillWidth: true
+                    text: modelData.title
+                    font: Theme.plexFont(13)
+                    color: Theme.textPrimary
+                }
+                Rectangle {
+                    implicitWidth: keysText.implicitWidth + 14
+                    implicitHeight: keysText.implicitHeight + 6
+                    radius: 6
+                    color: Theme.background
+                    border.width: 1
+                    border.color: Theme.controlBorder
+                    Label {
+                        id: keysText
+                        anchors.centerIn: parent
+                        text: modelData.keys
+                        font: Theme.plexFont(12, Font.DemiBold)
+                        color: Theme.textSecondary
+                    }
+                }
+            }
+        }
+        Item {
+            Layout.preferredHeight: 12
+        }
+    }
+}
