@@ -69,9 +69,9 @@ private slots:
             << "Soniox 400: bad model";
         QTest::newRow("soniox message only") << QByteArray(R"({"error_message":"bad audio"})")
                                              << K::SonioxError << "Soniox error: bad audio";
-        QTest::newRow("string code fails stage three")
+        QTest::newRow("error code as a string is no service error")
             << QByteArray(R"({"error_code":"503"})") << K::Ignored << "";
-        QTest::newRow("fractional code fails stage three")
+        QTest::newRow("fractional error code is no service error")
             << QByteArray(R"({"error_code":5.5})") << K::Ignored << "";
         QTest::newRow("warning")
             << QByteArray(R"({"warning":"On-device captions have a language limit."})")
