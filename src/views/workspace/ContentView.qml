@@ -11,6 +11,8 @@ Item {
     property alias layout: layoutSettings
     property alias banner: bannerController
     property alias toolbar: windowToolbar
+    property alias overlay: overlaySettings
+    property alias overlayWindow: captionOverlay
 
     // Overlay and pane flags the sheets and panes are opened with; not persisted. The
     // dictionary's lives in the view model, next to the lookups it shows.
@@ -44,6 +46,15 @@ Item {
         id: layoutSettings
         viewModel: root.viewModel
     }
+    CaptionOverlaySettings {
+        id: overlaySettings
+        viewModel: root.viewModel
+    }
+    CaptionOverlay {
+        id: captionOverlay
+        viewModel: root.viewModel
+        settings: overlaySettings
+    }
     BannerController {
         id: bannerController
         viewModel: root.viewModel
@@ -61,6 +72,7 @@ Item {
         anchors.top: parent.top
         viewModel: root.viewModel
         layout: layoutSettings
+        overlay: overlaySettings
     }
 
     Item {

@@ -9,6 +9,7 @@ Rectangle {
     id: toolbar
     required property TranscriptionViewModel viewModel
     required property WorkspaceLayoutSettings layout
+    required property CaptionOverlaySettings overlay
     property bool updateAvailable: false
     // The popovers' contents come from the sidebar's choice popover.
     property Component modelPopoverContent
@@ -131,6 +132,24 @@ Rectangle {
             visible: toolbar.viewModel.isRecording
             elapsedText: toolbar.viewModel.elapsedText
             stalled: toolbar.viewModel.isStalled
+        }
+        ToolbarIconButton {
+            objectName: "overlayToggle"
+            anchors.verticalCenter: parent.verticalCenter
+            symbol: "captions"
+            tint: toolbar.overlay.open ? Theme.accent : Theme.textSecondary
+            tip: toolbar.overlay.open ? qsTr("Close caption overlay") : qsTr("Open caption overlay")
+            onClicked: toolbar.overlay.open = !toolbar.overlay.open
+        }
+        // A locked overlay takes no clicks: it is unlocked from here.
+        ToolbarIconButton {
+            objectName: "overlayLockToggle"
+            anchors.verticalCenter: parent.verticalCenter
+            visible: toolbar.overlay.open
+            symbol: toolbar.overlay.locked ? "lock.fill" : "lock.open"
+            tint: toolbar.overlay.locked ? Theme.accent : Theme.textSecondary
+            tip: toolbar.overlay.locked ? qsTr("Unlock caption overlay") : qsTr("Lock caption overlay")
+            onClicked: toolbar.overlay.locked = !toolbar.overlay.locked
         }
         ToolbarIconButton {
             id: modelButton
