@@ -127,7 +127,14 @@ public:
         click(QStringLiteral("translationToggle"));
         click(QStringLiteral("stopControl"));
         click(QStringLiteral("startControl"));
+        // The caption overlay follows the demo; it is locked and unlocked from the toolbar.
+        click(QStringLiteral("overlayToggle"));
+        waitForOverlay(true);
+        click(QStringLiteral("overlayLockToggle"));
+        click(QStringLiteral("overlayLockToggle"));
         QTest::qWait(1500); // a few demo batches
+        click(QStringLiteral("overlayToggle"));
+        waitForOverlay(false);
         click(QStringLiteral("stopControl"));
         // The history: the session just kept, its export dialog and its deletion, not confirmed.
         click(QStringLiteral("historyRow"));
@@ -143,6 +150,19 @@ public:
                      QStringLiteral("historyConfirmation"), {});
         click(QStringLiteral("historyRow"));
         waitFor(QStringLiteral("historyPane"), false);
+    }
+
+    void waitForOverlay(bool shown) {
+        const auto overlayShown = [] {
+            for (QWindow *window : QGuiApplication::topLevelWindows()) {
+                if (window->objectName() == QLatin1String("captionOverlay"))
+                    return window->isVisible();
+            }
+            return false;
+        };
+        if (!QTest::qWaitFor([&] { return overlayShown() == shown; }, 3000))
+            fail(shown ? QStringLiteral("the caption overlay did not open")
+                       : QStringLiteral("the caption overlay did not close"));
     }
 
 private:
