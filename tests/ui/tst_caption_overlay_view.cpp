@@ -245,6 +245,15 @@ private slots:
                 .arg(translation ? "translation" : "transcription", dark ? "dark" : "light");
         QVERIFY(picture.save(m_dir.filePath(name + QStringLiteral(".png"))));
 
+        // Hovered, the unlocked overlay shows its controls and its resize corner.
+        QTest::mouseMove(overlay, {overlay->width() / 2, overlay->height() / 2});
+        auto *controls = overlay->findChild<QQuickItem *>(QStringLiteral("overlayControls"));
+        QTRY_VERIFY(controls && controls->isVisible());
+        QTest::qWait(100);
+        QImage hovered = busyBackground(QSize(880, 270));
+        QPainter(&hovered).drawImage(QPoint(60, 60), overlay->grabWindow());
+        QVERIFY(hovered.save(m_dir.filePath(name + QStringLiteral("-hovered.png"))));
+
         // The panel is see-through, but mostly covers what is behind it.
         const int alpha = caption.pixelColor(caption.width() / 2, 6).alpha();
         QVERIFY2(alpha > 160 && alpha < 250, qPrintable(QString::number(alpha)));
