@@ -115,41 +115,34 @@ void CaptionOverlaySettings::setOpen(bool open) {
     }
 }
 
-void CaptionOverlaySettings::setLocked(bool locked) {
+template<typename T>
+void CaptionOverlaySettings::assign(T &field, T value, const QString &key,
+                                    void (CaptionOverlaySettings::*changed)()) {
     if (m_store)
-        m_store->setValue(lockedKey, locked);
-    if (m_locked == locked)
+        m_store->setValue(key, value);
+    if (field == value)
         return;
-    m_locked = locked;
-    emit lockedChanged();
+    field = value;
+    emit(this->*changed)();
+}
+
+void CaptionOverlaySettings::setLocked(bool locked) {
+    assign(m_locked, locked, lockedKey, &CaptionOverlaySettings::lockedChanged);
 }
 
 void CaptionOverlaySettings::setShowsTranslation(bool translation) {
-    if (m_store)
-        m_store->setValue(showsTranslationKey, translation);
-    if (m_showsTranslation == translation)
-        return;
-    m_showsTranslation = translation;
-    emit showsTranslationChanged();
+    assign(m_showsTranslation, translation, showsTranslationKey,
+           &CaptionOverlaySettings::showsTranslationChanged);
 }
 
 void CaptionOverlaySettings::setLines(int lines) {
-    lines = std::clamp(lines, CaptionOverlayModel::minimumLines, CaptionOverlayModel::maximumLines);
-    if (m_store)
-        m_store->setValue(linesKey, lines);
-    if (m_lines == lines)
-        return;
-    m_lines = lines;
-    emit linesChanged();
+    assign(m_lines,
+           std::clamp(lines, CaptionOverlayModel::minimumLines, CaptionOverlayModel::maximumLines),
+           linesKey, &CaptionOverlaySettings::linesChanged);
 }
 
 void CaptionOverlaySettings::setFontSize(double size) {
-    if (m_store)
-        m_store->setValue(fontSizeKey, size);
-    if (m_fontSize == size)
-        return;
-    m_fontSize = size;
-    emit fontSizeChanged();
+    assign(m_fontSize, size, fontSizeKey, &CaptionOverlaySettings::fontSizeChanged);
 }
 
 void CaptionOverlaySettings::enlargeText() {

@@ -103,6 +103,9 @@ signals:
 
 private:
     void load();
+    /// Stores the choice at once, even when unchanged, and signals a change.
+    template<typename T>
+    void assign(T &field, T value, const QString &key, void (CaptionOverlaySettings::*changed)());
     void setFontSize(double size);
     void storeGeometry();
 

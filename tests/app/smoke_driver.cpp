@@ -135,6 +135,9 @@ public:
         QTest::qWait(1500); // a few demo batches
         click(QStringLiteral("overlayToggle"));
         waitForOverlay(false);
+        // The offscreen platform activates every window it shows, whatever its flags (a real
+        // desktop leaves a window that takes no focus inactive): give the keys back.
+        m_window->requestActivate();
         click(QStringLiteral("stopControl"));
         // The history: the session just kept, its export dialog and its deletion, not confirmed.
         click(QStringLiteral("historyRow"));
