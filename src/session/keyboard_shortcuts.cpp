@@ -25,6 +25,7 @@ const QList<KeyboardShortcuts::Shortcut> &KeyboardShortcuts::all() {
         {QStringLiteral("sidebar"), tr("Show or hide the sidebar"), {QStringLiteral("Ctrl+B")}},
         {QStringLiteral("notes"), tr("Notes"), {QStringLiteral("Ctrl+Shift+N")}},
         {QStringLiteral("dictionary"), tr("Dictionary"), {QStringLiteral("Ctrl+Shift+D")}},
+        {QStringLiteral("overlay"), tr("Caption overlay"), {QStringLiteral("Ctrl+Shift+O")}},
         {QStringLiteral("theme"), tr("Dark or light theme"), {QStringLiteral("Ctrl+Shift+L")}},
         {QStringLiteral("textLarger"),
          tr("Larger text"),

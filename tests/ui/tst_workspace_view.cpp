@@ -425,6 +425,12 @@ private slots:
         QTRY_VERIFY(ws.item(QStringLiteral("shortcutsSheet")));
         QTest::keyClick(ws.window(), Qt::Key_Escape);
         QTRY_VERIFY(!ws.item(QStringLiteral("shortcutsSheet")));
+        // The caption overlay opens from the keyboard as from its toolbar button.
+        QObject *overlay = ws.content()->property("overlay").value<QObject *>();
+        QVERIFY(overlay && !overlay->property("open").toBool());
+        press("Ctrl+Shift+O");
+        QVERIFY(overlay->property("open").toBool());
+        overlay->setProperty("open", false);
     }
 };
 

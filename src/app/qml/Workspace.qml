@@ -131,6 +131,10 @@ Item {
         onActivated: workspaceContent.viewModel.showDictionarySheet = !workspaceContent.viewModel.showDictionarySheet
     }
     WorkspaceShortcut {
+        action: "overlay"
+        onActivated: workspaceContent.overlay.open = !workspaceContent.overlay.open
+    }
+    WorkspaceShortcut {
         action: "theme"
         // 1 light, 2 dark: an explicit choice, whatever the system says.
         onActivated: workspaceContent.viewModel.settings.preferredColorScheme = workspaceContent.effectiveDark ? 1 : 2

@@ -138,7 +138,9 @@ Rectangle {
             anchors.verticalCenter: parent.verticalCenter
             symbol: "captions"
             tint: toolbar.overlay.open ? Theme.accent : Theme.textSecondary
-            tip: toolbar.overlay.open ? qsTr("Close caption overlay") : qsTr("Open caption overlay")
+            tip: KeyboardShortcuts.withKeys(toolbar.overlay.open ? qsTr("Close caption overlay")
+                                                                 : qsTr("Open caption overlay"),
+                                            "overlay")
             onClicked: toolbar.overlay.open = !toolbar.overlay.open
         }
         // A locked overlay takes no clicks: it is unlocked from here.
