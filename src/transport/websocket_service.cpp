@@ -153,14 +153,7 @@ void WebSocketService::awaitFinalWords() {
         emit stopped();
         return;
     }
-    QWebSocket *socket = nullptr;
-    {
-        QMutexLocker lock(&m_audioLock);
-        socket = std::exchange(m_socket, nullptr);
-        ++m_generation;
-        m_socketOpen = false;
-        m_isAudioStreaming = false;
-    }
+    QWebSocket *socket = takeSocket();
     socket->disconnect(this);
     m_stoppingSocket = socket;
     const auto receive = [this, socket](QByteArrayView frame) {
@@ -452,15 +445,17 @@ bool WebSocketService::isConnectionClosedError(const SocketFailure &failure) {
            failure.transportLevel;
 }
 
+// The current socket, no longer current: audio from other threads stops going to it.
+QWebSocket *WebSocketService::takeSocket() {
+    QMutexLocker lock(&m_audioLock);
+    ++m_generation;
+    m_socketOpen = false;
+    m_isAudioStreaming = false;
+    return std::exchange(m_socket, nullptr);
+}
+
 void WebSocketService::detachSocket(QWebSocketProtocol::CloseCode code, bool sendEndOfAudio) {
-    QWebSocket *socket = nullptr;
-    {
-        QMutexLocker lock(&m_audioLock);
-        socket = std::exchange(m_socket, nullptr);
-        ++m_generation;
-        m_socketOpen = false;
-        m_isAudioStreaming = false;
-    }
+    QWebSocket *socket = takeSocket();
     if (!socket)
         return;
     socket->disconnect(this);

@@ -65,6 +65,7 @@ private:
     void clearHeldBack(); ///< with the audio lock held
     void startAudio();
     void stopAudio();
+    QWebSocket *takeSocket();
     void detachSocket(QWebSocketProtocol::CloseCode code, bool sendEndOfAudio);
     void awaitFinalWords();
     void endWaitForFinalWords(bool announce);
