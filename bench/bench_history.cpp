@@ -2,10 +2,10 @@
 #include "history/session_recorder.h"
 #include "history/transcript_export.h"
 #include "history_fill.h"
-#include "session/desktop_services.h"
-#include "session/history_browser.h"
-#include "session/preference_store.h"
-#include "session/session_settings.h"
+#include "presentation/desktop_services.h"
+#include "presentation/history/history_browser.h"
+#include "presentation/settings/preference_store.h"
+#include "presentation/settings/session_settings.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -1,7 +1,7 @@
 #include "frame_wait.h"
 #include "history_fill.h"
-#include "session/history_browser.h"
-#include "session/preference_store.h"
+#include "presentation/history/history_browser.h"
+#include "presentation/settings/preference_store.h"
 #include "workspace_harness.h"
 
 #include <QQuickItem>

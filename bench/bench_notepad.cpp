@@ -1,5 +1,5 @@
-#include "session/json_preference_store.h"
-#include "session/session_settings.h"
+#include "presentation/settings/json_preference_store.h"
+#include "presentation/settings/session_settings.h"
 
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>

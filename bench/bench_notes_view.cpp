@@ -1,6 +1,6 @@
 #include "frame_wait.h"
-#include "session/json_preference_store.h"
-#include "session/session_settings.h"
+#include "presentation/settings/json_preference_store.h"
+#include "presentation/settings/session_settings.h"
 #include "workspace_harness.h"
 
 #include <QCoreApplication>

@@ -1,5 +1,5 @@
 #include "manual_clock.h"
-#include "session/segment_assembler.h"
+#include "presentation/segment_assembler.h"
 #include "token_builders.h"
 
 #include <benchmark/benchmark.h>

@@ -1,5 +1,5 @@
-#include "session/json_preference_store.h"
-#include "session/settings_salvage.h"
+#include "presentation/settings/json_preference_store.h"
+#include "presentation/settings/settings_salvage.h"
 
 #include <QByteArray>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "session/preference_store.h"
+#include "presentation/settings/preference_store.h"
 #include "token_builders.h"
 #include "workspace_harness.h"
 

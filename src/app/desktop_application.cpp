@@ -8,9 +8,9 @@
 #include "backend/update/appcast_updater.h"
 #include "backend/update/update_service.h"
 #include "history/history_database.h"
-#include "session/desktop_services.h"
-#include "session/session_settings.h"
-#include "session/transcription_view_model.h"
+#include "presentation/desktop_services.h"
+#include "presentation/settings/session_settings.h"
+#include "presentation/transcription_view_model.h"
 #include "transport/audio/audio_capture_starter.h"
 #include "transport/websocket_service.h"
 

@@ -4,7 +4,7 @@
 #include "domain/timestamp.h"
 #include "history/history_store.h"
 #include "local_server.h"
-#include "session/json_preference_store.h"
+#include "presentation/settings/json_preference_store.h"
 
 #include <QNetworkAccessManager>
 #include <QProcessEnvironment>

@@ -4,8 +4,8 @@
 // benchmarks that drive it through its real controls.
 #include "app/qml/application_context.h"
 #include "app/qml/qml_modules.h"
-#include "desktop_application.h"
-#include "session/transcription_view_model.h"
+#include "app/desktop_application.h"
+#include "presentation/transcription_view_model.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>

@@ -2,7 +2,7 @@
 
 #include "app/qml/application_context.h"
 #include "backend/update/update_service.h"
-#include "session/transcription_view_model.h"
+#include "presentation/transcription_view_model.h"
 
 #include <functional>
 #include <memory>

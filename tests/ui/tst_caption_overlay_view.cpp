@@ -1,8 +1,8 @@
 #include "fakes.h"
-#include "session/caption_overlay_model.h"
-#include "session/caption_overlay_settings.h"
-#include "session/preference_store.h"
-#include "session/session_settings.h"
+#include "presentation/overlay/caption_overlay_model.h"
+#include "presentation/overlay/caption_overlay_settings.h"
+#include "presentation/settings/preference_store.h"
+#include "presentation/settings/session_settings.h"
 #include "token_builders.h"
 #include "workspace_harness.h"
 

@@ -1,6 +1,6 @@
 #include "history_samples.h"
-#include "session/history_browser.h"
-#include "session/preference_store.h"
+#include "presentation/history/history_browser.h"
+#include "presentation/settings/preference_store.h"
 #include "workspace_harness.h"
 
 #include <QClipboard>

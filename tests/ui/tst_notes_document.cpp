@@ -1,6 +1,6 @@
-#include "session/preference_store.h"
-#include "session/session_settings.h"
-#include "views/notes_document.h"
+#include "presentation/settings/preference_store.h"
+#include "presentation/settings/session_settings.h"
+#include "views/notes/notes_document.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>

@@ -1,5 +1,5 @@
 #include "views/plex_fonts.h"
-#include "views/segment_text_builder.h"
+#include "views/transcript/segment_text_builder.h"
 #include "views/theme.h"
 
 #include <QGuiApplication>

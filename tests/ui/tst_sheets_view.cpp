@@ -1,8 +1,8 @@
 #include "domain/translator.h"
-#include "session/language_picker.h"
-#include "session/preference_store.h"
-#include "session/session_settings.h"
-#include "session/transcription_view_model.h"
+#include "presentation/languages/language_picker.h"
+#include "presentation/settings/preference_store.h"
+#include "presentation/settings/session_settings.h"
+#include "presentation/transcription_view_model.h"
 #include "views/theme.h"
 #include "workspace_harness.h"
 

@@ -1,8 +1,8 @@
 #include "domain/language_table.h"
-#include "session/json_preference_store.h"
-#include "session/perceived_text.h"
-#include "session/session_settings.h"
-#include "views/workspace_layout_settings.h"
+#include "presentation/settings/json_preference_store.h"
+#include "presentation/perceived_text.h"
+#include "presentation/settings/session_settings.h"
+#include "views/workspace/workspace_layout_settings.h"
 #include "workspace_harness.h"
 
 #include <QDir>

@@ -1,10 +1,10 @@
 #include "manual_clock.h"
-#include "session/preference_store.h"
-#include "session/transcription_view_model.h"
+#include "presentation/settings/preference_store.h"
+#include "presentation/transcription_view_model.h"
 #include "token_builders.h"
-#include "views/banner_controller.h"
-#include "views/segment_order_model.h"
-#include "views/workspace_layout_settings.h"
+#include "views/workspace/banner_controller.h"
+#include "views/transcript/segment_order_model.h"
+#include "views/workspace/workspace_layout_settings.h"
 
 #include <QSignalSpy>
 #include <QTest>

@@ -1,7 +1,7 @@
-#include "session/preference_store.h"
-#include "session/session_settings.h"
+#include "presentation/settings/preference_store.h"
+#include "presentation/settings/session_settings.h"
 #include "token_builders.h"
-#include "views/workspace_layout_settings.h"
+#include "views/workspace/workspace_layout_settings.h"
 #include "workspace_harness.h"
 
 #include <QPointer>

@@ -2,8 +2,8 @@
 
 #include "domain/deployment_config.h"
 #include "manual_clock.h"
-#include "session/preference_store.h"
-#include "session/transcription_view_model.h"
+#include "presentation/settings/preference_store.h"
+#include "presentation/transcription_view_model.h"
 #include "test_workspaces.h"
 
 #include <QNetworkAccessManager>

@@ -1,7 +1,7 @@
 #include "application_context.h"
 
 #include "backend/update/update_service.h"
-#include "session/transcription_view_model.h"
+#include "presentation/transcription_view_model.h"
 #include "workspace_services.h"
 
 namespace lexavo {

@@ -2,7 +2,7 @@
 
 #include "backend/identity/auth_service.h"
 #include "backend/update/update_service.h"
-#include "session/transcription_view_model.h"
+#include "presentation/transcription_view_model.h"
 
 #include <QObject>
 #include <QPointer>

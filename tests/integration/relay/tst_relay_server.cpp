@@ -1,8 +1,8 @@
 #include "app_socket.h"
 #include "fake_speech_service.h"
 #include "fakes.h"
-#include "session/preference_store.h"
-#include "session/transcription_view_model.h"
+#include "presentation/settings/preference_store.h"
+#include "presentation/transcription_view_model.h"
 #include "transport/websocket_service.h"
 
 #include <QFile>

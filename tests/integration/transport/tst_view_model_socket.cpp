@@ -1,7 +1,7 @@
 #include "fakes.h"
 #include "local_backend.h"
-#include "session/preference_store.h"
-#include "session/transcription_view_model.h"
+#include "presentation/settings/preference_store.h"
+#include "presentation/transcription_view_model.h"
 #include "transport/socket_protocol.h"
 #include "transport/websocket_service.h"
 

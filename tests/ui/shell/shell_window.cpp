@@ -4,7 +4,7 @@
 #include "app/qml/qml_modules.h"
 #include "app/qml/root_router.h"
 #include "manual_clock.h"
-#include "session/transcription_view_model.h"
+#include "presentation/transcription_view_model.h"
 #include "views/plex_fonts.h"
 
 #include <QQmlComponent>

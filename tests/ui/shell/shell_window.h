@@ -1,7 +1,7 @@
 #pragma once
 
 #include "backend/identity/auth_service.h"
-#include "session/preference_store.h"
+#include "presentation/settings/preference_store.h"
 #include "test_workspaces.h"
 
 #include <QPointer>

@@ -3,8 +3,8 @@
 // the monotonic time at which the batch was handed over.
 #include "fakes.h"
 #include "history/history_store.h"
-#include "session/preference_store.h"
-#include "session/transcription_view_model.h"
+#include "presentation/settings/preference_store.h"
+#include "presentation/transcription_view_model.h"
 #include "token_builders.h"
 
 #include <QCoreApplication>

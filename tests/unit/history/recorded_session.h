@@ -3,8 +3,8 @@
 #include "fakes.h"
 #include "history_fixture.h"
 #include "manual_clock.h"
-#include "session/preference_store.h"
-#include "session/transcription_view_model.h"
+#include "presentation/settings/preference_store.h"
+#include "presentation/transcription_view_model.h"
 
 #include <QTemporaryDir>
 

@@ -1,6 +1,6 @@
 #include "history/transcript_export.h"
 #include "recorded_session.h"
-#include "session/history_browser.h"
+#include "presentation/history/history_browser.h"
 #include "token_builders.h"
 
 #include <QAbstractItemModelTester>

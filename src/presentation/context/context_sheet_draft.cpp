@@ -1,0 +1,78 @@
+#include "context_sheet_draft.h"
+
+#include "presentation/perceived_text.h"
+#include "presentation/settings/session_settings.h"
+#include "presentation/sidebar/sidebar_choices.h"
+
+#include <algorithm>
+
+namespace lexavo {
+
+ContextSheetDraft::ContextSheetDraft(QObject *parent)
+    : QObject(parent) {}
+
+ContextSheetDraft::ContextSheetDraft(SessionSettings *settings, QObject *parent)
+    : QObject(parent) {
+    setSettings(settings);
+}
+
+void ContextSheetDraft::setSettings(SessionSettings *settings) {
+    if (settings == m_settings)
+        return;
+    disconnect(m_modelConnection);
+    m_settings = settings;
+    if (settings) {
+        m_modelConnection = connect(settings, &SessionSettings::modelChanged, this,
+                                    &ContextSheetDraft::modelTagChanged);
+    }
+    emit settingsChanged();
+    emit modelTagChanged();
+    load();
+}
+
+void ContextSheetDraft::setDraftContext(const QString &text) {
+    const int length = perceivedLength(text);
+    const QString kept =
+        length > maximumContextLength ? perceivedPrefix(text, maximumContextLength) : text;
+    // Announce a cut even when the result equals the old draft, so an editor that
+    // showed the longer text takes the cut back.
+    if (kept == m_draftContext && kept == text)
+        return;
+    m_draftContext = kept;
+    m_contextLength = std::min(length, maximumContextLength);
+    emit draftContextChanged();
+}
+
+void ContextSheetDraft::setDraftPrompt(const QString &text) {
+    if (text == m_draftPrompt)
+        return;
+    m_draftPrompt = text;
+    emit draftPromptChanged();
+}
+
+QString ContextSheetDraft::counterText() const {
+    return QStringLiteral("%1/%2").arg(m_contextLength).arg(maximumContextLength);
+}
+
+QString ContextSheetDraft::modelTag() const {
+    return m_settings ? displayName(m_settings->model()).toUpper() : QString();
+}
+
+void ContextSheetDraft::load() {
+    setDraftContext(m_settings ? m_settings->customContext() : QString());
+    setDraftPrompt(m_settings ? m_settings->translationPrompt() : QString());
+}
+
+void ContextSheetDraft::save() {
+    if (m_settings) {
+        m_settings->setCustomContext(m_draftContext);
+        m_settings->setTranslationPrompt(m_draftPrompt);
+    }
+    emit closed();
+}
+
+void ContextSheetDraft::cancel() {
+    emit closed();
+}
+
+} // namespace lexavo

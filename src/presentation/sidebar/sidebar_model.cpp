@@ -1,0 +1,148 @@
+#include "sidebar_model.h"
+
+#include "choice_list.h"
+#include "presentation/perceived_text.h"
+#include "presentation/settings/session_settings.h"
+#include "sidebar_choices.h"
+
+#include <QMetaMethod>
+
+namespace lexavo {
+
+namespace {
+
+void setFlag(SidebarModel *owner, bool &field, bool value, void (SidebarModel::*changed)()) {
+    if (field == value)
+        return;
+    field = value;
+    emit(owner->*changed)();
+}
+
+} // namespace
+
+SidebarModel::SidebarModel(QObject *parent)
+    : QObject(parent)
+    , m_modelChoices(new ChoiceList(ChoiceList::Kind::Model, nullptr, this))
+    , m_contextChoices(new ChoiceList(ChoiceList::Kind::Context, nullptr, this))
+    , m_textSizeChoices(new ChoiceList(ChoiceList::Kind::TextSize, nullptr, this)) {}
+
+QString SidebarModel::displayNameFor(const std::optional<AuthUser> &user) {
+    if (!user)
+        return QStringLiteral("User");
+    if (user->displayName && !user->displayName->isEmpty())
+        return *user->displayName;
+    const QStringList pieces = user->email.split(QLatin1Char('@'), Qt::SkipEmptyParts);
+    return pieces.isEmpty() ? QStringLiteral("User") : pieces.first();
+}
+
+QString SidebarModel::initialFor(const QString &name) {
+    return name.isEmpty() ? QStringLiteral("U") : perceivedPrefix(name, 1).toUpper();
+}
+
+void SidebarModel::setSettings(SessionSettings *settings) {
+    if (settings == m_settings)
+        return;
+    for (const auto &connection : std::as_const(m_settingsConnections))
+        disconnect(connection);
+    m_settingsConnections.clear();
+    m_settings = settings;
+    if (settings) {
+        m_settingsConnections << connect(settings, &SessionSettings::audioSourceChanged, this,
+                                         &SidebarModel::audioRowsChanged)
+                              << connect(settings, &SessionSettings::preferredColorSchemeChanged,
+                                         this, &SidebarModel::themeChanged);
+    }
+    for (ChoiceList *list : {m_modelChoices, m_contextChoices, m_textSizeChoices})
+        list->setSettings(settings);
+    emit settingsChanged();
+    emit audioRowsChanged();
+    emit themeChanged();
+}
+
+void SidebarModel::setAuth(AuthStateHolder *auth) {
+    if (auth == m_auth)
+        return;
+    if (m_auth)
+        disconnect(m_auth, nullptr, this, nullptr);
+    m_auth = auth;
+    if (m_auth)
+        connect(m_auth, &AuthStateHolder::stateChanged, this, &SidebarModel::refreshAccount);
+    emit authChanged();
+    refreshAccount();
+}
+
+void SidebarModel::refreshAccount() {
+    const std::optional<AuthUser> user = m_auth ? m_auth->signedInUser() : std::nullopt;
+    const QString name = displayNameFor(user);
+    const QString detail = user && user->onThisComputer ? tr("On this computer") : QString();
+    if (name == m_accountName && detail == m_accountDetail)
+        return;
+    m_accountName = name;
+    m_accountDetail = detail;
+    emit accountChanged();
+}
+
+void SidebarModel::setShowSupport(bool show) {
+    setFlag(this, m_showSupport, show, &SidebarModel::showSupportChanged);
+}
+
+void SidebarModel::setShowModelPopover(bool show) {
+    setFlag(this, m_showModelPopover, show, &SidebarModel::showModelPopoverChanged);
+}
+
+void SidebarModel::setShowContextPopover(bool show) {
+    setFlag(this, m_showContextPopover, show, &SidebarModel::showContextPopoverChanged);
+}
+
+void SidebarModel::setShowTextSizePopover(bool show) {
+    setFlag(this, m_showTextSizePopover, show, &SidebarModel::showTextSizePopoverChanged);
+}
+
+QVariantList SidebarModel::audioRows() const {
+    return m_settings ? toVariantList(audioSourceChoices(m_settings->audioSource()))
+                      : QVariantList();
+}
+
+void SidebarModel::setSystemIsDark(bool dark) {
+    if (dark == m_systemIsDark)
+        return;
+    m_systemIsDark = dark;
+    emit themeChanged();
+}
+
+bool SidebarModel::isDark() const {
+    const auto preferred = m_settings ? m_settings->preferredColorScheme() : std::nullopt;
+    return preferred ? *preferred == ColorScheme::Dark : m_systemIsDark;
+}
+
+QString SidebarModel::themeTitle() const {
+    return isDark() ? QStringLiteral("Light Theme") : QStringLiteral("Dark Theme");
+}
+
+QString SidebarModel::themeIcon() const {
+    return isDark() ? QStringLiteral("sun.max") : QStringLiteral("moon");
+}
+
+void SidebarModel::toggleTheme() {
+    if (m_settings)
+        m_settings->setPreferredColorScheme(isDark() ? ColorScheme::Light : ColorScheme::Dark);
+}
+
+void SidebarModel::toggleNotes() {
+    if (m_settings)
+        m_settings->setShowNotepad(!m_settings->showNotepad());
+}
+
+void SidebarModel::chooseAudioSource(const QString &id) {
+    if (!m_settings)
+        return;
+    if (const auto source = audioSourceFromRaw(id))
+        m_settings->setAudioSource(*source);
+}
+
+void SidebarModel::logOut() {
+    if (m_auth)
+        m_auth->signOut();
+}
+
+} // namespace lexavo

@@ -1,0 +1,206 @@
+#pragma once
+
+#include "presentation/dictionary/dictionary_lookup.h"
+#include "domain/auth_state.h"
+#include "domain/engine_languages.h"
+#include "domain/notification.h"
+#include "domain/profile_source.h"
+#include "domain/timestamp.h"
+#include "domain/timing.h"
+#include "domain/transcription_stream.h"
+#include "domain/translator.h"
+#include "segment_assembler.h"
+#include "segment_list_model.h"
+#include "presentation/settings/session_settings.h"
+
+#include <QObject>
+#include <QTimer>
+#include <QtQmlIntegration/qqmlintegration.h>
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace lexavo {
+
+class HistoryBrowser;
+class HistoryStore;
+class PreferenceStore;
+class SessionRecorder;
+
+/// What a view model is built with. The store and clock outlive it; the services are its own.
+struct SessionServices {
+    SessionServices(PreferenceStore &preferences, const Clock &time)
+        : store(preferences)
+        , clock(time) {}
+
+    PreferenceStore &store;
+    const Clock &clock;
+    Timing timing;
+    std::unique_ptr<TranscriptionStream> socket;
+    std::unique_ptr<Translator> translator;
+    std::unique_ptr<ProfileSource> profiles;
+    /// What the backend serves, when the app runs it itself; the pickers mark those languages.
+    EngineLanguages servedHere;
+    /// Where sessions are kept; it outlives the view model. None keeps nothing.
+    HistoryStore *history = nullptr;
+};
+
+/// The one object behind the workspace: session control, the two segment lists, the
+/// persisted settings and the single banner.
+class TranscriptionViewModel : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Each workspace is given its view model.")
+    Q_MOC_INCLUDE("session/history_browser.h")
+    Q_PROPERTY(bool isRecording READ isRecording NOTIFY isRecordingChanged)
+    /// The languages this computer's own engine transcribes, and translates into; empty when
+    /// the backend is not the app's own.
+    Q_PROPERTY(QStringList transcriptionServedHere READ transcriptionServedHere CONSTANT)
+    Q_PROPERTY(QStringList translationServedHere READ translationServedHere CONSTANT)
+    /// The session runs but nothing reaches the backend: it gave up, or waits for it or for
+    /// audio. The live badge says so and the banner offers `retryConnection`.
+    Q_PROPERTY(bool isStalled READ isStalled NOTIFY isStalledChanged)
+    Q_PROPERTY(qint64 elapsedSeconds READ elapsedSeconds NOTIFY elapsedSecondsChanged)
+    Q_PROPERTY(QString elapsedText READ elapsedText NOTIFY elapsedSecondsChanged)
+    Q_PROPERTY(bool hasNotification READ hasNotification NOTIFY notificationChanged)
+    /// 0 success, 1 warning, 2 error.
+    Q_PROPERTY(int notificationKind READ notificationKindCode NOTIFY notificationChanged)
+    Q_PROPERTY(QString notificationMessage READ notificationMessage NOTIFY notificationChanged)
+    Q_PROPERTY(bool notificationOffersRetry READ notificationOffersRetry NOTIFY notificationChanged)
+    Q_PROPERTY(bool notificationPersists READ notificationPersists NOTIFY notificationChanged)
+    Q_PROPERTY(lexavo::SessionSettings *settings READ settings CONSTANT)
+    Q_PROPERTY(lexavo::SegmentListModel *transcriptionModel READ transcriptionModel CONSTANT)
+    Q_PROPERTY(lexavo::SegmentListModel *translationModel READ translationModel CONSTANT)
+    Q_PROPERTY(QString dictionaryText READ dictionaryText WRITE setDictionaryText NOTIFY
+                   dictionaryTextChanged)
+    Q_PROPERTY(bool isDictionaryTranslating READ isDictionaryTranslating NOTIFY
+                   isDictionaryTranslatingChanged)
+    /// Undefined, or a map with source, target, sourceLanguage, targetLanguage, id, anchorY.
+    Q_PROPERTY(QVariant dictionaryResult READ dictionaryResultValue NOTIFY dictionaryResultChanged)
+    Q_PROPERTY(bool showDictionarySheet READ showDictionarySheet WRITE setShowDictionarySheet NOTIFY
+                   showDictionarySheetChanged)
+    /// The kept sessions; null when this view model keeps none.
+    Q_PROPERTY(lexavo::HistoryBrowser *history READ history CONSTANT)
+
+public:
+    explicit TranscriptionViewModel(SessionServices services, QObject *parent = nullptr);
+    ~TranscriptionViewModel() override;
+
+    bool isRecording() const { return m_isRecording; }
+    QStringList transcriptionServedHere() const { return m_servedHere.transcription; }
+    QStringList translationServedHere() const { return m_servedHere.translationTargets(); }
+    bool isStalled() const { return m_isStalled; }
+    qint64 elapsedSeconds() const { return m_elapsedSeconds; }
+    QString elapsedText() const;
+    static QString formatElapsed(qint64 seconds);
+
+    const std::optional<BackendNotification> &notification() const { return m_notification; }
+    void setNotification(const std::optional<BackendNotification> &notification);
+    bool hasNotification() const { return m_notification.has_value(); }
+    int notificationKindCode() const { return m_notification ? int(m_notification->kind) : 0; }
+    QString notificationMessage() const {
+        return m_notification ? m_notification->message : QString();
+    }
+    bool notificationOffersRetry() const { return m_notification && m_notification->offersRetry; }
+    bool notificationPersists() const { return m_notification && m_notification->persistent; }
+
+    SessionSettings *settings() const { return m_settings; }
+    SegmentListModel *transcriptionModel() const { return m_transcriptionModel; }
+    SegmentListModel *translationModel() const { return m_translationModel; }
+    const SegmentList &transcriptionSegments() const { return m_assembler.transcriptionSegments(); }
+    const SegmentList &translationSegments() const { return m_assembler.translationSegments(); }
+
+    bool hasTokenProvider() const { return bool(m_tokenProvider); }
+    /// Demo steps played since the demo started; the next step is this modulo the script length.
+    qint64 mockStepIndex() const { return m_mockStepIndex; }
+    bool isDemoRunning() const { return m_demoTimer.isActive(); }
+    const Timing &timing() const { return m_timing; }
+    HistoryBrowser *history() const { return m_historyBrowser; }
+    /// The store the settings live in; the workspace keeps its own layout keys there too.
+    PreferenceStore *store() const { return &m_store; }
+
+    Q_INVOKABLE void startRecording();
+    Q_INVOKABLE void stopRecording();
+    /// Connects the running session afresh after it stalled.
+    Q_INVOKABLE void retryConnection();
+    Q_INVOKABLE void clearTranscript();
+    Q_INVOKABLE void clearNotification() { setNotification(std::nullopt); }
+
+    QString dictionaryText() const { return m_dictionaryText; }
+    void setDictionaryText(const QString &text);
+    bool isDictionaryTranslating() const { return m_dictionary->isTranslating(); }
+    const std::optional<QuickTranslateResult> &dictionaryResult() const {
+        return m_dictionary->result();
+    }
+    QVariant dictionaryResultValue() const { return m_dictionary->resultValue(); }
+    bool showDictionarySheet() const { return m_showDictionarySheet; }
+    void setShowDictionarySheet(bool show);
+    /// Looks up `dictionaryText`; returns at once, the result arrives later.
+    Q_INVOKABLE void translateDictionaryText();
+    Q_INVOKABLE void clearDictionaryResult() { m_dictionary->clearResult(); }
+
+    void ingestTokens(const TokenBatch &tokens);
+    /// Called when the signed-in user changes, with nothing when nobody is signed in.
+    void configureAuthentication(AuthStateHolder *auth);
+
+    WebSocketConfig makeWebSocketConfig() const;
+    static QStringList normalizedTranscriptionLanguages(const QStringList &languages);
+
+signals:
+    void isRecordingChanged();
+    void isStalledChanged();
+    void elapsedSecondsChanged();
+    void notificationChanged();
+    void dictionaryTextChanged();
+    void isDictionaryTranslatingChanged();
+    void dictionaryResultChanged();
+    void showDictionarySheetChanged();
+
+private:
+    void startDemoStream();
+    void playDemoStep();
+    void subscribeToSocket();
+    void showStatus(const SessionStatus &status);
+    void setStalled(bool stalled);
+    void publishSegments();
+    void clearTemporaryText();
+    /// Clears the banner unless it waits for the user (a stall is cleared: it has passed).
+    void clearPassingNotification();
+    void stopProfileListener();
+    void connectHistory();
+    void beginKeepingSession(bool usesSocket);
+
+    PreferenceStore &m_store;
+    const Clock &m_clock;
+    Timing m_timing;
+    std::unique_ptr<TranscriptionStream> m_socket;
+    std::unique_ptr<Translator> m_translator;
+    std::unique_ptr<ProfileSource> m_profiles;
+    const EngineLanguages m_servedHere;
+
+    SessionSettings *m_settings;
+    SegmentAssembler m_assembler;
+    SegmentListModel *m_transcriptionModel;
+    SegmentListModel *m_translationModel;
+
+    bool m_isRecording = false;
+    bool m_isStalled = false;
+    qint64 m_elapsedSeconds = 0;
+    std::optional<BackendNotification> m_notification;
+    QTimer m_elapsedTimer;
+    QTimer m_demoTimer;
+    qint64 m_mockStepIndex = 0;
+    TokenProvider m_tokenProvider;
+    std::optional<QString> m_configuredUserID;
+    bool m_subscribed = false;
+    DictionaryLookup *m_dictionary;
+    QString m_dictionaryText;
+    bool m_showDictionarySheet = false;
+    HistoryStore *m_historyStore;
+    std::unique_ptr<SessionRecorder> m_recorder;
+    /// When the user stopped; a socket session is kept until then once its words are final.
+    Timestamp m_stoppedAt;
+    HistoryBrowser *m_historyBrowser = nullptr;
+};
+
+} // namespace lexavo

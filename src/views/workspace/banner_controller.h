@@ -1,0 +1,64 @@
+#pragma once
+
+#include "presentation/transcription_view_model.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QTimer>
+#include <QtQml/qqml.h>
+
+namespace lexavo {
+
+/// Decides when the workspace banner shows and clears it after its delay: every new message
+/// gets the full delay from its own appearance, and a hidden banner cancels the timer.
+class BannerController : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(lexavo::TranscriptionViewModel *viewModel READ viewModel WRITE setViewModel NOTIFY
+                   viewModelChanged)
+    Q_PROPERTY(bool shown READ isShown NOTIFY shownChanged)
+    Q_PROPERTY(QString message READ message NOTIFY shownChanged)
+    /// 0 success, 1 warning, 2 error.
+    Q_PROPERTY(int kind READ kind NOTIFY shownChanged)
+    /// A stalled session's banner: it stays until the user acts and offers a retry.
+    Q_PROPERTY(bool offersRetry READ offersRetry NOTIFY shownChanged)
+    /// True when the last clearing came from the timer (it animates more slowly).
+    Q_PROPERTY(bool clearedByTimer READ clearedByTimer NOTIFY shownChanged)
+    Q_PROPERTY(int dismissDelay READ dismissDelay NOTIFY viewModelChanged)
+
+public:
+    explicit BannerController(QObject *parent = nullptr);
+
+    TranscriptionViewModel *viewModel() const { return m_viewModel; }
+    void setViewModel(TranscriptionViewModel *viewModel);
+    bool isShown() const { return m_shown; }
+    QString message() const { return m_message; }
+    int kind() const { return m_kind; }
+    bool clearedByTimer() const { return m_clearedByTimer; }
+    bool offersRetry() const { return m_offersRetry; }
+    int dismissDelay() const { return m_timer.interval(); }
+    bool isTimerRunning() const { return m_timer.isActive(); }
+
+    /// The dismiss button.
+    Q_INVOKABLE void dismiss();
+    /// The retry button of a stalled session's banner.
+    Q_INVOKABLE void retry();
+
+signals:
+    void viewModelChanged();
+    void shownChanged();
+
+private:
+    void sync();
+
+    QPointer<TranscriptionViewModel> m_viewModel;
+    QTimer m_timer;
+    bool m_shown = false;
+    bool m_clearedByTimer = false;
+    bool m_offersRetry = false;
+    bool m_timerWasOff = false; ///< the last banner persisted: the next one gets its full delay
+    QString m_message;
+    int m_kind = 0;
+};
+
+} // namespace lexavo

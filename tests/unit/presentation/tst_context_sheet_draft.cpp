@@ -1,0 +1,103 @@
+#include "presentation/context/context_sheet_draft.h"
+#include "presentation/perceived_text.h"
+#include "presentation/settings/preference_store.h"
+#include "presentation/settings/session_settings.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace lexavo;
+
+class TestContextSheetDraft : public QObject {
+    Q_OBJECT
+
+private slots:
+    void closingWithoutSaveChangesNothing() {
+        MemoryPreferenceStore store;
+        SessionSettings settings(store);
+        settings.setCustomContext("stents");
+        settings.setTranslationPrompt("Be formal.");
+        const int writes = store.writeCount();
+
+        ContextSheetDraft draft(&settings);
+        QSignalSpy closed(&draft, &ContextSheetDraft::closed);
+        QCOMPARE(draft.draftContext(), QStringLiteral("stents"));
+        QCOMPARE(draft.draftPrompt(), QStringLiteral("Be formal."));
+        draft.setDraftContext("Prilosec");
+        draft.setDraftPrompt("");
+        draft.cancel(); // the close button, Cancel and the backdrop all end here
+        QCOMPARE(closed.count(), 1);
+        QCOMPARE(store.writeCount(), writes);
+        QCOMPARE(settings.customContext(), QStringLiteral("stents"));
+        QCOMPARE(settings.translationPrompt(), QStringLiteral("Be formal."));
+
+        draft.load(); // shown again: the stored texts, not the dropped drafts
+        QCOMPARE(draft.draftContext(), QStringLiteral("stents"));
+        QCOMPARE(draft.draftPrompt(), QStringLiteral("Be formal."));
+    }
+
+    void saveWritesBothUnchanged() {
+        MemoryPreferenceStore store;
+        SessionSettings settings(store);
+        settings.setTranslationPrompt("old");
+        ContextSheetDraft draft(&settings);
+        QSignalSpy closed(&draft, &ContextSheetDraft::closed);
+        draft.setDraftContext("  Xanax, cardiology \n");
+        draft.setDraftPrompt("");
+        draft.save();
+        QCOMPARE(closed.count(), 1);
+        QCOMPARE(store.value(SessionSettings::customContextKey).toString(),
+                 QStringLiteral("  Xanax, cardiology \n"));
+        QCOMPARE(store.value(SessionSettings::translationPromptKey), QJsonValue(QString()));
+    }
+
+    // Pasted text beyond 300 user-perceived characters keeps exactly the first 300 of them,
+    // never half of one.
+    void lengthLimit_data() {
+        QTest::addColumn<QString>("unit");
+        QTest::newRow("ascii") << "a";
+        QTest::newRow("emoji with skin tone")
+            << QString::fromUtf8("\xF0\x9F\x91\x8D\xF0\x9F\x8F\xBD");
+        QTest::newRow("flag") << QString::fromUtf8("\xF0\x9F\x87\xA9\xF0\x9F\x87\xAA");
+        QTest::newRow("combining accent") << QString::fromUtf8("e\xCC\x81");
+    }
+
+    void lengthLimit() {
+        QFETCH(QString, unit);
+        MemoryPreferenceStore store;
+        SessionSettings settings(store);
+        ContextSheetDraft draft(&settings);
+        QSignalSpy changed(&draft, &ContextSheetDraft::draftContextChanged);
+
+        draft.setDraftContext(unit.repeated(350));
+        QCOMPARE(draft.draftContext(), unit.repeated(300));
+        QCOMPARE(draft.contextLength(), 300);
+        QCOMPARE(draft.counterText(), QStringLiteral("300/300"));
+        QVERIFY(!draft.isOverLimit());
+        QCOMPARE(changed.count(), 1);
+
+        // A second paste onto a full draft leaves the same text, but the editor that shows
+        // the longer text must still hear about the cut.
+        draft.setDraftContext(unit.repeated(300) + unit);
+        QCOMPARE(draft.draftContext(), unit.repeated(300));
+        QCOMPARE(changed.count(), 2);
+
+        draft.setDraftContext(unit.repeated(42));
+        QCOMPARE(draft.counterText(), QStringLiteral("42/300"));
+        QCOMPARE(perceivedLength(draft.draftContext()), 42);
+    }
+
+    void modelTagFollowsTheModel() {
+        MemoryPreferenceStore store;
+        SessionSettings settings(store);
+        ContextSheetDraft draft(&settings);
+        QSignalSpy tag(&draft, &ContextSheetDraft::modelTagChanged);
+        QCOMPARE(draft.modelTag(), QStringLiteral("ZEPHRA GEN-2"));
+        settings.setModel(SttModel::Zephra25);
+        QCOMPARE(tag.count(), 1);
+        QCOMPARE(draft.modelTag(), QStringLiteral("ZEPHRA 2.5"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestContextSheetDraft)
+#include "tst_context_sheet_draft.moc"

@@ -1,0 +1,130 @@
+#include "presentation/desktop_services.h"
+#include "presentation/sidebar/support_popover.h"
+
+#include <QClipboard>
+#include <QDesktopServices>
+#include <QGuiApplication>
+#include <QMimeData>
+#include <QSignalSpy>
+#include <QTest>
+#include <array>
+
+using namespace lexavo;
+
+namespace {
+
+// Receives what the desktop was asked to open, through Qt's own URL handler registry.
+class UrlSink : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> opened;
+public slots:
+    void open(const QUrl &url) { opened.append(url); }
+};
+
+} // namespace
+
+class TestSupportPopover : public QObject {
+    Q_OBJECT
+
+    static constexpr std::array schemes{"tel", "https", "http", "file", "javascript", "mailto"};
+    UrlSink m_sink;
+
+    static SupportContacts contacts(const QString &phone, const QString &booking,
+                                    const QString &chat) {
+        return {phone, booking, chat, QStringLiteral("help@lexavo.example")};
+    }
+
+private slots:
+    void initTestCase() {
+        for (const char *scheme : schemes)
+            QDesktopServices::setUrlHandler(scheme, &m_sink, "open");
+    }
+
+    void cleanupTestCase() {
+        for (const char *scheme : schemes)
+            QDesktopServices::unsetUrlHandler(scheme);
+    }
+
+    void init() { m_sink.opened.clear(); }
+
+    void copyEmailPutsExactlyTheAddress() {
+        QClipboard *clipboard = QGuiApplication::clipboard();
+        auto *html = new QMimeData;
+        html->setHtml("<b>earlier</b>");
+        html->setText("earlier");
+        clipboard->setMimeData(html);
+
+        SupportPopover popover(
+            contacts("tel:+10000000000", "https://book.example", "https://chat.example"),
+            DesktopServices::system());
+        QSignalSpy dismissed(&popover, &SupportPopover::dismissed);
+        popover.activate(SupportPopover::CopyEmail);
+
+        QCOMPARE(clipboard->text(), QStringLiteral("help@lexavo.example"));
+        QCOMPARE(clipboard->mimeData()->formats(), QStringList{"text/plain"});
+        QCOMPARE(dismissed.count(), 1);
+        QVERIFY(m_sink.opened.isEmpty());
+    }
+
+    void links_data() {
+        QTest::addColumn<int>("entry");
+        QTest::addColumn<QString>("link");
+        QTest::addColumn<bool>("opens");
+        QTest::newRow("phone") << int(SupportPopover::TalkToSupport) << "tel:+15550100" << true;
+        QTest::newRow("booking") << int(SupportPopover::BookCall)
+                                 << "https://book.example/lexavo?x=1" << true;
+        QTest::newRow("chat") << int(SupportPopover::CommunityChat) << "https://chat.example/inv"
+                              << true;
+        QTest::newRow("not a URL") << int(SupportPopover::BookCall) << "book a call" << false;
+        QTest::newRow("empty") << int(SupportPopover::CommunityChat) << "" << false;
+        QTest::newRow("plain http")
+            << int(SupportPopover::BookCall) << "http://book.example" << false;
+        QTest::newRow("script scheme")
+            << int(SupportPopover::CommunityChat) << "javascript:alert(1)" << false;
+        QTest::newRow("local file")
+            << int(SupportPopover::BookCall) << "file:///etc/passwd" << false;
+        QTest::newRow("https without host") << int(SupportPopover::BookCall) << "https:" << false;
+        QTest::newRow("empty tel") << int(SupportPopover::TalkToSupport) << "tel:" << false;
+    }
+
+    void links() {
+        QFETCH(int, entry);
+        QFETCH(QString, link);
+        QFETCH(bool, opens);
+        SupportPopover popover(contacts(link, link, link), DesktopServices::system());
+        QSignalSpy dismissed(&popover, &SupportPopover::dismissed);
+        popover.activate(entry);
+        QCOMPARE(dismissed.count(), 1); // every entry closes, whether or not it opened
+        QCOMPARE(m_sink.opened, opens ? QList<QUrl>{QUrl(link)} : QList<QUrl>{});
+    }
+
+    void startTourOnlyCloses() {
+        QGuiApplication::clipboard()->setText("kept");
+        SupportPopover popover(contacts("tel:+1", "https://a.example", "https://b.example"),
+                               DesktopServices::system());
+        QSignalSpy dismissed(&popover, &SupportPopover::dismissed);
+        popover.activate(SupportPopover::StartTour);
+        QCOMPARE(dismissed.count(), 1);
+        QVERIFY(m_sink.opened.isEmpty());
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("kept"));
+        popover.activate(9); // not an entry
+        QCOMPARE(dismissed.count(), 1);
+    }
+
+    void entries() {
+        SupportPopover popover(contacts({}, {}, {}), DesktopServices::system());
+        const QVariantList entries = popover.entries();
+        QCOMPARE(entries.size(), 5);
+        QStringList titles;
+        for (const QVariant &entry : entries)
+            titles.append(entry.toMap().value("title").toString());
+        QCOMPARE(titles, (QStringList{"Talk to Support", "Book a call", "WhatsApp Group",
+                                      "help@lexavo.example", "Start Tour"}));
+        QVERIFY(entries.at(3).toMap().value("isCopy").toBool());
+        QCOMPARE(entries.at(4).toMap().value("tintRole"), QVariant("accent"));
+    }
+};
+
+QTEST_MAIN(TestSupportPopover)
+#include "tst_support_popover.moc"
