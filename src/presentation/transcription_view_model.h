@@ -51,7 +51,7 @@ class TranscriptionViewModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Each workspace is given its view model.")
-    Q_MOC_INCLUDE("session/history_browser.h")
+    Q_MOC_INCLUDE("presentation/history/history_browser.h")
     Q_PROPERTY(bool isRecording READ isRecording NOTIFY isRecordingChanged)
     /// The languages this computer's own engine transcribes, and translates into; empty when
     /// the backend is not the app's own.
@@ -64,7 +64,6 @@ class TranscriptionViewModel : public QObject {
     Q_PROPERTY(QString elapsedText READ elapsedText NOTIFY elapsedSecondsChanged)
     Q_PROPERTY(bool hasNotification READ hasNotification NOTIFY notificationChanged)
     /// 0 success, 1 warning, 2 error.
-    Q_PROPERTY(int notificationKind READ notificationKindCode NOTIFY notificationChanged)
     Q_PROPERTY(QString notificationMessage READ notificationMessage NOTIFY notificationChanged)
     Q_PROPERTY(bool notificationOffersRetry READ notificationOffersRetry NOTIFY notificationChanged)
     Q_PROPERTY(bool notificationPersists READ notificationPersists NOTIFY notificationChanged)
@@ -97,7 +96,9 @@ public:
     const std::optional<BackendNotification> &notification() const { return m_notification; }
     void setNotification(const std::optional<BackendNotification> &notification);
     bool hasNotification() const { return m_notification.has_value(); }
-    int notificationKindCode() const { return m_notification ? int(m_notification->kind) : 0; }
+    NotificationKind notificationKind() const {
+        return m_notification ? m_notification->kind : NotificationKind::Success;
+    }
     QString notificationMessage() const {
         return m_notification ? m_notification->message : QString();
     }

@@ -18,16 +18,18 @@ struct RoleValues {
     QColor light;
 };
 
-const std::array<RoleValues, 9> &roleTable() {
-    static const std::array<RoleValues, 9> table = [] {
+const std::array<RoleValues, 13> &roleTable() {
+    static const std::array<RoleValues, 13> table = [] {
         const auto pair = [](const char *dark, const char *light) {
             return RoleValues{Theme::colorFromHex(QLatin1String(dark)),
                               Theme::colorFromHex(QLatin1String(light))};
         };
-        return std::array<RoleValues, 9>{
+        return std::array<RoleValues, 13>{
             pair("#FF3D00", "#FF3D00"), pair("#131920", "#F5F5F7"), pair("#1A2332", "#FFFFFF"),
             pair("#2A3441", "#E8E8EC"), pair("#2A3441", "#EFEFF2"), pair("#E8ECF1", "#0F141A"),
             pair("#8A95A5", "#6B7280"), pair("#5C6776", "#A0A6B0"), pair("#8A95A5", "#8A92A0"),
+            pair("#22C55E", "#22C55E"), pair("#F59E0B", "#F59E0B"), pair("#EF4444", "#EF4444"),
+            pair("#00000052", "#0000001A"),
         };
     }();
     return table;
@@ -78,7 +80,11 @@ int channel(quint64 value) {
 Theme::Theme(QObject *parent)
     : QObject(parent)
     , m_system(new SystemColorScheme(this)) {
-    connect(m_system, &SystemColorScheme::darkChanged, this, &Theme::systemDarkChanged);
+    connect(m_system, &SystemColorScheme::darkChanged, this, [this] {
+        emit systemDarkChanged();
+        if (!m_preferred)
+            emit schemeChanged(); // following the system
+    });
 }
 
 Theme::~Theme() = default;
@@ -188,10 +194,19 @@ QString Theme::iconSource(const QString &symbol, const QColor &color) {
              color.name(QColor::HexArgb).mid(1));
 }
 
+bool Theme::isDark() const {
+    return isDarkScheme(m_preferred, isSystemDark());
+}
+
 void Theme::setDark(bool dark) {
-    if (m_dark == dark)
+    setPreferredScheme(int(dark ? ColorScheme::Dark : ColorScheme::Light));
+}
+
+void Theme::setPreferredScheme(int code) {
+    const std::optional<ColorScheme> preferred = colorSchemeFromCode(code);
+    if (preferred == m_preferred)
         return;
-    m_dark = dark;
+    m_preferred = preferred;
     emit schemeChanged();
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "presentation/settings/session_settings.h"
+
 #include <QColor>
 #include <QFont>
 #include <QObject>
@@ -16,7 +18,10 @@ class Theme : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
-    /// The effective scheme the window applies; every role follows it.
+    /// The user's stored choice (0 follow the system, 1 light, 2 dark); the workspace binds it.
+    Q_PROPERTY(int preferredScheme READ preferredScheme WRITE setPreferredScheme NOTIFY schemeChanged)
+    /// The effective scheme the window applies; every role follows it. Setting it makes an
+    /// explicit choice.
     Q_PROPERTY(bool dark READ isDark WRITE setDark NOTIFY schemeChanged)
     /// The desktop's own preference, used when the user chose to follow the system.
     Q_PROPERTY(bool systemDark READ isSystemDark NOTIFY systemDarkChanged)
@@ -30,6 +35,13 @@ class Theme : public QObject {
     Q_PROPERTY(QColor textTertiary READ textTertiary NOTIFY schemeChanged)
     Q_PROPERTY(QColor sectionLabel READ sectionLabel NOTIFY schemeChanged)
     Q_PROPERTY(QVariantList speakerPalette READ speakerPaletteVariant CONSTANT)
+    /// Status colours, the same in both schemes: done or live, needs attention, failed or
+    /// recording.
+    Q_PROPERTY(QColor success READ success CONSTANT)
+    Q_PROPERTY(QColor warning READ warning CONSTANT)
+    Q_PROPERTY(QColor danger READ danger CONSTANT)
+    /// The shadow under floating cards such as the banner.
+    Q_PROPERTY(QColor cardShadow READ cardShadow NOTIFY schemeChanged)
 
 public:
     enum class Role {
@@ -41,7 +53,11 @@ public:
         TextPrimary,
         TextSecondary,
         TextTertiary,
-        SectionLabel
+        SectionLabel,
+        Success,
+        Warning,
+        Danger,
+        CardShadow
     };
 
     /// Not default-constructible, so that QML builds its instance through `create`.
@@ -63,19 +79,25 @@ public:
     /// The image-provider address of a symbol tinted in `color`.
     Q_INVOKABLE static QString iconSource(const QString &symbol, const QColor &color);
 
-    bool isDark() const { return m_dark; }
+    bool isDark() const;
     void setDark(bool dark);
+    int preferredScheme() const { return m_preferred ? int(*m_preferred) : 0; }
+    void setPreferredScheme(int code);
     bool isSystemDark() const;
 
-    QColor accent() const { return role(Role::Accent, m_dark); }
-    QColor background() const { return role(Role::Background, m_dark); }
-    QColor surface() const { return role(Role::Surface, m_dark); }
-    QColor border() const { return role(Role::Border, m_dark); }
-    QColor controlBorder() const { return role(Role::ControlBorder, m_dark); }
-    QColor textPrimary() const { return role(Role::TextPrimary, m_dark); }
-    QColor textSecondary() const { return role(Role::TextSecondary, m_dark); }
-    QColor textTertiary() const { return role(Role::TextTertiary, m_dark); }
-    QColor sectionLabel() const { return role(Role::SectionLabel, m_dark); }
+    QColor accent() const { return role(Role::Accent, isDark()); }
+    QColor background() const { return role(Role::Background, isDark()); }
+    QColor surface() const { return role(Role::Surface, isDark()); }
+    QColor border() const { return role(Role::Border, isDark()); }
+    QColor controlBorder() const { return role(Role::ControlBorder, isDark()); }
+    QColor textPrimary() const { return role(Role::TextPrimary, isDark()); }
+    QColor textSecondary() const { return role(Role::TextSecondary, isDark()); }
+    QColor textTertiary() const { return role(Role::TextTertiary, isDark()); }
+    QColor sectionLabel() const { return role(Role::SectionLabel, isDark()); }
+    QColor success() const { return role(Role::Success, false); }
+    QColor warning() const { return role(Role::Warning, false); }
+    QColor danger() const { return role(Role::Danger, false); }
+    QColor cardShadow() const { return role(Role::CardShadow, isDark()); }
 
 signals:
     void schemeChanged();
@@ -84,7 +106,7 @@ signals:
 private:
     QVariantList speakerPaletteVariant() const;
 
-    bool m_dark = false;
+    std::optional<ColorScheme> m_preferred;
     SystemColorScheme *m_system = nullptr;
 };
 

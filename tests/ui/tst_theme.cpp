@@ -86,6 +86,20 @@ private slots:
         QCOMPARE(values.size(), 15);
     }
 
+    // The stored choice outranks the desktop; no choice (or a code the app never writes)
+    // follows it. The same rule names the sidebar's theme row.
+    void storedChoiceDecidesTheScheme() {
+        Theme theme(nullptr);
+        const bool system = theme.isSystemDark();
+        QCOMPARE(theme.isDark(), system);
+        const std::pair<int, bool> cases[] = {{1, false}, {2, true}, {0, system}, {7, system}};
+        for (const auto &[code, dark] : cases) {
+            theme.setPreferredScheme(code);
+            QCOMPARE(theme.isDark(), dark);
+            QCOMPARE(theme.isDark(), isDarkScheme(colorSchemeFromCode(code), system));
+        }
+    }
+
     void plexFace_data() {
         QTest::addColumn<int>("weight");
         QTest::addColumn<bool>("italic");

@@ -145,7 +145,8 @@ private slots:
         QVERIFY(banner.isShown());
         QTest::qWait(200);
         vm->setNotification(BackendNotification{NotificationKind::Error, QStringLiteral("second")});
-        QCOMPARE(banner.kind(), 2);
+        QCOMPARE(banner.kind(), BannerController::Kind::Error);
+        QCOMPARE(banner.tone(), Theme::role(Theme::Role::Danger, false));
         QTest::qWait(200); // the first message's countdown would have ended by now
         QVERIFY(banner.isShown());
         QCOMPARE(banner.message(), QStringLiteral("second"));

@@ -28,7 +28,10 @@ Item {
         sidebar: Component {
             DesktopSidebar {
                 objectName: "sidebar"
-                workspace: workspaceContent
+                viewModel: workspaceContent.viewModel
+                historyShown: workspaceContent.showHistory
+                onContextSheetRequested: workspaceContent.showContextSheet = true
+                onHistoryToggled: workspaceContent.showHistory = !workspaceContent.showHistory
                 auth: root.services.auth
                 supportContacts: root.supportContacts
             }
@@ -36,32 +39,40 @@ Item {
         transcriptionLanguagePicker: Component {
             LanguagePickerView {
                 objectName: "transcriptionPicker"
-                workspace: workspaceContent
+                settings: workspaceContent.viewModel.settings
+                servedHere: workspaceContent.viewModel.transcriptionServedHere
+                shown: workspaceContent.showLanguagePicker
+                onClosed: workspaceContent.showLanguagePicker = false
             }
         }
         translationLanguagePicker: Component {
             LanguagePickerView {
                 objectName: "translationPicker"
-                workspace: workspaceContent
                 mode: LanguagePicker.Translation
+                settings: workspaceContent.viewModel.settings
+                servedHere: workspaceContent.viewModel.translationServedHere
+                shown: workspaceContent.showTranslationLanguagePicker
+                onClosed: workspaceContent.showTranslationLanguagePicker = false
             }
         }
         contextSheet: Component {
             ContextSheetView {
                 objectName: "contextSheet"
-                workspace: workspaceContent
+                settings: workspaceContent.viewModel.settings
+                shown: workspaceContent.showContextSheet
+                onClosed: workspaceContent.showContextSheet = false
             }
         }
         notesContent: Component {
             NotepadPanel {
                 objectName: "notepad"
-                workspace: workspaceContent
+                settings: workspaceContent.viewModel.settings
             }
         }
         dictionaryContent: Component {
             DictionaryPanel {
                 objectName: "dictionary"
-                workspace: workspaceContent
+                viewModel: workspaceContent.viewModel
             }
         }
     }
@@ -136,8 +147,7 @@ Item {
     }
     WorkspaceShortcut {
         action: "theme"
-        // 1 light, 2 dark: an explicit choice, whatever the system says.
-        onActivated: workspaceContent.viewModel.settings.preferredColorScheme = workspaceContent.effectiveDark ? 1 : 2
+        onActivated: workspaceContent.viewModel.settings.toggleColorScheme(Theme.systemDark)
     }
     WorkspaceShortcut {
         action: "textLarger"

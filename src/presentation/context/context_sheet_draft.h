@@ -14,7 +14,7 @@ class SessionSettings;
 class ContextSheetDraft : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    Q_MOC_INCLUDE("session/session_settings.h")
+    Q_MOC_INCLUDE("presentation/settings/session_settings.h")
     Q_PROPERTY(
         lexavo::SessionSettings *settings READ settings WRITE setSettings NOTIFY settingsChanged)
     Q_PROPERTY(

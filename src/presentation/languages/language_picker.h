@@ -19,7 +19,7 @@ class SessionSettings;
 class LanguagePicker : public QAbstractListModel {
     Q_OBJECT
     QML_ELEMENT
-    Q_MOC_INCLUDE("session/session_settings.h")
+    Q_MOC_INCLUDE("presentation/settings/session_settings.h")
     Q_PROPERTY(Mode mode READ mode WRITE setMode NOTIFY modeChanged)
     Q_PROPERTY(
         lexavo::SessionSettings *settings READ settings WRITE setSettings NOTIFY settingsChanged)

@@ -75,6 +75,8 @@ std::optional<double> readFontSize(PreferenceStore &store, const QString &key) {
     return size;
 }
 
+} // namespace
+
 std::optional<ColorScheme> colorSchemeFromCode(double code) {
     if (code == 1)
         return ColorScheme::Light;
@@ -82,8 +84,6 @@ std::optional<ColorScheme> colorSchemeFromCode(double code) {
         return ColorScheme::Dark;
     return std::nullopt;
 }
-
-} // namespace
 
 SessionSettings::SessionSettings(PreferenceStore &store, QObject *parent)
     : QObject(parent)
@@ -209,6 +209,15 @@ void SessionSettings::setContextRaw(const QString &raw) {
 
 void SessionSettings::setPreferredColorSchemeCode(int code) {
     setPreferredColorScheme(colorSchemeFromCode(code));
+}
+
+void SessionSettings::toggleColorScheme(bool systemDark) {
+    setPreferredColorScheme(isDarkScheme(m_colorScheme, systemDark) ? ColorScheme::Light
+                                                                     : ColorScheme::Dark);
+}
+
+bool isDarkScheme(std::optional<ColorScheme> preferred, bool systemDark) {
+    return preferred ? *preferred == ColorScheme::Dark : systemDark;
 }
 
 } // namespace lexavo

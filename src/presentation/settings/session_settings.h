@@ -13,6 +13,11 @@ class PreferenceStore;
 
 enum class ColorScheme { Light = 1, Dark = 2 };
 
+/// The stored code of a scheme: 1 light, 2 dark, anything else follows the system.
+std::optional<ColorScheme> colorSchemeFromCode(double code);
+/// Whether the window is dark: the user's explicit choice, else the desktop's own preference.
+bool isDarkScheme(std::optional<ColorScheme> preferred, bool systemDark);
+
 /// The user's persisted session choices. Loaded once at construction; every assignment
 /// writes its key to the store at once, even when the value did not change. A stored value
 /// beyond anything the app itself produces (more languages than the table has, a code or a
@@ -110,6 +115,8 @@ public:
     void setAudioSourceRaw(const QString &raw);
     void setModelRaw(const QString &raw);
     void setContextRaw(const QString &raw);
+    /// The theme command: an explicit choice of the scheme opposite to the one shown now.
+    Q_INVOKABLE void toggleColorScheme(bool systemDark);
     void setPreferredColorSchemeCode(int code);
 
 signals:

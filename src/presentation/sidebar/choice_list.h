@@ -14,7 +14,7 @@ class SessionSettings;
 class ChoiceList : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    Q_MOC_INCLUDE("session/session_settings.h")
+    Q_MOC_INCLUDE("presentation/settings/session_settings.h")
     Q_PROPERTY(Kind kind READ kind WRITE setKind NOTIFY kindChanged)
     Q_PROPERTY(
         lexavo::SessionSettings *settings READ settings WRITE setSettings NOTIFY settingsChanged)

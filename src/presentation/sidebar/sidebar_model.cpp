@@ -111,8 +111,8 @@ void SidebarModel::setSystemIsDark(bool dark) {
 }
 
 bool SidebarModel::isDark() const {
-    const auto preferred = m_settings ? m_settings->preferredColorScheme() : std::nullopt;
-    return preferred ? *preferred == ColorScheme::Dark : m_systemIsDark;
+    return isDarkScheme(m_settings ? m_settings->preferredColorScheme() : std::nullopt,
+                        m_systemIsDark);
 }
 
 QString SidebarModel::themeTitle() const {
@@ -125,7 +125,7 @@ QString SidebarModel::themeIcon() const {
 
 void SidebarModel::toggleTheme() {
     if (m_settings)
-        m_settings->setPreferredColorScheme(isDark() ? ColorScheme::Light : ColorScheme::Dark);
+        m_settings->toggleColorScheme(m_systemIsDark);
 }
 
 void SidebarModel::toggleNotes() {

@@ -19,8 +19,8 @@ class SessionSettings;
 class SidebarModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    Q_MOC_INCLUDE("session/session_settings.h")
-    Q_MOC_INCLUDE("session/choice_list.h")
+    Q_MOC_INCLUDE("presentation/settings/session_settings.h")
+    Q_MOC_INCLUDE("presentation/sidebar/choice_list.h")
     Q_PROPERTY(
         lexavo::SessionSettings *settings READ settings WRITE setSettings NOTIFY settingsChanged)
     /// The sign-in state holder: the header shows its user, log-out signs it out.

@@ -2,7 +2,7 @@
 
 #include "microphone_capture.h"
 #include "system_audio_capture.h"
-#include "transport/audio_seam.h"
+#include "transport/audio/audio_seam.h"
 
 namespace lexavo {
 

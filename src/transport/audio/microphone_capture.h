@@ -1,7 +1,7 @@
 #pragma once
 
 #include "main_thread_relay.h"
-#include "transport/audio_seam.h"
+#include "transport/audio/audio_seam.h"
 
 #include <QByteArray>
 #include <QString>

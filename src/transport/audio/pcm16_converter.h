@@ -1,6 +1,6 @@
 #pragma once
 
-#include "transport/audio_seam.h"
+#include "transport/audio/audio_seam.h"
 
 #include <QByteArray>
 #include <QByteArrayView>

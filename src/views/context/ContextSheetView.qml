@@ -6,7 +6,11 @@ import Lexavo
 // The custom context and the translation prompt, edited as drafts and written only on Save.
 SheetCard {
     id: view
-    required property ContentView workspace
+    required property SessionSettings settings
+    /// Whether the workspace shows the sheet; it closes it on `closed`.
+    property bool shown: false
+
+    signal closed()
 
     title: qsTr("Context")
     maxWidth: 540
@@ -14,17 +18,14 @@ SheetCard {
 
     ContextSheetDraft {
         id: draft
-        settings: view.workspace.viewModel.settings
-        onClosed: view.workspace.showContextSheet = false
+        settings: view.settings
+        onClosed: view.closed()
     }
     // Reopened while still fading out, the sheet starts again from the stored texts.
-    Connections {
-        target: view.workspace
-        function onShowContextSheetChanged() {
-            if (view.workspace.showContextSheet) {
-                draft.load()
-                view.forceActiveFocus()
-            }
+    onShownChanged: {
+        if (shown) {
+            draft.load()
+            view.forceActiveFocus()
         }
     }
 

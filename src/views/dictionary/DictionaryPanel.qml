@@ -6,8 +6,7 @@ import Lexavo
 // Text typed or pasted here is translated on demand, apart from the live session.
 Item {
     id: panel
-    required property ContentView workspace
-    readonly property TranscriptionViewModel viewModel: workspace.viewModel
+    required property TranscriptionViewModel viewModel
     readonly property bool inputFocused: input.activeFocus
     readonly property var result: viewModel.dictionaryResult
 

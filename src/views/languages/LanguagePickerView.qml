@@ -8,7 +8,13 @@ import Lexavo
 // the searchable language table and stored only by Confirm.
 SheetCard {
     id: view
-    required property ContentView workspace
+    required property SessionSettings settings
+    /// The languages the engine of this computer serves, tagged in the list.
+    property var servedHere: []
+    /// Whether the workspace shows the picker; it closes it on `closed`.
+    property bool shown: false
+
+    signal closed()
     property int mode: LanguagePicker.Transcription
     readonly property bool transcription: mode === LanguagePicker.Transcription
 
@@ -20,28 +26,15 @@ SheetCard {
     LanguagePicker {
         id: picker
         mode: view.mode
-        settings: view.workspace.viewModel.settings
-        servedHere: view.transcription ? view.workspace.viewModel.transcriptionServedHere
-                                       : view.workspace.viewModel.translationServedHere
-        onDismissed: {
-            if (view.transcription)
-                view.workspace.showLanguagePicker = false
-            else
-                view.workspace.showTranslationLanguagePicker = false
-        }
+        settings: view.settings
+        servedHere: view.servedHere
+        onDismissed: view.closed()
     }
 
     // Reopened while still fading out, the picker starts again from the stored choice.
-    Connections {
-        target: view.workspace
-        function onShowLanguagePickerChanged() {
-            if (view.transcription && view.workspace.showLanguagePicker)
-                view.restart()
-        }
-        function onShowTranslationLanguagePickerChanged() {
-            if (!view.transcription && view.workspace.showTranslationLanguagePicker)
-                view.restart()
-        }
+    onShownChanged: {
+        if (shown)
+            restart()
     }
     function restart() {
         search.text = ""

@@ -7,8 +7,7 @@ import Lexavo
 // and the stored notes are kept in step edit by edit, never by reading the whole text back.
 Item {
     id: panel
-    required property ContentView workspace
-    readonly property SessionSettings settings: workspace.viewModel.settings
+    required property SessionSettings settings
     readonly property bool editorFocused: editor.activeFocus
 
     ColumnLayout {

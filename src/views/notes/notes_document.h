@@ -24,7 +24,7 @@ class SessionSettings;
 class NotesDocument : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    Q_MOC_INCLUDE("session/session_settings.h")
+    Q_MOC_INCLUDE("presentation/settings/session_settings.h")
     /// The TextEdit (or TextArea) showing the notes.
     Q_PROPERTY(QQuickItem *editor READ editor WRITE setEditor NOTIFY editorChanged)
     Q_PROPERTY(

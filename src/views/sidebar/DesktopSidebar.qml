@@ -7,11 +7,15 @@ import Lexavo
 // source, support and sign-out.
 Item {
     id: sidebar
-    required property ContentView workspace
+    required property TranscriptionViewModel viewModel
     property QtObject auth: null
     /// The deployment's support contacts.
     property var supportContacts
-    readonly property TranscriptionViewModel viewModel: workspace.viewModel
+    /// Whether the history pane is open; the workspace owns that state.
+    property bool historyShown: false
+
+    signal contextSheetRequested()
+    signal historyToggled()
 
     implicitWidth: 276
 
@@ -144,7 +148,7 @@ Item {
                 objectName: "contextSheetRow"
                 text: qsTr("Context")
                 symbol: "doc.text"
-                onClicked: sidebar.workspace.showContextSheet = true
+                onClicked: sidebar.contextSheetRequested()
             }
             Entry {
                 objectName: "notesRow"
@@ -168,8 +172,8 @@ Item {
                 visible: sidebar.viewModel.history !== null
                 text: qsTr("History")
                 symbol: "clock.arrow.circlepath"
-                isHighlighted: sidebar.workspace.showHistory
-                onClicked: sidebar.workspace.showHistory = !sidebar.workspace.showHistory
+                isHighlighted: sidebar.historyShown
+                onClicked: sidebar.historyToggled()
             }
 
             SectionTitle {

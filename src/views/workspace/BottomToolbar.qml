@@ -56,7 +56,7 @@ Item {
                 objectName: "startControlBackground"
                 anchors.fill: parent
                 radius: height / 2
-                color: toolbar.viewModel.isRecording ? "#EF4444" : Theme.accent
+                color: toolbar.viewModel.isRecording ? Theme.danger : Theme.accent
             }
         }
         contentItem: Item {

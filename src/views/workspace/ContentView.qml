@@ -33,13 +33,10 @@ Item {
     property Component dictionaryContent: paneTitle
 
     readonly property bool compact: layoutSettings.isCompact(mainArea.width)
-    readonly property int preferredScheme: root.viewModel.settings.preferredColorScheme
-    readonly property bool effectiveDark: preferredScheme === 2 || (preferredScheme === 0 && Theme.systemDark)
-
     Binding {
         target: Theme
-        property: "dark"
-        value: root.effectiveDark
+        property: "preferredScheme"
+        value: root.viewModel.settings.preferredColorScheme
     }
 
     WorkspaceLayoutSettings {

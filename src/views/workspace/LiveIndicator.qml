@@ -8,7 +8,7 @@ Rectangle {
     id: indicator
     property string elapsedText
     property bool stalled: false
-    readonly property color tone: stalled ? "#EF4444" : "#22C55E"
+    readonly property color tone: stalled ? Theme.danger : Theme.success
 
     implicitWidth: row.implicitWidth + 18
     implicitHeight: row.implicitHeight + 10

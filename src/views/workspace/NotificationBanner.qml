@@ -9,11 +9,6 @@ Item {
     id: banner
     required property BannerController controller
 
-    readonly property var kindIcons: [
-        { "symbol": "checkmark.circle.fill", "color": "#22C55E" },
-        { "symbol": "exclamationmark.triangle.fill", "color": "#F59E0B" },
-        { "symbol": "exclamationmark.triangle.fill", "color": "#EF4444" }
-    ]
     property real presence: controller.shown ? 1 : 0
     // A stalled session's banner holds a Retry button too.
     readonly property int maxWidth: controller.offersRetry ? 420 : 360
@@ -42,7 +37,7 @@ Item {
         verticalOffset: 3
         radius: 10
         samples: 21
-        color: Qt.rgba(0, 0, 0, Theme.dark ? 0.32 : 0.1)
+        color: Theme.cardShadow
     }
     Rectangle {
         id: box
@@ -60,9 +55,8 @@ Item {
             spacing: 10
             Icon {
                 objectName: "bannerIcon"
-                readonly property var look: banner.kindIcons[Math.max(0, Math.min(2, banner.controller.kind))]
-                name: look.symbol
-                color: look.color
+                name: banner.controller.symbol
+                color: banner.controller.tone
                 size: 13
             }
             Label {

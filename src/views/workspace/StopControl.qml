@@ -16,7 +16,7 @@ AbstractButton {
     background: Rectangle {
         objectName: "stopControlBackground"
         radius: height / 2
-        color: "#EF4444"
+        color: Theme.danger
     }
     contentItem: Item {
         Row {

@@ -1,8 +1,25 @@
 #include "banner_controller.h"
 
 #include "presentation/transcription_view_model.h"
+#include "views/theme.h"
 
 namespace lexavo {
+
+namespace {
+
+BannerController::Kind kindOf(NotificationKind kind) {
+    switch (kind) {
+    case NotificationKind::Success:
+        return BannerController::Kind::Success;
+    case NotificationKind::Warning:
+        return BannerController::Kind::Warning;
+    case NotificationKind::Error:
+        break;
+    }
+    return BannerController::Kind::Error;
+}
+
+} // namespace
 
 BannerController::BannerController(QObject *parent)
     : QObject(parent) {
@@ -47,7 +64,7 @@ void BannerController::sync() {
     const bool shown = m_viewModel && m_viewModel->hasNotification() &&
                        !m_viewModel->notificationMessage().isEmpty();
     const QString message = shown ? m_viewModel->notificationMessage() : QString();
-    const int kind = shown ? m_viewModel->notificationKindCode() : m_kind;
+    const Kind kind = shown ? kindOf(m_viewModel->notificationKind()) : m_kind;
     const bool offersRetry = shown ? m_viewModel->notificationOffersRetry() : m_offersRetry;
     const bool persists = shown && m_viewModel->notificationPersists();
     if (!shown || persists)
@@ -64,6 +81,23 @@ void BannerController::sync() {
     m_kind = kind;
     m_offersRetry = offersRetry;
     emit shownChanged();
+}
+
+QString BannerController::symbol() const {
+    return m_kind == Kind::Success ? QStringLiteral("checkmark.circle.fill")
+                                   : QStringLiteral("exclamationmark.triangle.fill");
+}
+
+QColor BannerController::tone() const {
+    switch (m_kind) {
+    case Kind::Success:
+        return Theme::role(Theme::Role::Success, false);
+    case Kind::Warning:
+        return Theme::role(Theme::Role::Warning, false);
+    case Kind::Error:
+        break;
+    }
+    return Theme::role(Theme::Role::Danger, false);
 }
 
 } // namespace lexavo

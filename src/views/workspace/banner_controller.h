@@ -2,6 +2,7 @@
 
 #include "presentation/transcription_view_model.h"
 
+#include <QColor>
 #include <QObject>
 #include <QPointer>
 #include <QTimer>
@@ -18,8 +19,10 @@ class BannerController : public QObject {
                    viewModelChanged)
     Q_PROPERTY(bool shown READ isShown NOTIFY shownChanged)
     Q_PROPERTY(QString message READ message NOTIFY shownChanged)
-    /// 0 success, 1 warning, 2 error.
-    Q_PROPERTY(int kind READ kind NOTIFY shownChanged)
+    Q_PROPERTY(Kind kind READ kind NOTIFY shownChanged)
+    /// The icon and its colour for the kind: decided here, not by each view.
+    Q_PROPERTY(QString symbol READ symbol NOTIFY shownChanged)
+    Q_PROPERTY(QColor tone READ tone NOTIFY shownChanged)
     /// A stalled session's banner: it stays until the user acts and offers a retry.
     Q_PROPERTY(bool offersRetry READ offersRetry NOTIFY shownChanged)
     /// True when the last clearing came from the timer (it animates more slowly).
@@ -27,13 +30,18 @@ class BannerController : public QObject {
     Q_PROPERTY(int dismissDelay READ dismissDelay NOTIFY viewModelChanged)
 
 public:
+    enum class Kind { Success, Warning, Error };
+    Q_ENUM(Kind)
+
     explicit BannerController(QObject *parent = nullptr);
 
     TranscriptionViewModel *viewModel() const { return m_viewModel; }
     void setViewModel(TranscriptionViewModel *viewModel);
     bool isShown() const { return m_shown; }
     QString message() const { return m_message; }
-    int kind() const { return m_kind; }
+    Kind kind() const { return m_kind; }
+    QString symbol() const;
+    QColor tone() const;
     bool clearedByTimer() const { return m_clearedByTimer; }
     bool offersRetry() const { return m_offersRetry; }
     int dismissDelay() const { return m_timer.interval(); }
@@ -58,7 +66,7 @@ private:
     bool m_offersRetry = false;
     bool m_timerWasOff = false; ///< the last banner persisted: the next one gets its full delay
     QString m_message;
-    int m_kind = 0;
+    Kind m_kind = Kind::Success;
 };
 
 } // namespace lexavo

@@ -138,7 +138,7 @@ private slots:
         Workspace w(script);
         w.viewModel->startRecording();
         QTRY_COMPARE(w.viewModel->notificationMessage(), message);
-        QCOMPARE(w.viewModel->notificationKindCode(), kind);
+        QCOMPARE(int(w.viewModel->notificationKind()), kind);
     }
 
     void aDeadSessionShowsAsStalledWithTheBackendsReason_data() {
@@ -161,7 +161,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(w.viewModel->isStalled(), 5000);
         QVERIFY(w.viewModel->isRecording());
         QCOMPARE(w.viewModel->notificationMessage(), reason);
-        QCOMPARE(w.viewModel->notificationKindCode(), int(NotificationKind::Error));
+        QCOMPARE(w.viewModel->notificationKind(), NotificationKind::Error);
         QVERIFY(w.viewModel->notificationOffersRetry());
         // It stays until the user acts: Retry connects afresh.
         QTest::qWait(300);

@@ -3,7 +3,7 @@
 // Measurements on 16-bit mono PCM shared by the audio tests: tone synthesis in any capture
 // layout, frequency by interpolated zero crossings, level in dB, tone strength by Goertzel.
 
-#include "transport/audio_seam.h"
+#include "transport/audio/audio_seam.h"
 
 #include <QByteArray>
 #include <QtMath>

@@ -184,7 +184,7 @@ private slots:
         auth.user = user(QStringLiteral("mock-id-token"));
         f.vm->configureAuthentication(&auth);
         QVERIFY(f.vm->hasNotification());
-        QCOMPARE(f.vm->notificationKindCode(), int(NotificationKind::Warning));
+        QCOMPARE(f.vm->notificationKind(), NotificationKind::Warning);
         QCOMPARE(f.vm->notificationMessage(),
                  QStringLiteral("Firebase token is unavailable; backend sync is disabled."));
         QVERIFY(f.profiles->listening.isEmpty());
@@ -227,7 +227,7 @@ private slots:
             {StatusReason::Capture,
              QStringLiteral("Microphone access denied. Enable it in System Settings > Privacy & "
                             "Security > Microphone.")});
-        QTRY_COMPARE(f.vm->notificationKindCode(), int(NotificationKind::Error));
+        QTRY_COMPARE(f.vm->notificationKind(), NotificationKind::Error);
         emit f.socket->statusReceived({StatusReason::Cleared, QString()});
         QTRY_VERIFY(!f.vm->hasNotification());
 
@@ -289,7 +289,7 @@ private slots:
         f.vm->startRecording();
         emit f.socket->statusReceived({StatusReason(reason), text});
         QCOMPARE(f.vm->notificationMessage(), text);
-        QCOMPARE(f.vm->notificationKindCode(), kind);
+        QCOMPARE(int(f.vm->notificationKind()), kind);
     }
 
     void aStalledSessionSaysSoUntilTheUserActs() {
@@ -311,7 +311,7 @@ private slots:
         QVERIFY(f.vm->isRecording()); // the session goes on; it only shows that it is stuck
         QVERIFY(f.vm->notificationOffersRetry());
         QVERIFY(f.vm->notificationPersists());
-        QCOMPARE(f.vm->notificationKindCode(), int(NotificationKind::Error));
+        QCOMPARE(f.vm->notificationKind(), NotificationKind::Error);
         emit f.socket->statusReceived({StatusReason::Cleared, QString()});
         QCOMPARE(f.vm->notificationMessage(), QStringLiteral("unauthorized"));
 
@@ -363,7 +363,7 @@ private slots:
         FakeTranscriptionStream *stream = socket.get();
         services.socket = std::move(socket);
         TranscriptionViewModel vm(std::move(services));
-        QCOMPARE(vm.notificationKindCode(), int(NotificationKind::Warning));
+        QCOMPARE(vm.notificationKind(), NotificationKind::Warning);
         QVERIFY(vm.notificationMessage().contains("damaged"));
         // Signing in and starting a session do not wipe it away before it is read.
         FakeAuthState auth;
@@ -389,7 +389,7 @@ private slots:
         TranscriptionViewModel vm(std::move(services));
         QVERIFY(!vm.hasNotification());
         vm.settings()->setNotepadText(QStringLiteral("a note"));
-        QCOMPARE(vm.notificationKindCode(), int(NotificationKind::Warning));
+        QCOMPARE(vm.notificationKind(), NotificationKind::Warning);
         QCOMPARE(vm.notificationMessage(),
                  QStringLiteral("Your settings could not be saved: disk full."));
     }
