@@ -1,6 +1,5 @@
 #pragma once
 
-#include "presentation/dictionary/dictionary_lookup.h"
 #include "domain/auth_state.h"
 #include "domain/engine_languages.h"
 #include "domain/notification.h"
@@ -9,9 +8,10 @@
 #include "domain/timing.h"
 #include "domain/transcription_stream.h"
 #include "domain/translator.h"
+#include "presentation/dictionary/dictionary_lookup.h"
+#include "presentation/settings/session_settings.h"
 #include "segment_assembler.h"
 #include "segment_list_model.h"
-#include "presentation/settings/session_settings.h"
 
 #include <QObject>
 #include <QTimer>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "transport/audio/audio_seam.h"
 #include "domain/timing.h"
 #include "domain/transcription_stream.h"
+#include "transport/audio/audio_seam.h"
 #include "transport/audio/pcm16_converter.h"
 
 #include <QMutex>

@@ -25,10 +25,10 @@ const std::array<RoleValues, 13> &roleTable() {
                               Theme::colorFromHex(QLatin1String(light))};
         };
         return std::array<RoleValues, 13>{
-            pair("#FF3D00", "#FF3D00"), pair("#131920", "#F5F5F7"), pair("#1A2332", "#FFFFFF"),
-            pair("#2A3441", "#E8E8EC"), pair("#2A3441", "#EFEFF2"), pair("#E8ECF1", "#0F141A"),
-            pair("#8A95A5", "#6B7280"), pair("#5C6776", "#A0A6B0"), pair("#8A95A5", "#8A92A0"),
-            pair("#22C55E", "#22C55E"), pair("#F59E0B", "#F59E0B"), pair("#EF4444", "#EF4444"),
+            pair("#FF3D00", "#FF3D00"),     pair("#131920", "#F5F5F7"), pair("#1A2332", "#FFFFFF"),
+            pair("#2A3441", "#E8E8EC"),     pair("#2A3441", "#EFEFF2"), pair("#E8ECF1", "#0F141A"),
+            pair("#8A95A5", "#6B7280"),     pair("#5C6776", "#A0A6B0"), pair("#8A95A5", "#8A92A0"),
+            pair("#22C55E", "#22C55E"),     pair("#F59E0B", "#F59E0B"), pair("#EF4444", "#EF4444"),
             pair("#00000052", "#0000001A"),
         };
     }();

@@ -19,7 +19,8 @@ class Theme : public QObject {
     QML_ELEMENT
     QML_SINGLETON
     /// The user's stored choice (0 follow the system, 1 light, 2 dark); the workspace binds it.
-    Q_PROPERTY(int preferredScheme READ preferredScheme WRITE setPreferredScheme NOTIFY schemeChanged)
+    Q_PROPERTY(
+        int preferredScheme READ preferredScheme WRITE setPreferredScheme NOTIFY schemeChanged)
     /// The effective scheme the window applies; every role follows it. Setting it makes an
     /// explicit choice.
     Q_PROPERTY(bool dark READ isDark WRITE setDark NOTIFY schemeChanged)

@@ -2,9 +2,9 @@
 
 // The application exactly as `lexavo` builds it, with its shipping window, for tests and
 // benchmarks that drive it through its real controls.
+#include "app/desktop_application.h"
 #include "app/qml/application_context.h"
 #include "app/qml/qml_modules.h"
-#include "app/desktop_application.h"
 #include "presentation/transcription_view_model.h"
 
 #include <QQmlComponent>

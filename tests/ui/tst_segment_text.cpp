@@ -1,6 +1,6 @@
 #include "views/plex_fonts.h"
-#include "views/transcript/segment_text_builder.h"
 #include "views/theme.h"
+#include "views/transcript/segment_text_builder.h"
 
 #include <QGuiApplication>
 #include <QTest>

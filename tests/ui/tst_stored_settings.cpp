@@ -1,6 +1,6 @@
 #include "domain/language_table.h"
-#include "presentation/settings/json_preference_store.h"
 #include "presentation/perceived_text.h"
+#include "presentation/settings/json_preference_store.h"
 #include "presentation/settings/session_settings.h"
 #include "views/workspace/workspace_layout_settings.h"
 #include "workspace_harness.h"

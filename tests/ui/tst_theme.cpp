@@ -96,7 +96,8 @@ private slots:
         for (const auto &[code, dark] : cases) {
             theme.setPreferredScheme(code);
             QCOMPARE(theme.isDark(), dark);
-            QCOMPARE(theme.isDark(), isDarkScheme(colorSchemeFromCode(code), system));
+            QCOMPARE(theme.isDark(),
+                     lexavo::isDarkScheme(lexavo::colorSchemeFromCode(code), system));
         }
     }
 

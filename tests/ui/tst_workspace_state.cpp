@@ -2,8 +2,9 @@
 #include "presentation/settings/preference_store.h"
 #include "presentation/transcription_view_model.h"
 #include "token_builders.h"
-#include "views/workspace/banner_controller.h"
+#include "views/theme.h"
 #include "views/transcript/segment_order_model.h"
+#include "views/workspace/banner_controller.h"
 #include "views/workspace/workspace_layout_settings.h"
 
 #include <QSignalSpy>

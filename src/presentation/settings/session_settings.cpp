@@ -1,10 +1,10 @@
 #include "session_settings.h"
 
-#include "presentation/context/context_sheet_draft.h"
 #include "domain/language_table.h"
 #include "domain/notification.h"
-#include "presentation/perceived_text.h"
 #include "preference_store.h"
+#include "presentation/context/context_sheet_draft.h"
+#include "presentation/perceived_text.h"
 
 #include <QJsonArray>
 #include <algorithm>
@@ -213,7 +213,7 @@ void SessionSettings::setPreferredColorSchemeCode(int code) {
 
 void SessionSettings::toggleColorScheme(bool systemDark) {
     setPreferredColorScheme(isDarkScheme(m_colorScheme, systemDark) ? ColorScheme::Light
-                                                                     : ColorScheme::Dark);
+                                                                    : ColorScheme::Dark);
 }
 
 bool isDarkScheme(std::optional<ColorScheme> preferred, bool systemDark) {

@@ -1,6 +1,6 @@
 #include "history/transcript_export.h"
-#include "recorded_session.h"
 #include "presentation/history/history_browser.h"
+#include "recorded_session.h"
 #include "token_builders.h"
 
 #include <QAbstractItemModelTester>

@@ -2,8 +2,8 @@
 #include "manual_clock.h"
 #include "presentation/overlay/caption_overlay_model.h"
 #include "presentation/overlay/caption_overlay_settings.h"
-#include "presentation/settings/preference_store.h"
 #include "presentation/segment_list_model.h"
+#include "presentation/settings/preference_store.h"
 #include "presentation/transcription_view_model.h"
 
 #include <QFontMetricsF>

@@ -1,7 +1,7 @@
 #include "fakes.h"
-#include "presentation/sidebar/choice_list.h"
 #include "presentation/settings/preference_store.h"
 #include "presentation/settings/session_settings.h"
+#include "presentation/sidebar/choice_list.h"
 #include "presentation/sidebar/sidebar_model.h"
 
 #include <QSignalSpy>
