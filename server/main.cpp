@@ -2,6 +2,7 @@
 #include "backend_server.h"
 #include "engine.h"
 #include "firebase/firebase_token_verifier.h"
+#include "server_log.h"
 #include "server_options.h"
 
 #include <QCommandLineParser>
@@ -349,5 +350,8 @@ int main(int argc, char *argv[]) {
     std::printf("languages %s\n",
                 QJsonDocument(engine->languages).toJson(QJsonDocument::Compact).constData());
     std::fflush(stdout);
+    qCInfo(lcServer).noquote() << "listening on"
+                               << QStringLiteral("%1:%2").arg(where).arg(server.port())
+                               << "with the" << engineEntry->name << "engine";
     return QCoreApplication::exec();
 }

@@ -3,6 +3,7 @@
 #include "ops/access_log.h"
 #include "ops/server_metrics.h"
 #include "server_limits.h"
+#include "server_log.h"
 #include "session_recorder.h"
 #include "token_verifier.h"
 
@@ -213,6 +214,7 @@ void TranscriptionSession::onVerified(const std::optional<QString> &identity) {
     if (!identity) {
         m_context.metrics.tokenRefused();
         m_context.recorder.record(m_connection, QStringLiteral("auth_refused"), m_authRecord);
+        qCInfo(lcServer) << "session refused: the ID token did not verify";
         refuse(QStringLiteral("Invalid ID token."));
         return;
     }
@@ -220,6 +222,8 @@ void TranscriptionSession::onVerified(const std::optional<QString> &identity) {
     m_user = *identity;
     if (m_context.userSessions.value(m_user) >= m_context.limits.maxSessionsPerUser) {
         m_context.recorder.record(m_connection, QStringLiteral("auth_refused"), m_authRecord);
+        qCInfo(lcServer) << "session refused: the account has"
+                         << m_context.limits.maxSessionsPerUser << "sessions open";
         refuse(QStringLiteral("This account already has %1 sessions open.")
                    .arg(m_context.limits.maxSessionsPerUser));
         return;

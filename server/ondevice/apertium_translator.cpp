@@ -2,6 +2,7 @@
 
 #include "apertium_pipeline.h"
 #include "domain/language_table.h"
+#include "server_log.h"
 
 #include <QDir>
 #include <QHash>
@@ -187,9 +188,11 @@ TranslationOutcome ApertiumTranslator::translate(const QString &text,
     }
     QString error;
     const std::optional<QString> translation = pipelineFor(*pair).translate(text, &error);
-    if (!translation)
+    if (!translation) {
+        qCWarning(lcServer).noquote() << "translation" << from << "to" << to << "failed:" << error;
         return TranslationOutcome::failure(
             QStringLiteral("Translation into %1 failed: %2").arg(languageName(to), error), false);
+    }
     return TranslationOutcome::success(*translation);
 }
 

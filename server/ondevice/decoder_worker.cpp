@@ -2,6 +2,7 @@
 
 #include "apertium_translator.h"
 #include "caption_stream.h"
+#include "server_log.h"
 
 #include <QtEndian>
 #include <malloc.h>
@@ -91,6 +92,7 @@ void DecoderWorker::run() {
     QString problem;
     std::unique_ptr<SpeechDecoder> decoder = SpeechDecoder::create(m_settings.model, &problem);
     if (!decoder) {
+        qCWarning(lcServer).noquote() << "the speech decoder did not start:" << problem;
         m_events.failed(problem);
         m_finished = true;
         return;
