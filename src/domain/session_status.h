@@ -1,6 +1,7 @@
 #pragma once
 
 #include "notification.h"
+#include "user_text.h"
 
 #include <QMetaType>
 #include <QString>
@@ -25,12 +26,28 @@ enum class StatusReason {
 /// One report of the transcription connection: why, and the text the user reads.
 struct SessionStatus {
     StatusReason reason = StatusReason::Cleared;
-    QString text;
+    QString text; ///< what the user reads
 
+    SessionStatus() = default;
+    /// Words given as they are, such as the backend's own.
+    SessionStatus(StatusReason why, const QString &words)
+        : SessionStatus(why, UserText::verbatim(words)) {}
+    /// The kind is decided here, from the English words, and kept: a translation of the text
+    /// never changes it.
+    SessionStatus(StatusReason why, const UserText &words)
+        : reason(why)
+        , text(words.shown)
+        , m_kind(kindOf(why, words.source)) {}
+
+    NotificationKind kind() const { return m_kind; }
+    bool isCleared() const { return text.isEmpty(); }
+    bool operator==(const SessionStatus &) const = default;
+
+private:
     /// Texts that arrive from the backend are errors (or warnings) whatever their words; the
     /// app's own texts keep the keyword rule.
-    NotificationKind kind() const {
-        switch (reason) {
+    static NotificationKind kindOf(StatusReason why, const QString &english) {
+        switch (why) {
         case StatusReason::ConnectionFailed:
         case StatusReason::ServerError:
         case StatusReason::ServiceError:
@@ -39,11 +56,11 @@ struct SessionStatus {
         case StatusReason::ServerWarning:
             return NotificationKind::Warning;
         default:
-            return classifyStatus(text);
+            return classifyStatus(english);
         }
     }
-    bool isCleared() const { return text.isEmpty(); }
-    bool operator==(const SessionStatus &) const = default;
+
+    NotificationKind m_kind = NotificationKind::Success;
 };
 
 } // namespace lexavo

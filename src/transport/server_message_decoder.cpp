@@ -1,6 +1,7 @@
 #include "plain_batch_decoder.h"
 #include "socket_protocol.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <array>
@@ -119,12 +120,14 @@ std::optional<QString> sonioxErrorText(const QJsonDocument &doc) {
         const std::optional<qint64> code = integralNumber(codeValue);
         if (!code)
             return std::nullopt;
-        return QStringLiteral("Soniox %1: %2")
+        return QCoreApplication::translate("lexavo::WebSocketService", "Soniox %1: %2")
             .arg(*code)
-            .arg(message.value_or(QStringLiteral("Unknown realtime transcription error.")));
+            .arg(message.value_or(QCoreApplication::translate(
+                "lexavo::WebSocketService", "Unknown realtime transcription error.")));
     }
     if (message)
-        return QStringLiteral("Soniox error: ") + *message;
+        return QCoreApplication::translate("lexavo::WebSocketService", "Soniox error: %1")
+            .arg(*message);
     return std::nullopt;
 }
 

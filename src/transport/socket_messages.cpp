@@ -1,5 +1,6 @@
 #include "socket_protocol.h"
 
+#include <QCoreApplication>
 #include <QHostAddress>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -36,8 +37,10 @@ bool isLoopbackHost(const QString &host) {
 SocketEndpoint transcriptionSocketURL(const QUrl &backendBase) {
     if (!backendBase.isValid() || backendBase.host().isEmpty())
         return {{},
-                QStringLiteral("Transcription unavailable: no backend address is configured; set "
-                               "LEXAVO_BACKEND_URL to the backend's https address.")};
+                QCoreApplication::translate(
+                    "lexavo::WebSocketService",
+                    "Transcription unavailable: no backend address is configured; set "
+                    "LEXAVO_BACKEND_URL to the backend's https address.")};
     const QString scheme = backendBase.scheme().toLower();
     QUrl url;
     if (scheme == QLatin1String("https") || scheme == QLatin1String("wss")) {
@@ -47,8 +50,10 @@ SocketEndpoint transcriptionSocketURL(const QUrl &backendBase) {
         url.setScheme(QStringLiteral("ws"));
     } else {
         return {{},
-                QStringLiteral("Transcription unavailable: the backend address must use https "
-                               "(plain http only for this computer).")};
+                QCoreApplication::translate(
+                    "lexavo::WebSocketService",
+                    "Transcription unavailable: the backend address must use https "
+                    "(plain http only for this computer).")};
     }
     url.setHost(backendBase.host());
     url.setPort(backendBase.port());

@@ -118,8 +118,8 @@ void WebSocketService::startAudio() {
     callbacks.buffer = [this](const PcmFormat &format, QByteArrayView bytes) {
         handleAudioBuffer(format, bytes);
     };
-    callbacks.status = [self](const QString &status) {
-        qCInfo(lcAudio).noquote() << "capture:" << status;
+    callbacks.status = [self](const UserText &status) {
+        qCInfo(lcAudio).noquote() << "capture:" << status.source;
         if (self)
             self->publish(StatusReason::Capture, status);
     };

@@ -9,18 +9,31 @@ namespace lexavo {
 
 namespace {
 
-const QString connectingText = QStringLiteral("Connecting to transcription service...");
-const QString authenticatingText = QStringLiteral("Authenticating transcription socket...");
-const QString authenticatedText = QStringLiteral("Transcription socket authenticated.");
-const QString closedText = QStringLiteral("Transcription socket closed; reconnecting...");
-const QString sonioxDisconnectedText = QStringLiteral("Soniox disconnected; reconnecting...");
-const QString noAudioText =
-    QStringLiteral("No audio packets reached the backend. Check the selected audio source and "
-                   "macOS recording permissions.");
-const QString gaveUpText =
-    QStringLiteral("Could not reach the transcription service. Captions have stopped.");
-const QString unansweredText =
-    QStringLiteral("The transcription service is not answering. Captions have stopped.");
+// Marked here, translated where they are shown; the banner's kind comes from these words.
+const char *const connectingText =
+    QT_TRANSLATE_NOOP("lexavo::WebSocketService", "Connecting to transcription service...");
+const char *const authenticatingText =
+    QT_TRANSLATE_NOOP("lexavo::WebSocketService", "Authenticating transcription socket...");
+const char *const authenticatedText =
+    QT_TRANSLATE_NOOP("lexavo::WebSocketService", "Transcription socket authenticated.");
+const char *const closedText =
+    QT_TRANSLATE_NOOP("lexavo::WebSocketService", "Transcription socket closed; reconnecting...");
+const char *const sonioxDisconnectedText =
+    QT_TRANSLATE_NOOP("lexavo::WebSocketService", "Soniox disconnected; reconnecting...");
+const char *const noAudioText = QT_TRANSLATE_NOOP(
+    "lexavo::WebSocketService", "No audio packets reached the backend. Check the selected audio "
+                                "source and macOS recording permissions.");
+const char *const gaveUpText =
+    QT_TRANSLATE_NOOP("lexavo::WebSocketService",
+                      "Could not reach the transcription service. Captions have stopped.");
+const char *const unansweredText =
+    QT_TRANSLATE_NOOP("lexavo::WebSocketService",
+                      "The transcription service is not answering. Captions have stopped.");
+
+UserText said(const char *text) {
+    return UserText::translated("lexavo::WebSocketService", text);
+}
+
 constexpr int maxReconnectsBetweenAcknowledgements = 3;
 
 // Closes a socket that no longer reports to anyone and lets it go once closed.
@@ -64,8 +77,8 @@ WebSocketService::WebSocketService(const QUrl &backendUrl, Timing timing,
             m_resumeOnAudio = true;
         lock.unlock();
         if (silent) {
-            publish(StatusReason::NoAudio, noAudioText);
-            stall({StatusReason::NoAudio, noAudioText});
+            publish(StatusReason::NoAudio, said(noAudioText));
+            stall({StatusReason::NoAudio, said(noAudioText)});
         }
     });
     // Counted from the start, and again from each lost connection, until an acknowledgement.
@@ -74,7 +87,7 @@ WebSocketService::WebSocketService(const QUrl &backendUrl, Timing timing,
     connect(&m_acknowledgementTimer, &QTimer::timeout, this, [this] {
         stall(m_serverGaveReason && m_lastProblem
                   ? *m_lastProblem
-                  : SessionStatus{StatusReason::Unanswered, unansweredText});
+                  : SessionStatus{StatusReason::Unanswered, said(unansweredText)});
     });
     m_finalWordsTimer.setSingleShot(true);
     m_finalWordsTimer.setInterval(m_timing.endOfAudioWait);
@@ -100,7 +113,7 @@ void WebSocketService::start(const WebSocketConfig &config, AudioSource source,
     m_intentionallyStopped = false;
     m_lastProblem.reset();
     m_serverGaveReason = false;
-    m_lastCaptureReport.clear();
+    m_lastCaptureReport = {};
     m_captureFailed = false;
     if (m_stall)
         resume();
@@ -227,7 +240,7 @@ void WebSocketService::giveUp() {
     detachSocket(QWebSocketProtocol::CloseCodeGoingAway, false);
     // The backend's own reason or a relayed service error is what the user reads; a text that
     // promises a reconnect is no longer true.
-    SessionStatus cause{StatusReason::ConnectionFailed, gaveUpText};
+    SessionStatus cause{StatusReason::ConnectionFailed, said(gaveUpText)};
     if (m_lastProblem && m_lastProblem->reason != StatusReason::Reconnecting)
         cause = *m_lastProblem;
     stall(cause);
@@ -262,14 +275,14 @@ void WebSocketService::openSocket() {
     if (!endpoint.ok()) {
         // Retrying cannot fix the configuration; say why and stay idle.
         m_isOpeningSocket = false;
-        publish(StatusReason::ConnectionFailed, endpoint.error);
+        publish(StatusReason::ConnectionFailed, UserText::verbatim(endpoint.error));
         giveUp();
         return;
     }
     m_serverGaveReason = false;
     // The address only: the token goes in the first message and never into a log line.
     qCInfo(lcSocket).noquote() << "connecting to" << endpoint.url.toString(QUrl::RemoveUserInfo);
-    publish(StatusReason::Progress, connectingText);
+    publish(StatusReason::Progress, said(connectingText));
     auto *socket = new QWebSocket(QString(), QWebSocketProtocol::VersionLatest, this);
     quint64 generation = 0;
     {
@@ -307,7 +320,7 @@ void WebSocketService::sendAuthIfReady() {
         handleSocketFailure(m_socket, notConnected());
         return;
     }
-    publish(StatusReason::Progress, authenticatingText);
+    publish(StatusReason::Progress, said(authenticatingText));
     startKeepalive();
 }
 
@@ -350,25 +363,25 @@ void WebSocketService::handleFrame(QByteArrayView frame) {
             handleSocketFailure(m_socket, *failure);
         break;
     case ServerMessage::Kind::SonioxDisconnected:
-        publish(StatusReason::Reconnecting, sonioxDisconnectedText);
+        publish(StatusReason::Reconnecting, said(sonioxDisconnectedText));
         setAudioStreaming(false);
         scheduleReconnect();
         break;
     case ServerMessage::Kind::ServerError:
         m_serverGaveReason = true;
-        publish(StatusReason::ServerError, message.text);
+        publish(StatusReason::ServerError, UserText::verbatim(message.text));
         break;
     case ServerMessage::Kind::Tokens:
         emit tokensReceived(message.tokens);
         break;
     case ServerMessage::Kind::SonioxError:
         m_serverGaveReason = true;
-        publish(StatusReason::ServiceError, message.text);
+        publish(StatusReason::ServiceError, UserText::verbatim(message.text));
         setAudioStreaming(false);
         scheduleReconnect();
         break;
     case ServerMessage::Kind::Warning:
-        publish(StatusReason::ServerWarning, message.text);
+        publish(StatusReason::ServerWarning, UserText::verbatim(message.text));
         break;
     case ServerMessage::Kind::Ignored:
         break;
@@ -382,7 +395,7 @@ std::optional<SocketFailure> WebSocketService::handleAuthenticated() {
     // Waiting for the backend is over; waiting for audio is not.
     if (m_stall && *m_stall != StatusReason::NoAudio && *m_stall != StatusReason::Capture)
         resume();
-    publish(StatusReason::Progress, authenticatedText);
+    publish(StatusReason::Progress, said(authenticatedText));
     if (!m_config)
         return std::nullopt;
     if (!m_socket ||
@@ -390,7 +403,7 @@ std::optional<SocketFailure> WebSocketService::handleAuthenticated() {
         return notConnected();
     beginAudioSession(true);
     sendHeldBackAudio();
-    publish(StatusReason::Cleared, QString());
+    publish(StatusReason::Cleared, UserText());
     if (!m_captureFailed)
         startAudio(); // nothing to do when it runs already, as it does from the start
     startNoAudioWatchdog();
@@ -424,25 +437,18 @@ void WebSocketService::handleDisconnect(const SocketFailure &failure, bool fromA
     if (m_intentionallyStopped)
         return;
     qCInfo(lcSocket).noquote() << "connection lost:" << failure.description;
-    if (isConnectionClosedError(failure)) {
+    if (failure.connectionLost) {
         QMutexLocker lock(&m_audioLock);
         const bool announce = !fromAudioSend || !m_didReportAudioSendFailure;
         m_didReportAudioSendFailure = true;
         lock.unlock();
         // A backend that said why it closes keeps its words on the banner.
         if (announce && !m_serverGaveReason)
-            publish(StatusReason::Reconnecting, closedText);
+            publish(StatusReason::Reconnecting, said(closedText));
     } else {
-        publish(StatusReason::ConnectionFailed, failure.description);
+        publish(StatusReason::ConnectionFailed, UserText::verbatim(failure.description));
     }
     scheduleReconnect();
-}
-
-bool WebSocketService::isConnectionClosedError(const SocketFailure &failure) {
-    const QString text = failure.description.toLower();
-    return text.contains(QLatin1String("socket is not connected")) ||
-           text.contains(QLatin1String("cancelled")) || text.contains(QLatin1String("closed")) ||
-           failure.transportLevel;
 }
 
 // The current socket, no longer current: audio from other threads stops going to it.
@@ -478,10 +484,10 @@ void WebSocketService::setAudioStreaming(bool streaming) {
     m_isAudioStreaming = streaming;
 }
 
-void WebSocketService::publish(StatusReason reason, const QString &text) {
+void WebSocketService::publish(StatusReason reason, const UserText &text) {
     const SessionStatus status{reason, text};
     if (!text.isEmpty())
-        qCInfo(lcSocket).noquote() << "status:" << text;
+        qCInfo(lcSocket).noquote() << "status:" << text.source;
     if (reason == StatusReason::Capture)
         m_lastCaptureReport = text;
     else if (reason != StatusReason::Progress && reason != StatusReason::Cleared)

@@ -18,7 +18,9 @@ namespace lexavo {
 /// Why a connection step failed, as far as reconnection cares.
 struct SocketFailure {
     QString description;
-    bool transportLevel = false; ///< reported by the network stack rather than by our own logic
+    /// The connection itself failed or closed, rather than a step before it (the token).
+    /// This alone decides how the failure is announced; the description's words never do.
+    bool connectionLost = false;
 };
 
 /// The transcription socket client: connects, authenticates, sends the configuration and audio,
@@ -42,8 +44,6 @@ public:
     void sendAudioChunk(QByteArray pcm16);
     /// A captured buffer; any thread.
     void handleAudioBuffer(const PcmFormat &format, QByteArrayView bytes);
-
-    static bool isConnectionClosedError(const SocketFailure &failure);
 
     /// The most audio held back while the backend is not ready: five seconds.
     static constexpr qsizetype maxHeldBackBytes = 5 * 16000 * 2;
@@ -74,7 +74,7 @@ private:
     void setAudioStreaming(bool streaming);
     /// Sends what was held back, behind the WAV header; called on acknowledgement.
     void sendHeldBackAudio();
-    void publish(StatusReason reason, const QString &text);
+    void publish(StatusReason reason, const UserText &text);
     void giveUp();
     void stall(const SessionStatus &cause);
     void resume();
@@ -101,7 +101,7 @@ private:
     /// The last problem reported, and whether the backend itself gave it on this connection.
     std::optional<SessionStatus> m_lastProblem;
     bool m_serverGaveReason = false;
-    QString m_lastCaptureReport;  ///< what the capture said last, the reason when it fails
+    UserText m_lastCaptureReport; ///< what the capture said last, the reason when it fails
     bool m_captureFailed = false; ///< said so already; a retry or a new start tries again
     /// Why the session is stalled, while it is.
     std::optional<StatusReason> m_stall;

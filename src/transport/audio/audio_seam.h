@@ -1,6 +1,7 @@
 #pragma once
 
 #include "domain/choices.h"
+#include "domain/user_text.h"
 
 #include <QByteArrayView>
 #include <QString>
@@ -26,8 +27,9 @@ struct PcmFormat {
 struct AudioCallbacks {
     /// A captured buffer; called on the capture's own thread.
     std::function<void(const PcmFormat &, QByteArrayView)> buffer;
-    /// A status text for the banner; called on the main thread.
-    std::function<void(const QString &)> status;
+    /// A status text for the banner, with the English words its kind is decided from; called
+    /// on the main thread.
+    std::function<void(const UserText &)> status;
     /// The capture could not start or stopped for good; called on the main thread.
     std::function<void()> failed;
 };

@@ -10,26 +10,30 @@
 
 namespace lexavo {
 
-const QString MicrophoneCapture::deniedText = QStringLiteral(
-    "Microphone access denied. Enable it in System Settings > Privacy & Security > Microphone.");
-const QString MicrophoneCapture::noDeviceText =
-    QStringLiteral("Microphone capture failed: no input device available.");
-const QString MicrophoneCapture::startedText = QStringLiteral("Microphone capture started.");
-
 namespace {
 
 constexpr int maxReopensWithoutData = 3;
 
-QString describe(QAudio::Error error) {
+UserText said(const char *text) {
+    return UserText::translated("lexavo::MicrophoneCapture", text);
+}
+
+UserText failure(QAudio::Error error) {
+    const UserText failed =
+        said(QT_TRANSLATE_NOOP("lexavo::MicrophoneCapture", "Microphone capture failed: %1"));
     switch (error) {
     case QAudio::OpenError:
-        return QStringLiteral("the input device could not be opened.");
+        return failed.arg(said(QT_TRANSLATE_NOOP("lexavo::MicrophoneCapture",
+                                                 "the input device could not be opened.")));
     case QAudio::IOError:
-        return QStringLiteral("the input device stopped delivering audio.");
+        return failed.arg(said(QT_TRANSLATE_NOOP("lexavo::MicrophoneCapture",
+                                                 "the input device stopped delivering audio.")));
     case QAudio::FatalError:
-        return QStringLiteral("the audio system failed.");
+        return failed.arg(
+            said(QT_TRANSLATE_NOOP("lexavo::MicrophoneCapture", "the audio system failed.")));
     default:
-        return QStringLiteral("the input device could not be started.");
+        return failed.arg(said(QT_TRANSLATE_NOOP("lexavo::MicrophoneCapture",
+                                                 "the input device could not be started.")));
     }
 }
 
@@ -66,7 +70,7 @@ int MicrophoneCapture::bufferFrames(int sampleRate) {
         std::max<std::uint32_t>(1024, static_cast<std::uint32_t>(sampleRate) / 10));
 }
 
-void MicrophoneCapture::reportFailure(const QString &text) {
+void MicrophoneCapture::reportFailure(const UserText &text) {
     m_relay->post([status = m_callbacks.status, text] {
         if (status)
             status(text);
@@ -80,7 +84,7 @@ void MicrophoneCapture::start() {
         return;
     m_relay = std::make_unique<MainThreadRelay>();
     if (m_options.permission && !m_options.permission()) {
-        reportFailure(deniedText);
+        reportFailure(said(deniedText));
         return;
     }
     m_devices = std::make_unique<QMediaDevices>();
@@ -91,9 +95,9 @@ void MicrophoneCapture::start() {
     QObject::connect(&m_thread, &QThread::finished, m_worker, &QObject::deleteLater);
     m_thread.start();
     if (openDefaultInput())
-        m_relay->post([status = m_callbacks.status] {
+        m_relay->post([status = m_callbacks.status, text = said(startedText)] {
             if (status)
-                status(startedText);
+                status(text);
         });
 }
 
@@ -101,7 +105,7 @@ bool MicrophoneCapture::openDefaultInput() {
     const QAudioDevice device = QMediaDevices::defaultAudioInput();
     QAudioFormat format = device.preferredFormat();
     if (device.isNull() || format.sampleRate() <= 0 || format.channelCount() <= 0) {
-        reportFailure(noDeviceText);
+        reportFailure(said(noDeviceText));
         return false;
     }
     if (!sampleOf(format.sampleFormat()))
@@ -146,7 +150,7 @@ bool MicrophoneCapture::openDefaultInput() {
             std::lock_guard lock(m_deliveryMutex);
             m_isDelivering = false;
         }
-        reportFailure(QStringLiteral("Microphone capture failed: ") + describe(error));
+        reportFailure(failure(error));
         return false;
     }
     return true;
@@ -204,8 +208,7 @@ void MicrophoneCapture::onSourceStopped() {
         // A device that fails again right after every reopen is given up, with one text.
         std::lock_guard lock(m_deliveryMutex);
         if (++m_reopensWithoutData > maxReopensWithoutData) {
-            reportFailure(QStringLiteral("Microphone capture failed: ") +
-                          describe(QAudio::IOError));
+            reportFailure(failure(QAudio::IOError));
             return;
         }
     }

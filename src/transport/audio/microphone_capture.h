@@ -26,9 +26,15 @@ public:
         std::function<bool()> permission = [] { return true; };
     };
 
-    static const QString deniedText;
-    static const QString noDeviceText;
-    static const QString startedText;
+    // Marked for translation; each report is translated when it is made.
+    static constexpr const char *deniedText =
+        QT_TRANSLATE_NOOP("lexavo::MicrophoneCapture",
+                          "Microphone access denied. Enable it in System Settings > Privacy & "
+                          "Security > Microphone.");
+    static constexpr const char *noDeviceText = QT_TRANSLATE_NOOP(
+        "lexavo::MicrophoneCapture", "Microphone capture failed: no input device available.");
+    static constexpr const char *startedText =
+        QT_TRANSLATE_NOOP("lexavo::MicrophoneCapture", "Microphone capture started.");
 
     explicit MicrophoneCapture(AudioCallbacks callbacks);
     MicrophoneCapture(AudioCallbacks callbacks, Options options);
@@ -48,7 +54,7 @@ private:
     void onInputsChanged();
     void onSourceStopped();
     void deliver(const QByteArray &data);
-    void reportFailure(const QString &text);
+    void reportFailure(const UserText &text);
 
     AudioCallbacks m_callbacks;
     Options m_options;

@@ -12,7 +12,39 @@ namespace lexavo {
 namespace {
 
 constexpr int maxReconnectsWithoutData = 3;
-const QString noOutputDeviceText = QStringLiteral("no output device is available.");
+
+UserText said(const char *text) {
+    return UserText::translated("lexavo::SystemAudioCapture", text);
+}
+
+UserText noOutputDeviceText() {
+    return said(QT_TRANSLATE_NOOP("lexavo::SystemAudioCapture", "no output device is available."));
+}
+
+// Whole sentences for each source, so that a translation never has to fit a name into one.
+UserText startedText(AudioSource source) {
+    switch (source) {
+    case AudioSource::Mic:
+        return said(QT_TRANSLATE_NOOP("lexavo::SystemAudioCapture", "Mic capture started."));
+    case AudioSource::Both:
+        return said(QT_TRANSLATE_NOOP("lexavo::SystemAudioCapture", "Both capture started."));
+    case AudioSource::System:
+        break;
+    }
+    return said(QT_TRANSLATE_NOOP("lexavo::SystemAudioCapture", "System capture started."));
+}
+
+UserText failedText(AudioSource source) {
+    switch (source) {
+    case AudioSource::Mic:
+        return said(QT_TRANSLATE_NOOP("lexavo::SystemAudioCapture", "Mic capture failed: %1"));
+    case AudioSource::Both:
+        return said(QT_TRANSLATE_NOOP("lexavo::SystemAudioCapture", "Both capture failed: %1"));
+    case AudioSource::System:
+        break;
+    }
+    return said(QT_TRANSLATE_NOOP("lexavo::SystemAudioCapture", "System capture failed: %1"));
+}
 
 SystemAudioCapture *self(void *userdata) {
     return static_cast<SystemAudioCapture *>(userdata);
@@ -51,18 +83,6 @@ SystemAudioCapture::SystemAudioCapture(AudioSource source, AudioCallbacks callba
 
 SystemAudioCapture::~SystemAudioCapture() {
     stop();
-}
-
-QString SystemAudioCapture::sourceLabel(AudioSource source) {
-    switch (source) {
-    case AudioSource::Mic:
-        return QStringLiteral("Mic");
-    case AudioSource::System:
-        return QStringLiteral("System");
-    case AudioSource::Both:
-        return QStringLiteral("Both");
-    }
-    return QStringLiteral("System");
 }
 
 std::uint64_t SystemAudioCapture::sampleCount() const {
@@ -141,20 +161,21 @@ void SystemAudioCapture::teardown() {
     m_pending.clear();
 }
 
-QString SystemAudioCapture::lastError() const {
-    return QString::fromUtf8(pa_strerror(pa_context_errno(m_context))) + QLatin1Char('.');
+UserText SystemAudioCapture::lastError() const {
+    return UserText::verbatim(QString::fromUtf8(pa_strerror(pa_context_errno(m_context))) +
+                              QLatin1Char('.'));
 }
 
-void SystemAudioCapture::report(const QString &text) {
+void SystemAudioCapture::report(const UserText &text) {
     if (m_callbacks.status)
         m_relay->post([status = m_callbacks.status, text] { status(text); });
 }
 
-void SystemAudioCapture::fail(const QString &description) {
-    failWith(sourceLabel(m_source) + QStringLiteral(" capture failed: ") + description);
+void SystemAudioCapture::fail(const UserText &description) {
+    failWith(failedText(m_source).arg(description));
 }
 
-void SystemAudioCapture::failWith(const QString &text) {
+void SystemAudioCapture::failWith(const UserText &text) {
     if (!m_isActive || m_isStopping)
         return;
     m_isActive = false;
@@ -166,12 +187,14 @@ void SystemAudioCapture::failWith(const QString &text) {
 
 void SystemAudioCapture::noOutputDevice() {
     if (m_hasStarted)
-        lostOutput(noOutputDeviceText);
+        lostOutput(noOutputDeviceText());
     else // whatever the source, it is the computer's own sound that has nowhere to come from
-        failWith(QStringLiteral("System audio capture failed: ") + noOutputDeviceText);
+        failWith(
+            said(QT_TRANSLATE_NOOP("lexavo::SystemAudioCapture", "System audio capture failed: %1"))
+                .arg(noOutputDeviceText()));
 }
 
-void SystemAudioCapture::lostOutput(const QString &description) {
+void SystemAudioCapture::lostOutput(const UserText &description) {
     if (!m_hasStarted) {
         fail(description);
         return;
@@ -180,7 +203,8 @@ void SystemAudioCapture::lostOutput(const QString &description) {
         return;
     m_isActive = false;
     dropStream();
-    report(QStringLiteral("System audio capture stopped: ") + description);
+    report(said(QT_TRANSLATE_NOOP("lexavo::SystemAudioCapture", "System audio capture stopped: %1"))
+               .arg(description));
     if (m_callbacks.failed)
         m_relay->post(m_callbacks.failed);
 }
@@ -292,7 +316,7 @@ void SystemAudioCapture::onStreamState(pa_stream *stream, void *userdata) {
     case PA_STREAM_READY:
         if (!capture->m_hasStarted) {
             capture->m_hasStarted = true;
-            capture->report(sourceLabel(capture->m_source) + QStringLiteral(" capture started."));
+            capture->report(startedText(capture->m_source));
         }
         break;
     case PA_STREAM_FAILED:

@@ -45,8 +45,6 @@ public:
     std::uint64_t sampleCount() const;
     bool isActive() const;
 
-    static QString sourceLabel(AudioSource source);
-
 private:
     static void onContextState(pa_context *context, void *self);
     static void onServerInfo(pa_context *context, const pa_server_info *info, void *self);
@@ -59,13 +57,13 @@ private:
     void resolveDefaultOutput();
     void connectStream(const char *monitorName);
     void dropStream();
-    void lostOutput(const QString &description);
+    void lostOutput(const UserText &description);
     void teardown();
-    void fail(const QString &description);
-    void failWith(const QString &text);
+    void fail(const UserText &description);
+    void failWith(const UserText &text);
     void noOutputDevice();
-    void report(const QString &text);
-    QString lastError() const;
+    void report(const UserText &text);
+    UserText lastError() const;
 
     AudioSource m_source;
     AudioCallbacks m_callbacks;

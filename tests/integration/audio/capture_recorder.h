@@ -26,7 +26,7 @@ public:
                 m_chunkSizes.append(pcm->size());
             }
         };
-        c.status = [this](const QString &text) { statuses.append(text); };
+        c.status = [this](const UserText &text) { statuses.append(text.shown); };
         c.failed = [this] { ++failures; };
         return c;
     }

@@ -2,14 +2,36 @@
 #include "local_backend.h"
 #include "presentation/settings/preference_store.h"
 #include "presentation/transcription_view_model.h"
+#include "transport/audio/audio_capture_starter.h"
 #include "transport/socket_protocol.h"
 #include "transport/websocket_service.h"
 
 #include <QJsonDocument>
+#include <QScopeGuard>
+#include <QSignalSpy>
 #include <QTest>
+#include <QTranslator>
 
 using namespace lexavo;
 using namespace std::chrono_literals;
+
+namespace {
+
+// Stands in for an installed translation: the texts it knows come back in other words.
+class WordsTranslator : public QTranslator {
+public:
+    explicit WordsTranslator(QHash<QString, QString> words)
+        : m_words(std::move(words)) {}
+    bool isEmpty() const override { return false; }
+    QString translate(const char *, const char *sourceText, const char *, int) const override {
+        return m_words.value(QString::fromUtf8(sourceText));
+    }
+
+private:
+    QHash<QString, QString> m_words;
+};
+
+} // namespace
 
 // The session controller driving the real socket client against the loopback backend.
 class TestViewModelSocket : public QObject {
@@ -18,11 +40,14 @@ class TestViewModelSocket : public QObject {
     struct Workspace {
         explicit Workspace(const QByteArray &script,
                            const QString &idToken = LocalBackend::acceptedToken,
-                           const QString &freshToken = LocalBackend::acceptedToken)
+                           const QString &freshToken = LocalBackend::acceptedToken,
+                           AudioCaptureStarter audio = {})
             : backend(script) {
             SessionServices services(store, clock);
             services.timing = Timing().scaledDown(10);
-            services.socket = std::make_unique<WebSocketService>(backend.url(), services.timing);
+            auto client = std::make_unique<WebSocketService>(backend.url(), services.timing, audio);
+            socket = client.get();
+            services.socket = std::move(client);
             viewModel = std::make_unique<TranscriptionViewModel>(std::move(services));
             auth.user =
                 AuthUser{QStringLiteral("uid-1"), QStringLiteral("a@example.com"), {}, {}, idToken};
@@ -33,6 +58,7 @@ class TestViewModelSocket : public QObject {
         MemoryPreferenceStore store;
         SystemClock clock;
         FakeAuthState auth;
+        WebSocketService *socket = nullptr; ///< owned by the view model
         std::unique_ptr<TranscriptionViewModel> viewModel;
     };
 
@@ -139,6 +165,55 @@ private slots:
         w.viewModel->startRecording();
         QTRY_COMPARE(w.viewModel->notificationMessage(), message);
         QCOMPARE(int(w.viewModel->notificationKind()), kind);
+    }
+
+    // A translation changes what the user reads, never the kind of banner: that is decided from
+    // the English words, also for a capture's report, which crosses the audio seam as a text.
+    void aTranslatedStatusKeepsTheKindOfItsEnglishWords_data() {
+        QTest::addColumn<QByteArray>("script");
+        QTest::addColumn<bool>("microphoneDenied");
+        QTest::addColumn<QString>("english");
+        QTest::addColumn<QString>("translation");
+        QTest::addColumn<int>("kind");
+        QTest::newRow("warning in words without a warning word")
+            << QByteArray("{\"type\":\"soniox_disconnected\"}\n{\"action\":\"no_ack\"}") << false
+            << "Soniox disconnected; reconnecting..."
+            << "Sprachdienst getrennt, neuer Versuch..." << int(NotificationKind::Warning);
+        QTest::newRow("progress in words with a warning word")
+            << QByteArray("{\"action\":\"no_ack\"}") << false
+            << "Authenticating transcription socket..."
+            << "Anmeldung läuft (ohne Zeitlimit)..." << int(NotificationKind::Success);
+        QTest::newRow("capture failure in words without an error word")
+            << QByteArray() << true << QString::fromUtf8(MicrophoneCapture::deniedText)
+            << "Mikrofonzugriff verweigert. In den Systemeinstellungen freigeben."
+            << int(NotificationKind::Error);
+    }
+
+    void aTranslatedStatusKeepsTheKindOfItsEnglishWords() {
+        QFETCH(QByteArray, script);
+        QFETCH(bool, microphoneDenied);
+        QFETCH(QString, english);
+        QFETCH(QString, translation);
+        QFETCH(int, kind);
+        WordsTranslator translator({{english, translation}});
+        QVERIFY(QCoreApplication::installTranslator(&translator));
+        const auto uninstall =
+            qScopeGuard([&translator] { QCoreApplication::removeTranslator(&translator); });
+        AudioCaptureOptions denied;
+        denied.microphone.permission = [] { return false; };
+        Workspace w(script, LocalBackend::acceptedToken, LocalBackend::acceptedToken,
+                    microphoneDenied ? makeAudioCaptureStarter(denied) : AudioCaptureStarter());
+        w.viewModel->settings()->setAudioSource(AudioSource::Mic);
+        QSignalSpy statuses(w.socket, &TranscriptionStream::statusReceived);
+        w.viewModel->startRecording();
+
+        QTRY_COMPARE(w.viewModel->notificationMessage(), translation);
+        QCOMPARE(int(w.viewModel->notificationKind()), kind);
+        const auto shown = std::find_if(statuses.begin(), statuses.end(), [&](const auto &args) {
+            return args.at(0).template value<SessionStatus>().text == translation;
+        });
+        QVERIFY(shown != statuses.end());
+        QCOMPARE(int(shown->at(0).value<SessionStatus>().kind()), kind);
     }
 
     void aDeadSessionShowsAsStalledWithTheBackendsReason_data() {

@@ -209,17 +209,27 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(s.backend.record().connectionCount(), 8, 5000);
     }
 
+    // The failure is shown in its own words, whatever they are: words that sound like a closed
+    // connection do not make it one.
+    void tokenProviderFailureIsShownAndRetried_data() {
+        QTest::addColumn<QString>("failure");
+        QTest::newRow("plain") << QStringLiteral("Token refresh failed.");
+        QTest::newRow("sounds like a closed socket")
+            << QStringLiteral("Request cancelled: the connection was closed.");
+    }
     void tokenProviderFailureIsShownAndRetried() {
+        QFETCH(QString, failure);
         Session s("");
         int calls = 0;
-        s.start([&calls](const TextCallback &done) {
+        s.start([&calls, failure](const TextCallback &done) {
             ++calls;
-            done(TextResult::failure(QStringLiteral("Token refresh failed.")));
+            done(TextResult::failure(failure));
         });
         QTRY_COMPARE(calls, 4);
-        QTRY_COMPARE(statuses(s.status).count(QStringLiteral("Token refresh failed.")), 4);
+        QTRY_COMPARE(statuses(s.status).count(failure), 4);
+        QVERIFY(!statuses(s.status).contains(closedReconnecting));
         QCOMPARE(s.backend.count(1, "auth"), 0);
-        QTRY_COMPARE(statusTexts(s.stalled), QStringList{QStringLiteral("Token refresh failed.")});
+        QTRY_COMPARE(statusTexts(s.stalled), QStringList{failure});
     }
 
     void aRefusedTokenKeepsTheServersReasonOnShow() {

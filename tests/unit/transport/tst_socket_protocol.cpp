@@ -1,7 +1,6 @@
 #include "domain/notification.h"
 #include "transport/plain_batch_decoder.h"
 #include "transport/socket_protocol.h"
-#include "transport/websocket_service.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -386,17 +385,6 @@ private slots:
             QCOMPARE(endpoint.url.toString(), socket);
         else // the refusal reaches the user as an error banner
             QCOMPARE(classifyStatus(endpoint.error), NotificationKind::Error);
-    }
-
-    void classifiesConnectionClosedErrors() {
-        QVERIFY(WebSocketService::isConnectionClosedError(
-            {QStringLiteral("Socket is not connected"), false}));
-        QVERIFY(WebSocketService::isConnectionClosedError(
-            {QStringLiteral("Request cancelled"), false}));
-        QVERIFY(WebSocketService::isConnectionClosedError(
-            {QStringLiteral("Connection refused"), true}));
-        QVERIFY(
-            !WebSocketService::isConnectionClosedError({QStringLiteral("Token expired"), false}));
     }
 };
 
