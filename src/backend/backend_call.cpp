@@ -2,6 +2,7 @@
 
 #include "domain/logging.h"
 
+#include <QCoreApplication>
 #include <QNetworkAccessManager>
 #include <QNetworkRequest>
 
@@ -23,7 +24,9 @@ bool isSendableToken(const QString &token) {
 }
 
 NetworkFailure cancellation() {
-    return {QNetworkReply::OperationCanceledError, QStringLiteral("Operation canceled")};
+    // Worded as the HTTP stack words its own cancellation, and translated with it.
+    return {QNetworkReply::OperationCanceledError,
+            QCoreApplication::translate("QNetworkReply", "Operation canceled")};
 }
 
 // Errors below the content range are the connection's own (refused, closed, timed out,
@@ -56,7 +59,7 @@ void BackendCall::start() {
     if (!m_url.isValid()) {
         BackendOutcome outcome;
         outcome.setupFailure =
-            QStringLiteral("The backend address is missing or not secure (https is required).");
+            tr("The backend address is missing or not secure (https is required).");
         finish(outcome);
         return;
     }

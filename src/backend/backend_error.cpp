@@ -1,5 +1,6 @@
 #include "backend_error.h"
 
+#include <QCoreApplication>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QStringDecoder>
@@ -10,12 +11,17 @@ QString BackendError::description() const {
     switch (m_kind) {
     case Kind::HttpStatus:
         if (m_message.isEmpty())
-            return QStringLiteral("Backend returned HTTP %1.").arg(m_code);
-        return QStringLiteral("Backend returned HTTP %1: %2").arg(m_code).arg(m_message);
+            return QCoreApplication::translate("lexavo::BackendError", "Backend returned HTTP %1.")
+                .arg(m_code);
+        return QCoreApplication::translate("lexavo::BackendError", "Backend returned HTTP %1: %2")
+            .arg(m_code)
+            .arg(m_message);
     case Kind::MissingAuthenticatedUser:
-        return QStringLiteral("No authenticated Firebase user is available.");
+        return QCoreApplication::translate("lexavo::BackendError",
+                                           "No authenticated Firebase user is available.");
     case Kind::InvalidResponse:
-        return QStringLiteral("Backend returned an invalid response.");
+        return QCoreApplication::translate("lexavo::BackendError",
+                                           "Backend returned an invalid response.");
     }
     return {};
 }

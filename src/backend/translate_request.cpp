@@ -1,5 +1,6 @@
 #include "translate_request.h"
 
+#include <QCoreApplication>
 #include <QJsonDocument>
 #include <QTextBoundaryFinder>
 
@@ -51,7 +52,9 @@ std::variant<TranslateResponse, QString> TranslateResponse::decode(const QByteAr
     QJsonParseError parseError;
     const QJsonDocument document = QJsonDocument::fromJson(body, &parseError);
     if (parseError.error != QJsonParseError::NoError || !document.isObject())
-        return QStringLiteral("The translation answer could not be read: it is not a JSON object.");
+        return QCoreApplication::translate(
+            "lexavo::TranslateResponse",
+            "The translation answer could not be read: it is not a JSON object.");
 
     const QJsonObject object = document.object();
     for (const QLatin1String key :
@@ -61,7 +64,9 @@ std::variant<TranslateResponse, QString> TranslateResponse::decode(const QByteAr
         if (value.isUndefined() || value.isNull())
             continue;
         if (!value.isString())
-            return QStringLiteral("The translation answer could not be read: \"%1\" is not a text.")
+            return QCoreApplication::translate(
+                       "lexavo::TranslateResponse",
+                       "The translation answer could not be read: \"%1\" is not a text.")
                 .arg(key);
         return TranslateResponse{value.toString()};
     }

@@ -5,6 +5,7 @@
 #include "identity_texts.h"
 #include "pkce.h"
 
+#include <QCoreApplication>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QNetworkAccessManager>
@@ -21,16 +22,25 @@ namespace {
 using Stage = QAbstractOAuth::Stage;
 
 QString browserFailure() {
-    return QStringLiteral("Could not open a web browser for Google sign-in.");
+    return QCoreApplication::translate("lexavo::GoogleSignInClient",
+                                       "Could not open a web browser for Google sign-in.");
 }
 
 QString insecureEndpoints() {
-    return QStringLiteral("Sign-in is not set up safely: its addresses must use https. "
-                          "Please contact support.");
+    return QCoreApplication::translate(
+        "lexavo::GoogleSignInClient",
+        "Sign-in is not set up safely: its addresses must use https. Please contact support.");
 }
 
 QString callbackFailure() {
-    return QStringLiteral("Could not open the local address that Google sign-in returns to.");
+    return QCoreApplication::translate(
+        "lexavo::GoogleSignInClient",
+        "Could not open the local address that Google sign-in returns to.");
+}
+
+QString signInFailed(const QString &why) {
+    return QCoreApplication::translate("lexavo::GoogleSignInClient", "Google sign-in failed: %1")
+        .arg(why);
 }
 
 // RFC 6749 error answers of the token endpoint: {"error": ..., "error_description": ...}.
@@ -39,10 +49,10 @@ QString tokenErrorText(const QByteArray &body, const QString &networkError) {
     const QString description = object.value(QLatin1String("error_description")).toString();
     const QString error = object.value(QLatin1String("error")).toString();
     if (!description.isEmpty())
-        return QStringLiteral("Google sign-in failed: %1").arg(description);
+        return signInFailed(description);
     if (!error.isEmpty())
-        return QStringLiteral("Google sign-in failed: %1").arg(error);
-    return QStringLiteral("Google sign-in failed: %1").arg(networkError);
+        return signInFailed(error);
+    return signInFailed(networkError);
 }
 
 void addProofKey(const Pkce &pkce, Stage stage, QMultiMap<QString, QVariant> *parameters) {
@@ -90,7 +100,7 @@ void GoogleSignInClient::signIn(ResultCallback done) {
         finish(std::nullopt, callbackFailure());
         return;
     }
-    handler->setCallbackText(QStringLiteral("Lexavo sign-in is complete. You can close this tab."));
+    handler->setCallbackText(tr("Lexavo sign-in is complete. You can close this tab."));
     flow->setReplyHandler(handler);
     flow->setAuthorizationUrl(m_config.authorizationUrl);
     flow->setAccessTokenUrl(m_config.tokenUrl);
@@ -122,8 +132,7 @@ void GoogleSignInClient::signIn(ResultCallback done) {
                 if (error == QLatin1String("access_denied"))
                     finish(std::nullopt, identityTexts::signInCancelled());
                 else
-                    finish(std::nullopt, QStringLiteral("Google sign-in failed: %1")
-                                             .arg(description.isEmpty() ? error : description));
+                    finish(std::nullopt, signInFailed(description.isEmpty() ? error : description));
             });
     watchTokenRequests(flow);
 

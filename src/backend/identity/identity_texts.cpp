@@ -2,6 +2,8 @@
 
 #include "backend/backend_error.h"
 
+#include <QCoreApplication>
+
 namespace lexavo::identityTexts {
 
 QString missingAuthenticatedUser() {
@@ -9,33 +11,44 @@ QString missingAuthenticatedUser() {
 }
 
 QString signInSuperseded() {
-    return QStringLiteral("The sign-in was interrupted by another sign-in or a sign-out.");
+    return QCoreApplication::translate(
+        "lexavo::identityTexts", "The sign-in was interrupted by another sign-in or a sign-out.");
 }
 
 QString signInCancelled() {
-    return QStringLiteral("The user canceled the sign-in flow.");
+    return QCoreApplication::translate("lexavo::identityTexts",
+                                       "The user canceled the sign-in flow.");
 }
 
 QString signInTimedOut() {
-    return QStringLiteral("The sign-in took too long and was stopped. Please try again.");
+    return QCoreApplication::translate(
+        "lexavo::identityTexts", "The sign-in took too long and was stopped. Please try again.");
 }
 
 QString forFirebaseError(const QString &code, int httpStatus) {
     if (code == QLatin1String("USER_DISABLED"))
-        return QStringLiteral("The user account has been disabled by an administrator.");
+        return QCoreApplication::translate(
+            "lexavo::identityTexts", "The user account has been disabled by an administrator.");
     if (code == QLatin1String("TOKEN_EXPIRED") || code == QLatin1String("INVALID_REFRESH_TOKEN") ||
         code == QLatin1String("USER_NOT_FOUND"))
-        return QStringLiteral("The user's credential is no longer valid. The user must sign in "
-                              "again.");
+        return QCoreApplication::translate(
+            "lexavo::identityTexts",
+            "The user's credential is no longer valid. The user must sign in again.");
     if (code == QLatin1String("NEED_CONFIRMATION") || code == QLatin1String("EMAIL_EXISTS") ||
         code == QLatin1String("FEDERATED_USER_ID_ALREADY_LINKED"))
-        return QStringLiteral("An account already exists with the same email address but "
-                              "different sign-in credentials.");
+        return QCoreApplication::translate(
+            "lexavo::identityTexts", "An account already exists with the same email address but "
+                                     "different sign-in credentials.");
     if (code == QLatin1String("INVALID_IDP_RESPONSE"))
-        return QStringLiteral("The supplied auth credential is malformed or has expired.");
+        return QCoreApplication::translate(
+            "lexavo::identityTexts", "The supplied auth credential is malformed or has expired.");
     if (code.isEmpty())
-        return QStringLiteral("Firebase Authentication returned HTTP %1.").arg(httpStatus);
-    return QStringLiteral("Firebase Authentication failed: %1.").arg(code);
+        return QCoreApplication::translate("lexavo::identityTexts",
+                                           "Firebase Authentication returned HTTP %1.")
+            .arg(httpStatus);
+    return QCoreApplication::translate("lexavo::identityTexts",
+                                       "Firebase Authentication failed: %1.")
+        .arg(code);
 }
 
 } // namespace lexavo::identityTexts

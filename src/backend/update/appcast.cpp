@@ -3,6 +3,7 @@
 #include "backend/backend_url.h"
 #include "sparkle_version.h"
 
+#include <QCoreApplication>
 #include <QXmlStreamReader>
 
 namespace lexavo {
@@ -62,7 +63,8 @@ Appcast Appcast::parse(const QByteArray &data) {
     Appcast appcast;
     QXmlStreamReader xml(data);
     if (!xml.readNextStartElement() || xml.name() != QLatin1String("rss")) {
-        appcast.error = QStringLiteral("The update feed is not an RSS feed.");
+        appcast.error =
+            QCoreApplication::translate("lexavo::Appcast", "The update feed is not an RSS feed.");
         return appcast;
     }
     while (xml.readNextStartElement()) {
@@ -83,7 +85,8 @@ Appcast Appcast::parse(const QByteArray &data) {
     if (xml.hasError()) {
         appcast.items.clear();
         appcast.error =
-            QStringLiteral("The update feed is not well-formed: %1").arg(xml.errorString());
+            QCoreApplication::translate("lexavo::Appcast", "The update feed is not well-formed: %1")
+                .arg(xml.errorString());
     }
     return appcast;
 }

@@ -29,8 +29,7 @@ void AppcastUpdater::checkForUpdates() {
     if (!isSecureOrLoopback(m_feedUrl)) {
         // Reported from the event loop, like every other outcome.
         QMetaObject::invokeMethod(
-            this,
-            [this] { emit checkFailed(QStringLiteral("No secure update feed is configured.")); },
+            this, [this] { emit checkFailed(tr("No secure update feed is configured.")); },
             Qt::QueuedConnection);
         return;
     }
