@@ -12,15 +12,6 @@
 
 namespace lexavo {
 
-namespace {
-
-const QString missingAuthenticatedUser =
-    QStringLiteral("No authenticated Firebase user is available.");
-const QString tokenUnavailable =
-    QStringLiteral("Firebase token is unavailable; backend sync is disabled.");
-
-} // namespace
-
 TranscriptionViewModel::TranscriptionViewModel(SessionServices services, QObject *parent)
     : QObject(parent)
     , m_store(services.store)
@@ -266,7 +257,9 @@ void TranscriptionViewModel::configureAuthentication(AuthStateHolder *auth) {
         m_tokenProvider = nullptr;
         if (m_translator)
             m_translator->setTokenProvider(nullptr);
-        setNotification(BackendNotification{NotificationKind::Warning, tokenUnavailable});
+        setNotification(
+            BackendNotification{NotificationKind::Warning,
+                                tr("Firebase token is unavailable; backend sync is disabled.")});
         return;
     }
 
@@ -275,7 +268,7 @@ void TranscriptionViewModel::configureAuthentication(AuthStateHolder *auth) {
     m_tokenProvider = [auth](TextCallback done) {
         auth->fetchIdToken(true, [done](const TextResult &result) {
             if (result.ok() && !isUsableIdToken(result.text))
-                done(TextResult::failure(missingAuthenticatedUser));
+                done(TextResult::failure(tr("No authenticated Firebase user is available.")));
             else
                 done(result);
         });

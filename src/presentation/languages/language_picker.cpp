@@ -76,15 +76,14 @@ QVariantList LanguagePicker::chips() const {
 }
 
 QString LanguagePicker::title() const {
-    return m_mode == Mode::Transcription ? QStringLiteral("Select Transcription Language")
-                                         : QStringLiteral("Select Translation Language");
+    return m_mode == Mode::Transcription ? tr("Select Transcription Language")
+                                         : tr("Select Translation Language");
 }
 
 QString LanguagePicker::subtitle() const {
     return m_mode == Mode::Transcription
-               ? QStringLiteral(
-                     "Choose the primary language — add more for multi-language detection")
-               : QStringLiteral("Choose the language to translate into");
+               ? tr("Choose the primary language — add more for multi-language detection")
+               : tr("Choose the language to translate into");
 }
 
 QList<LanguageOption> LanguagePicker::displayedLanguages() const {

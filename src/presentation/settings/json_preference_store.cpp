@@ -25,6 +25,13 @@ QString freshAsidePath(const QString &path) {
     return target;
 }
 
+// Each sentence is translated whole; a problem is the sentences that apply, in order.
+void addSentence(QString &text, const QString &sentence) {
+    if (!text.isEmpty())
+        text += QLatin1Char(' ');
+    text += sentence;
+}
+
 } // namespace
 
 JsonPreferenceStore::JsonPreferenceStore(QString filePath, Access access)
@@ -105,12 +112,9 @@ void JsonPreferenceStore::flush() {
 QString JsonPreferenceStore::problem() const {
     QString text = m_problem;
     if (const QString cut = outOfRangeProblem(); !cut.isEmpty()) {
-        if (!text.isEmpty())
-            text += QLatin1Char(' ');
-        text += cut;
+        addSentence(text, cut);
         if (!m_keptOriginal.isEmpty())
-            text +=
-                QStringLiteral(" The settings as they were are kept in %1.").arg(m_keptOriginal);
+            addSentence(text, tr("The settings as they were are kept in %1.").arg(m_keptOriginal));
     }
     return text;
 }
@@ -137,10 +141,10 @@ bool JsonPreferenceStore::loadFile() {
     if (!file.exists())
         return false;
     if (!file.open(QIODevice::ReadOnly)) {
-        m_problem = QStringLiteral("Your settings file could not be read (%1); defaults are used.")
+        m_problem = tr("Your settings file could not be read (%1); defaults are used.")
                         .arg(file.errorString());
         if (!(m_setAside = setAside(m_path)).isEmpty())
-            m_problem += QStringLiteral(" It was kept as %1.").arg(m_setAside);
+            addSentence(m_problem, tr("It was kept as %1.").arg(m_setAside));
         else
             refuseWrites(); // never overwrite a file we could not read
         return true;
@@ -156,10 +160,10 @@ bool JsonPreferenceStore::loadFile() {
     m_values = StoredValues::from(object);
     if (healthy)
         return false;
-    m_problem = QStringLiteral("Your settings file was damaged; %1 of its settings were recovered.")
-                    .arg(m_values.size());
+    m_problem = tr("Your settings file was damaged; %n of its settings were recovered.", nullptr,
+                   int(m_values.size()));
     if (!(m_setAside = setAside(m_path)).isEmpty())
-        m_problem += QStringLiteral(" The damaged file was kept as %1.").arg(m_setAside);
+        addSentence(m_problem, tr("The damaged file was kept as %1.").arg(m_setAside));
     else
         refuseWrites();
     return true;
@@ -177,20 +181,19 @@ int JsonPreferenceStore::replayJournal() {
         return replay.applied;
     // What follows the damage cannot be applied; it is kept for whoever wants to look.
     const QString kept = m_writable ? setAside(journalPath()) : QString();
-    if (!m_problem.isEmpty())
-        m_problem += QLatin1Char(' ');
-    m_problem += kept.isEmpty()
-                     ? QStringLiteral("Some of your latest changes could not be read back.")
-                     : QStringLiteral("Some of your latest changes could not be read back; they "
-                                      "were kept in %1.")
-                           .arg(kept);
+    addSentence(m_problem,
+                kept.isEmpty()
+                    ? tr("Some of your latest changes could not be read back.")
+                    : tr("Some of your latest changes could not be read back; they were kept in "
+                         "%1.")
+                          .arg(kept));
     return replay.applied;
 }
 
 void JsonPreferenceStore::refuseWrites() {
     m_writable = false;
     if (!m_readOnly)
-        m_problem += QStringLiteral(" Changes will not be saved until it can be moved.");
+        addSentence(m_problem, tr("Changes will not be saved until it can be moved."));
 }
 
 QString JsonPreferenceStore::setAside(const QString &path) {
@@ -244,7 +247,7 @@ void JsonPreferenceStore::collectWriterResult() {
 }
 
 void JsonPreferenceStore::reportSaveFailure(const QString &reason) {
-    m_problem = QStringLiteral("Your settings could not be saved: %1.").arg(reason);
+    m_problem = tr("Your settings could not be saved: %1.").arg(reason);
     if (!std::exchange(m_saveFailing, true))
         reportProblem(m_problem);
 }

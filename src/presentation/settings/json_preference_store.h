@@ -19,6 +19,8 @@ class SettingsFileWriter;
 /// unreadable file is moved aside (never overwritten), whatever could be read from it is kept,
 /// and `problem()` says what happened.
 class JsonPreferenceStore : public PreferenceStore {
+    Q_DECLARE_TR_FUNCTIONS(lexavo::JsonPreferenceStore)
+
 public:
     /// A read-only store reads the file once and keeps later changes in memory: for a second
     /// process beside the app (a preview, a demo), which must not overwrite the user's file

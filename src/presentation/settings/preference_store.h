@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QJsonValue>
 #include <QString>
@@ -12,6 +13,8 @@ namespace lexavo {
 /// assignment is written through at once; readers decide what to do with a value of the
 /// wrong type.
 class PreferenceStore {
+    Q_DECLARE_TR_FUNCTIONS(lexavo::PreferenceStore)
+
 public:
     virtual ~PreferenceStore() = default;
     /// The stored value, or an undefined value when the key is missing.
@@ -45,9 +48,9 @@ protected:
     QString outOfRangeProblem() const {
         if (m_outOfRange.isEmpty())
             return {};
-        return QStringLiteral("Your settings file was damaged; %1 of its settings held more than "
-                              "Lexavo can use and were cut back or reset.")
-            .arg(m_outOfRange.size());
+        return tr("Your settings file was damaged; %n of its settings held more than Lexavo can "
+                  "use and were cut back or reset.",
+                  nullptr, int(m_outOfRange.size()));
     }
 
 private:

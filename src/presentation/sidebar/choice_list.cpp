@@ -42,11 +42,11 @@ void ChoiceList::setSettings(SessionSettings *settings) {
 QString ChoiceList::title() const {
     switch (m_kind) {
     case Kind::Model:
-        return QStringLiteral("MODEL");
+        return tr("MODEL");
     case Kind::Context:
-        return QStringLiteral("CONTEXT");
+        return tr("CONTEXT");
     case Kind::TextSize:
-        return QStringLiteral("TEXT SIZE");
+        return tr("TEXT SIZE");
     }
     return {};
 }

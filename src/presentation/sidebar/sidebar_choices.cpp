@@ -2,6 +2,7 @@
 
 #include "domain/notification.h"
 
+#include <QCoreApplication>
 #include <array>
 
 namespace lexavo {
@@ -15,11 +16,14 @@ struct TextSizeInfo {
     double points;
 };
 
+// Titles are marked here and translated where a row is made.
 constexpr std::array textSizes{
-    TextSizeInfo{TextSizeStep::Small, "small", "Small", 14},
-    TextSizeInfo{TextSizeStep::Medium, "medium", "Medium", 16},
-    TextSizeInfo{TextSizeStep::Large, "large", "Large", 19},
-    TextSizeInfo{TextSizeStep::ExtraLarge, "extraLarge", "Extra Large", 22},
+    TextSizeInfo{TextSizeStep::Small, "small", QT_TRANSLATE_NOOP("lexavo::TextSize", "Small"), 14},
+    TextSizeInfo{TextSizeStep::Medium, "medium", QT_TRANSLATE_NOOP("lexavo::TextSize", "Medium"),
+                 16},
+    TextSizeInfo{TextSizeStep::Large, "large", QT_TRANSLATE_NOOP("lexavo::TextSize", "Large"), 19},
+    TextSizeInfo{TextSizeStep::ExtraLarge, "extraLarge",
+                 QT_TRANSLATE_NOOP("lexavo::TextSize", "Extra Large"), 22},
 };
 
 QString contextIcon(ContextCategory category) {
@@ -41,15 +45,15 @@ QString contextIcon(ContextCategory category) {
 QString contextTitle(ContextCategory category) {
     switch (category) {
     case ContextCategory::General:
-        return QStringLiteral("General");
+        return QCoreApplication::translate("lexavo::ContextCategory", "General");
     case ContextCategory::Meeting:
-        return QStringLiteral("Meeting");
+        return QCoreApplication::translate("lexavo::ContextCategory", "Meeting");
     case ContextCategory::Lecture:
-        return QStringLiteral("Lecture");
+        return QCoreApplication::translate("lexavo::ContextCategory", "Lecture");
     case ContextCategory::Medical:
-        return QStringLiteral("Medical");
+        return QCoreApplication::translate("lexavo::ContextCategory", "Medical");
     case ContextCategory::Legal:
-        return QStringLiteral("Legal");
+        return QCoreApplication::translate("lexavo::ContextCategory", "Legal");
     }
     return {};
 }
@@ -69,11 +73,11 @@ QString audioSourceIcon(AudioSource source) {
 QString audioSourceTitle(AudioSource source) {
     switch (source) {
     case AudioSource::Mic:
-        return QStringLiteral("Mic");
+        return QCoreApplication::translate("AudioSource", "Mic");
     case AudioSource::System:
-        return QStringLiteral("System");
+        return QCoreApplication::translate("AudioSource", "System");
     case AudioSource::Both:
-        return QStringLiteral("Both");
+        return QCoreApplication::translate("AudioSource", "Both");
     }
     return {};
 }
@@ -126,7 +130,8 @@ QList<ChoiceRow> textSizeChoices(double fontSize) {
     QList<ChoiceRow> rows;
     for (const TextSizeInfo &size : textSizes) {
         rows.append({QString::fromLatin1(size.id), QStringLiteral("textformat.size"),
-                     QString::fromLatin1(size.title), int(size.step) == selected});
+                     QCoreApplication::translate("lexavo::TextSize", size.title),
+                     int(size.step) == selected});
     }
     return rows;
 }

@@ -28,11 +28,11 @@ SidebarModel::SidebarModel(QObject *parent)
 
 QString SidebarModel::displayNameFor(const std::optional<AuthUser> &user) {
     if (!user)
-        return QStringLiteral("User");
+        return tr("User");
     if (user->displayName && !user->displayName->isEmpty())
         return *user->displayName;
     const QStringList pieces = user->email.split(QLatin1Char('@'), Qt::SkipEmptyParts);
-    return pieces.isEmpty() ? QStringLiteral("User") : pieces.first();
+    return pieces.isEmpty() ? tr("User") : pieces.first();
 }
 
 QString SidebarModel::initialFor(const QString &name) {
@@ -116,7 +116,7 @@ bool SidebarModel::isDark() const {
 }
 
 QString SidebarModel::themeTitle() const {
-    return isDark() ? QStringLiteral("Light Theme") : QStringLiteral("Dark Theme");
+    return isDark() ? tr("Light Theme") : tr("Dark Theme");
 }
 
 QString SidebarModel::themeIcon() const {

@@ -111,7 +111,7 @@ private:
     QPointer<SessionSettings> m_settings;
     QList<QMetaObject::Connection> m_settingsConnections;
     QPointer<AuthStateHolder> m_auth;
-    QString m_accountName = QStringLiteral("User");
+    QString m_accountName = tr("User");
     QString m_accountDetail;
     bool m_showSupport = false;
     bool m_showModelPopover = false;

@@ -57,16 +57,12 @@ void SupportPopover::setEmail(const QString &address) {
 
 QVariantList SupportPopover::entries() const {
     return {
-        entry(QStringLiteral("phone.fill"), QStringLiteral("Talk to Support"),
-              QStringLiteral("#22C55E"), {}),
-        entry(QStringLiteral("calendar"), QStringLiteral("Book a call"), QStringLiteral("#5B6CFF"),
-              {}),
-        entry(QStringLiteral("message.fill"), QStringLiteral("WhatsApp Group"),
-              QStringLiteral("#22C55E"), {}),
+        entry(QStringLiteral("phone.fill"), tr("Talk to Support"), QStringLiteral("#22C55E"), {}),
+        entry(QStringLiteral("calendar"), tr("Book a call"), QStringLiteral("#5B6CFF"), {}),
+        entry(QStringLiteral("message.fill"), tr("WhatsApp Group"), QStringLiteral("#22C55E"), {}),
         entry(QStringLiteral("envelope.fill"), m_contacts.email, {},
               QStringLiteral("textSecondary"), true),
-        entry(QStringLiteral("questionmark"), QStringLiteral("Start Tour"), {},
-              QStringLiteral("accent")),
+        entry(QStringLiteral("questionmark"), tr("Start Tour"), {}, QStringLiteral("accent")),
     };
 }
 
