@@ -92,7 +92,8 @@ bool restrictToOwner(const QString &path, QString *error) {
     }
     for (const QString &suffix : QStringList{QString()} + journalSuffixes) {
         if (QFileInfo::exists(path + suffix) && !QFile::setPermissions(path + suffix, ownerOnly)) {
-            *error = QStringLiteral("its permissions cannot be restricted");
+            *error = QCoreApplication::translate("lexavo::HistoryDatabase",
+                                                 "its permissions cannot be restricted");
             return false;
         }
     }
@@ -168,11 +169,11 @@ int HistoryDatabase::userVersion(QSqlDatabase &db) {
 bool HistoryDatabase::migrate(QSqlDatabase &db, QString *error) {
     const int version = userVersion(db);
     if (version < 0) {
-        *error = QStringLiteral("its version cannot be read");
+        *error = tr("its version cannot be read");
         return false;
     }
     if (version > schemaVersion) {
-        *error = QStringLiteral("it was written by a newer version of Lexavo");
+        *error = tr("it was written by a newer version of Lexavo");
         return false;
     }
     for (int step = version; step < schemaVersion; ++step) {
@@ -201,9 +202,9 @@ HistoryDatabase::Opened HistoryDatabase::openForWriting(const QString &path,
     for (int attempt = 0; attempt < 2; ++attempt) {
         QString error;
         if (!restrictToOwner(path, &error)) {
-            result.problem = QStringLiteral("Your session history cannot be opened (%1), so this "
-                                            "session is not kept.")
-                                 .arg(error);
+            result.problem =
+                tr("Your session history cannot be opened (%1), so this session is not kept.")
+                    .arg(error);
             return result;
         }
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
@@ -218,27 +219,27 @@ HistoryDatabase::Opened HistoryDatabase::openForWriting(const QString &path,
             QSqlDatabase::removeDatabase(connection);
             result.setAsidePath = setAside(path);
             if (result.setAsidePath.isEmpty()) {
-                result.problem = QStringLiteral("Your session history is damaged and cannot be "
-                                                "moved aside, so nothing new is kept.");
+                result.problem = tr("Your session history is damaged and cannot be moved aside, "
+                                    "so nothing new is kept.");
                 return result;
             }
-            result.problem = QStringLiteral("Your session history was damaged. It was kept as "
-                                            "%1 and a new history was started.")
-                                 .arg(QFileInfo(result.setAsidePath).fileName());
+            result.problem =
+                tr("Your session history was damaged. It was kept as %1 and a new history was "
+                   "started.")
+                    .arg(QFileInfo(result.setAsidePath).fileName());
             continue;
         }
         if (state != Check::Healthy) {
-            result.problem = QStringLiteral("Your session history cannot be opened (%1), so "
-                                            "nothing new is kept.")
-                                 .arg(error);
+            result.problem =
+                tr("Your session history cannot be opened (%1), so nothing new is kept.")
+                    .arg(error);
             return result;
         }
         result.ok = true;
         if (userVersion(db) > schemaVersion) {
             // Read it, but change nothing a newer version wrote, not even its journal mode.
-            result.problem = QStringLiteral("Your session history was written by a newer "
-                                            "version of Lexavo; it is shown but nothing new "
-                                            "is kept.");
+            result.problem = tr("Your session history was written by a newer version of "
+                                "Lexavo; it is shown but nothing new is kept.");
             return result;
         }
         // Each commit reaches the file without waiting for the disk; only a power cut, not a
@@ -247,9 +248,9 @@ HistoryDatabase::Opened HistoryDatabase::openForWriting(const QString &path,
         exec(db, QStringLiteral("PRAGMA synchronous = NORMAL"), &error);
         exec(db, QStringLiteral("PRAGMA foreign_keys = ON"), &error);
         if (!migrate(db, &error)) {
-            result.problem = QStringLiteral("Your session history cannot be updated (%1), so "
-                                            "nothing new is kept.")
-                                 .arg(error);
+            result.problem =
+                tr("Your session history cannot be updated (%1), so nothing new is kept.")
+                    .arg(error);
             return result;
         }
         closeUnfinishedSessions(db);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 class QSqlDatabase;
@@ -9,6 +10,8 @@ namespace lexavo {
 /// The history file: where it lives, how it is opened, checked and brought to the current
 /// schema. Each connection belongs to the thread that opened it.
 class HistoryDatabase {
+    Q_DECLARE_TR_FUNCTIONS(lexavo::HistoryDatabase)
+
 public:
     /// The schema this build writes (`PRAGMA user_version`).
     static constexpr int schemaVersion = 1;

@@ -1,5 +1,6 @@
 #include "history_writer.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -235,7 +236,9 @@ void HistoryWriter::run() {
             const QString error = connection ? connection->apply(batch, changes) : QString();
             if (!error.isEmpty() && !std::exchange(failing, true)) {
                 const QString problem =
-                    QStringLiteral("Your session history could not be saved: %1.").arg(error);
+                    QCoreApplication::translate("lexavo::HistoryWriter",
+                                                "Your session history could not be saved: %1.")
+                        .arg(error);
                 notify([events = m_events, problem] {
                     if (events.failed)
                         events.failed(problem);
