@@ -143,8 +143,10 @@ void DesktopApplication::installOnThisComputer() {
     // session's own reconnects then find it again on the same port.
     QObject::connect(
         &m_localServer, &LocalServer::restarting, m_context.get(), [this](const QString &why) {
-            m_context->announce(NotificationKind::Warning,
-                                why + QLatin1Char(' ') + QObject::tr("Starting it again..."));
+            m_context->announce(
+                NotificationKind::Warning,
+                QCoreApplication::translate("lexavo::DesktopApplication", "%1 Starting it again...")
+                    .arg(why));
         });
     QObject::connect(&m_localServer, &LocalServer::failed, m_context.get(),
                      [this](const QString &why) {

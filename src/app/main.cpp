@@ -15,10 +15,11 @@
 namespace {
 
 void reportAlone(const QString &reason) {
-    std::fprintf(stderr,
-                 "lexavo: %s. This window runs on its own: later launches cannot hand it "
-                 "addresses.\n",
-                 qPrintable(reason));
+    const QString text = QCoreApplication::translate("lexavo::CommandLine",
+                                                     "lexavo: %1. This window runs on its own: "
+                                                     "later launches cannot hand it addresses.")
+                             .arg(reason);
+    std::fprintf(stderr, "%s\n", qPrintable(text));
 }
 
 } // namespace
@@ -34,28 +35,38 @@ int main(int argc, char *argv[]) {
     options.addVersionOption();
     const QCommandLineOption screenshot(
         QStringLiteral("screenshot"),
-        QStringLiteral("Write a picture of the window to <file> once it has drawn, then quit."),
-        QStringLiteral("file"));
+        QCoreApplication::translate(
+            "lexavo::CommandLine",
+            "Write a picture of the window to <file> once it has drawn, then quit."),
+        QCoreApplication::translate("lexavo::CommandLine", "file"));
     options.addOption(screenshot);
     const QCommandLineOption demo(
         QStringLiteral("demo"),
-        QStringLiteral(
+        QCoreApplication::translate(
+            "lexavo::CommandLine",
             "Open the workspace without signing in and play the built-in demo session."));
     options.addOption(demo);
     const QCommandLineOption onThisComputer(
         QStringLiteral("on-this-computer"),
-        QStringLiteral("Use this computer's own engine, without an account, from the start."));
+        QCoreApplication::translate(
+            "lexavo::CommandLine",
+            "Use this computer's own engine, without an account, from the start."));
     options.addOption(onThisComputer);
     const QCommandLineOption start(
-        QStringLiteral("start"), QStringLiteral("Start a session as soon as the workspace opens."));
+        QStringLiteral("start"),
+        QCoreApplication::translate("lexavo::CommandLine",
+                                    "Start a session as soon as the workspace opens."));
     options.addOption(start);
     const QCommandLineOption screenshotAfter(
         QStringLiteral("screenshot-after"),
-        QStringLiteral("Seconds to wait before the picture of --screenshot (default 2.5)."),
-        QStringLiteral("seconds"), QStringLiteral("2.5"));
+        QCoreApplication::translate(
+            "lexavo::CommandLine",
+            "Seconds to wait before the picture of --screenshot (default 2.5)."),
+        QCoreApplication::translate("lexavo::CommandLine", "seconds"), QStringLiteral("2.5"));
     options.addOption(screenshotAfter);
-    options.addPositionalArgument(QStringLiteral("url"),
-                                  QStringLiteral("Addresses to hand to the sign-in."));
+    options.addPositionalArgument(
+        QStringLiteral("url"),
+        QCoreApplication::translate("lexavo::CommandLine", "Addresses to hand to the sign-in."));
     options.process(app);
     QList<QUrl> openedUrls;
     for (const QString &argument : options.positionalArguments())

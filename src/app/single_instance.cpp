@@ -1,5 +1,6 @@
 #include "single_instance.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
@@ -28,16 +29,21 @@ constexpr qint64 maxMessageBytes = 64 * 1024;
 QString privateFolderProblem(const QString &path) {
     struct stat info {};
     if (!QDir::isAbsolutePath(path))
-        return QStringLiteral("%1 is not an absolute path").arg(path);
+        return QCoreApplication::translate("lexavo::SingleInstance", "%1 is not an absolute path")
+            .arg(path);
     if (::lstat(QFile::encodeName(path).constData(), &info) != 0)
-        return QStringLiteral("%1 cannot be read (%2)")
+        return QCoreApplication::translate("lexavo::SingleInstance", "%1 cannot be read (%2)")
             .arg(path, QString::fromLocal8Bit(std::strerror(errno)));
     if (!S_ISDIR(info.st_mode))
-        return QStringLiteral("%1 is not a folder").arg(path);
+        return QCoreApplication::translate("lexavo::SingleInstance", "%1 is not a folder")
+            .arg(path);
     if (info.st_uid != ::geteuid())
-        return QStringLiteral("%1 belongs to user id %2").arg(path).arg(info.st_uid);
+        return QCoreApplication::translate("lexavo::SingleInstance", "%1 belongs to user id %2")
+            .arg(path)
+            .arg(info.st_uid);
     if (info.st_mode & (S_IRWXG | S_IRWXO))
-        return QStringLiteral("%1 is open to other users (mode %2)")
+        return QCoreApplication::translate("lexavo::SingleInstance",
+                                           "%1 is open to other users (mode %2)")
             .arg(path, QString::number(info.st_mode & 07777, 8));
     return {};
 }
@@ -64,10 +70,12 @@ std::optional<uid_t> peerUid(qintptr descriptor) {
 QString strangerProblem(const QLocalSocket &socket) {
     const std::optional<uid_t> uid = peerUid(socket.socketDescriptor());
     if (!uid)
-        return QStringLiteral("the user of the process behind %1 cannot be told")
+        return QCoreApplication::translate("lexavo::SingleInstance",
+                                           "the user of the process behind %1 cannot be told")
             .arg(socket.fullServerName());
     if (*uid != ::geteuid())
-        return QStringLiteral("%1 is held by a process of another user (user id %2)")
+        return QCoreApplication::translate("lexavo::SingleInstance",
+                                           "%1 is held by a process of another user (user id %2)")
             .arg(socket.fullServerName())
             .arg(*uid);
     return {};
@@ -94,13 +102,13 @@ SingleInstance::Location SingleInstance::defaultLocation() {
     // Never a predictable name in a shared folder: a folder of our own in this user's home.
     const QString cache = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
     if (cache.isEmpty() || !QDir().mkpath(cache))
-        return {{}, QStringLiteral("there is no private folder for the instance socket")};
+        return {{}, tr("there is no private folder for the instance socket")};
     const QString own = cache + QStringLiteral("/lexavo-run");
     // mkdir gives 0700 or less whatever the umask; an existing folder is checked like any other.
     if (::mkdir(QFile::encodeName(own).constData(), 0700) != 0 && errno != EEXIST)
-        return {{},
-                QStringLiteral("%1 cannot be made (%2)")
-                    .arg(own, QString::fromLocal8Bit(std::strerror(errno)))};
+        return {
+            {},
+            tr("%1 cannot be made (%2)").arg(own, QString::fromLocal8Bit(std::strerror(errno)))};
     if (const QString problem = privateFolderProblem(own); !problem.isEmpty())
         return {{}, problem};
     return {own + QLatin1Char('/') + name, {}};
@@ -129,13 +137,13 @@ SingleInstance::Forward SingleInstance::forwardToRunning(const QList<QUrl> &urls
         if (error == QLocalSocket::ServerNotFoundError ||
             error == QLocalSocket::ConnectionRefusedError)
             return Forward::NoneRunning;
-        m_error = QStringLiteral("%1 does not take the addresses (%2)")
-                      .arg(m_location.path, socket.errorString());
+        m_error =
+            tr("%1 does not take the addresses (%2)").arg(m_location.path, socket.errorString());
         return Forward::Refused;
     }
     if (const QString problem = strangerProblem(socket); !problem.isEmpty()) {
         socket.abort();
-        m_error = problem + QStringLiteral("; nothing was sent to it");
+        m_error = tr("%1; nothing was sent to it").arg(problem);
         return Forward::Refused;
     }
     for (const QUrl &url : urls)
@@ -156,8 +164,7 @@ bool SingleInstance::listen(std::function<void(const QUrl &)> handler) {
     if (m_server.listen(m_location.path))
         return true;
     if (m_server.serverError() != QAbstractSocket::AddressInUseError) {
-        m_error = QStringLiteral("%1 cannot be listened on (%2)")
-                      .arg(m_location.path, m_server.errorString());
+        m_error = tr("%1 cannot be listened on (%2)").arg(m_location.path, m_server.errorString());
         return false;
     }
     // Something has the name. Only what nobody answers on, a leftover of a crash, is cleared.
@@ -166,21 +173,19 @@ bool SingleInstance::listen(std::function<void(const QUrl &)> handler) {
     if (probe.waitForConnected(1000)) {
         const QString stranger = strangerProblem(probe);
         probe.abort();
-        m_error =
-            stranger.isEmpty()
-                ? QStringLiteral("another Lexavo of this user answers on %1").arg(m_location.path)
-                : stranger + QStringLiteral("; it was left alone");
+        m_error = stranger.isEmpty()
+                      ? tr("another Lexavo of this user answers on %1").arg(m_location.path)
+                      : tr("%1; it was left alone").arg(stranger);
         return false;
     }
     if (probe.error() != QLocalSocket::ConnectionRefusedError) {
-        m_error = QStringLiteral("%1 is in use (%2)").arg(m_location.path, probe.errorString());
+        m_error = tr("%1 is in use (%2)").arg(m_location.path, probe.errorString());
         return false;
     }
     QLocalServer::removeServer(m_location.path);
     if (m_server.listen(m_location.path))
         return true;
-    m_error = QStringLiteral("%1 cannot be listened on (%2)")
-                  .arg(m_location.path, m_server.errorString());
+    m_error = tr("%1 cannot be listened on (%2)").arg(m_location.path, m_server.errorString());
     return false;
 }
 

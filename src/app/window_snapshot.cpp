@@ -15,7 +15,11 @@ void scheduleWindowSnapshot(QQmlApplicationEngine &engine, const QString &path, 
         auto *window = roots.isEmpty() ? nullptr : qobject_cast<QQuickWindow *>(roots.first());
         const bool saved = window && window->grabWindow().save(path);
         if (!saved)
-            std::fprintf(stderr, "Could not write the window picture to %s\n", qPrintable(path));
+            std::fprintf(
+                stderr, "%s\n",
+                qPrintable(QCoreApplication::translate("lexavo::CommandLine",
+                                                       "Could not write the window picture to %1")
+                               .arg(path)));
         QCoreApplication::exit(saved ? 0 : 1);
     });
 }
