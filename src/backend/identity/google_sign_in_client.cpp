@@ -1,7 +1,7 @@
 #include "google_sign_in_client.h"
 
-#include "backend/backend_url.h"
 #include "domain/logging.h"
+#include "domain/network_address.h"
 #include "identity_texts.h"
 #include "pkce.h"
 

@@ -1,7 +1,7 @@
 #include "appcast_updater.h"
 
-#include "backend/backend_url.h"
 #include "domain/logging.h"
+#include "domain/network_address.h"
 
 #include <QNetworkAccessManager>
 #include <QNetworkReply>

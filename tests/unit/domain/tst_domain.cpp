@@ -1,4 +1,5 @@
 #include "domain/choices.h"
+#include "domain/network_address.h"
 #include "domain/notification.h"
 #include "domain/timing.h"
 #include "domain/transcript_segment.h"
@@ -52,6 +53,33 @@ private slots:
         QFETCH(double, points);
         QFETCH(int, step);
         QCOMPARE(nearestTextSizeStep(points), step);
+    }
+
+    // Plain http carries secrets only to this machine; the client, the socket and the server's
+    // upstream settings all follow this one rule.
+    void plainTransportOnlyToThisMachine_data() {
+        QTest::addColumn<QString>("url");
+        QTest::addColumn<bool>("loopbackHost");
+        QTest::addColumn<bool>("secureOrLoopback");
+        QTest::newRow("https anywhere") << "https://api.example.org/x" << false << true;
+        QTest::newRow("http to 127.0.0.1") << "http://127.0.0.1:8080" << true << true;
+        QTest::newRow("http to all of 127/8") << "http://127.8.9.10" << true << true;
+        QTest::newRow("http to ::1") << "http://[::1]:9" << true << true;
+        QTest::newRow("http to localhost, any case") << "HTTP://LocalHost:1" << true << true;
+        QTest::newRow("http elsewhere") << "http://api.example.org" << false << false;
+        QTest::newRow("lookalike name") << "http://localhost.example.org" << false << false;
+        QTest::newRow("lookalike address") << "http://127.0.0.1.example.com" << false << false;
+        QTest::newRow("private network") << "http://10.0.0.1" << false << false;
+        QTest::newRow("ws is no http") << "ws://127.0.0.1" << true << false;
+        QTest::newRow("no host") << "https:" << false << false;
+        QTest::newRow("empty") << "" << false << false;
+    }
+    void plainTransportOnlyToThisMachine() {
+        QFETCH(QString, url);
+        QFETCH(bool, loopbackHost);
+        QFETCH(bool, secureOrLoopback);
+        QCOMPARE(isLoopbackHost(QUrl(url).host()), loopbackHost);
+        QCOMPARE(isSecureOrLoopback(QUrl(url)), secureOrLoopback);
     }
 
     void rawValuesRoundTripAndUnknownGivesNothing() {
