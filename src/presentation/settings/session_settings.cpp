@@ -2,9 +2,9 @@
 
 #include "domain/language_table.h"
 #include "domain/notification.h"
+#include "domain/perceived_text.h"
 #include "preference_store.h"
 #include "presentation/context/context_sheet_draft.h"
-#include "presentation/perceived_text.h"
 
 #include <QJsonArray>
 #include <algorithm>

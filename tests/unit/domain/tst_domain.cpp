@@ -1,6 +1,7 @@
 #include "domain/choices.h"
 #include "domain/network_address.h"
 #include "domain/notification.h"
+#include "domain/perceived_text.h"
 #include "domain/timing.h"
 #include "domain/transcript_segment.h"
 
@@ -80,6 +81,34 @@ private slots:
         QFETCH(bool, secureOrLoopback);
         QCOMPARE(isLoopbackHost(QUrl(url).host()), loopbackHost);
         QCOMPARE(isSecureOrLoopback(QUrl(url)), secureOrLoopback);
+    }
+
+    // What the user counts as one character is never cut: the translation request, the context
+    // limit and the account initial all cut here.
+    void cutsWholeGraphemes_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QString>("prefix");
+        QTest::addColumn<int>("length");
+        const QString family = QStringLiteral("\U0001F469\u200D\U0001F469\u200D\U0001F467");
+        const QString flag = QStringLiteral("\U0001F1EA\U0001F1F8");
+        const QString accented = QStringLiteral("e\u0301\u0327");
+        QTest::newRow("letters") << "abcdef" << 4 << "abcd" << 6;
+        QTest::newRow("shorter than asked") << "ab" << 5 << "ab" << 2;
+        QTest::newRow("nothing asked") << "ab" << 0 << "" << 2;
+        QTest::newRow("empty") << "" << 3 << "" << 0;
+        QTest::newRow("joined emoji") << family + family << 1 << family << 2;
+        QTest::newRow("flag") << QLatin1Char('a') + flag + flag << 2 << QLatin1Char('a') + flag
+                              << 3;
+        QTest::newRow("combining marks") << accented + QLatin1String("zz") << 1 << accented << 3;
+    }
+    void cutsWholeGraphemes() {
+        QFETCH(QString, text);
+        QFETCH(int, count);
+        QFETCH(QString, prefix);
+        QFETCH(int, length);
+        QCOMPARE(perceivedPrefix(text, count), prefix);
+        QCOMPARE(perceivedLength(text), length);
     }
 
     void rawValuesRoundTripAndUnknownGivesNothing() {
