@@ -1,26 +1,8 @@
 #include "sidebar_choices.h"
 
-#include "domain/notification.h"
-
-#include <array>
-
 namespace lexavo {
 
 namespace {
-
-struct TextSizeInfo {
-    TextSizeStep step;
-    const char *id;
-    const char *title;
-    double points;
-};
-
-constexpr std::array textSizes{
-    TextSizeInfo{TextSizeStep::Small, "small", "Small", 14},
-    TextSizeInfo{TextSizeStep::Medium, "medium", "Medium", 16},
-    TextSizeInfo{TextSizeStep::Large, "large", "Large", 19},
-    TextSizeInfo{TextSizeStep::ExtraLarge, "extraLarge", "Extra Large", 22},
-};
 
 QString contextIcon(ContextCategory category) {
     switch (category) {
@@ -99,10 +81,6 @@ QString displayName(SttModel model) {
     return {};
 }
 
-double textSizePoints(TextSizeStep step) {
-    return textSizes.at(std::size_t(step)).points;
-}
-
 QList<ChoiceRow> modelChoices(SttModel current) {
     QList<ChoiceRow> rows;
     for (SttModel model : allSttModels) {
@@ -122,11 +100,11 @@ QList<ChoiceRow> contextChoices(ContextCategory current) {
 }
 
 QList<ChoiceRow> textSizeChoices(double fontSize) {
-    const int selected = nearestTextSizeStep(fontSize);
+    const TextSizeStep selected = nearestTextSizeStep(fontSize);
     QList<ChoiceRow> rows;
-    for (const TextSizeInfo &size : textSizes) {
+    for (const TextSize &size : textSizes) {
         rows.append({QString::fromLatin1(size.id), QStringLiteral("textformat.size"),
-                     QString::fromLatin1(size.title), int(size.step) == selected});
+                     QString::fromLatin1(size.title), size.step == selected});
     }
     return rows;
 }
@@ -138,14 +116,6 @@ QList<ChoiceRow> audioSourceChoices(AudioSource current) {
                      source == current});
     }
     return rows;
-}
-
-std::optional<TextSizeStep> textSizeStepFromId(const QString &id) {
-    for (const TextSizeInfo &size : textSizes) {
-        if (id == QLatin1String(size.id))
-            return size.step;
-    }
-    return std::nullopt;
 }
 
 QVariantList toVariantList(const QList<ChoiceRow> &rows) {

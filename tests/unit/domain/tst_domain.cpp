@@ -2,6 +2,7 @@
 #include "domain/network_address.h"
 #include "domain/notification.h"
 #include "domain/perceived_text.h"
+#include "domain/text_size.h"
 #include "domain/timing.h"
 #include "domain/transcript_segment.h"
 
@@ -53,7 +54,7 @@ private slots:
     void picksNearestTextSizeStep() {
         QFETCH(double, points);
         QFETCH(int, step);
-        QCOMPARE(nearestTextSizeStep(points), step);
+        QCOMPARE(int(nearestTextSizeStep(points)), step);
     }
 
     // Plain http carries secrets only to this machine; the client, the socket and the server's
