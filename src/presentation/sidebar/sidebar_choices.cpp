@@ -48,18 +48,6 @@ QString audioSourceIcon(AudioSource source) {
     return {};
 }
 
-QString audioSourceTitle(AudioSource source) {
-    switch (source) {
-    case AudioSource::Mic:
-        return QStringLiteral("Mic");
-    case AudioSource::System:
-        return QStringLiteral("System");
-    case AudioSource::Both:
-        return QStringLiteral("Both");
-    }
-    return {};
-}
-
 } // namespace
 
 QVariantMap ChoiceRow::toMap() const {
@@ -112,7 +100,7 @@ QList<ChoiceRow> textSizeChoices(double fontSize) {
 QList<ChoiceRow> audioSourceChoices(AudioSource current) {
     QList<ChoiceRow> rows;
     for (AudioSource source : allAudioSources) {
-        rows.append({rawValue(source), audioSourceIcon(source), audioSourceTitle(source),
+        rows.append({rawValue(source), audioSourceIcon(source), audioSourceLabel(source),
                      source == current});
     }
     return rows;

@@ -53,18 +53,6 @@ SystemAudioCapture::~SystemAudioCapture() {
     stop();
 }
 
-QString SystemAudioCapture::sourceLabel(AudioSource source) {
-    switch (source) {
-    case AudioSource::Mic:
-        return QStringLiteral("Mic");
-    case AudioSource::System:
-        return QStringLiteral("System");
-    case AudioSource::Both:
-        return QStringLiteral("Both");
-    }
-    return QStringLiteral("System");
-}
-
 std::uint64_t SystemAudioCapture::sampleCount() const {
     if (!m_loop)
         return m_sampleCount;
@@ -151,7 +139,7 @@ void SystemAudioCapture::report(const QString &text) {
 }
 
 void SystemAudioCapture::fail(const QString &description) {
-    failWith(sourceLabel(m_source) + QStringLiteral(" capture failed: ") + description);
+    failWith(audioSourceLabel(m_source) + QStringLiteral(" capture failed: ") + description);
 }
 
 void SystemAudioCapture::failWith(const QString &text) {
@@ -292,7 +280,8 @@ void SystemAudioCapture::onStreamState(pa_stream *stream, void *userdata) {
     case PA_STREAM_READY:
         if (!capture->m_hasStarted) {
             capture->m_hasStarted = true;
-            capture->report(sourceLabel(capture->m_source) + QStringLiteral(" capture started."));
+            capture->report(audioSourceLabel(capture->m_source) +
+                            QStringLiteral(" capture started."));
         }
         break;
     case PA_STREAM_FAILED:

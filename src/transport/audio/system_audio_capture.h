@@ -45,8 +45,6 @@ public:
     std::uint64_t sampleCount() const;
     bool isActive() const;
 
-    static QString sourceLabel(AudioSource source);
-
 private:
     static void onContextState(pa_context *context, void *self);
     static void onServerInfo(pa_context *context, const pa_server_info *info, void *self);
