@@ -1,4 +1,3 @@
-#include "transport/plain_batch_decoder.h"
 #include "transport/socket_protocol.h"
 
 #include <benchmark/benchmark.h>
@@ -44,19 +43,6 @@ void BM_ClassifyTokenBatch(benchmark::State &state) {
     state.SetBytesProcessed(state.iterations() * frame.size());
 }
 BENCHMARK(BM_ClassifyTokenBatch)->Arg(5)->Arg(10)->Arg(20)->Arg(40);
-
-// The same batches through the staged decoder alone, without the single-pass reader.
-void BM_ClassifyTokenBatchStaged(benchmark::State &state) {
-    const QByteArray frame = tokenBatch(int(state.range(0)));
-    if (!classifyPlainBatch(frame))
-        state.SkipWithError("the frame missed the single-pass reader");
-    for (auto _ : state) {
-        ServerMessage message = classifyStaged(frame);
-        benchmark::DoNotOptimize(message.tokens.size());
-    }
-    state.SetBytesProcessed(state.iterations() * frame.size());
-}
-BENCHMARK(BM_ClassifyTokenBatchStaged)->Arg(5)->Arg(10)->Arg(20)->Arg(40);
 
 // Ten tokens one level down under an unknown key: every stage fails until the loose decoder.
 void BM_ClassifyLooseMessage(benchmark::State &state) {
