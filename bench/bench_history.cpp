@@ -169,7 +169,6 @@ BENCHMARK(BM_ExportTwoHourSession)->DenseRange(0, 4)->Unit(benchmark::kMilliseco
 
 class NoDesktop : public DesktopServices {
 public:
-    bool openUrl(const QUrl &) override { return false; }
     void copyText(const QString &) override {}
 };
 

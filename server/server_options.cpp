@@ -2,6 +2,7 @@
 
 #include "api/libre_translator.h"
 #include "api/word_list_translator.h"
+#include "domain/network_address.h"
 #include "ondevice/apertium_translator.h"
 
 #include <QFile>
@@ -60,10 +61,6 @@ bool appendSetting(const QString &name, const QJsonValue &value, QStringList *ou
     default:
         return false;
     }
-}
-
-bool isLoopbackUrl(const QUrl &url) {
-    return url.host() == QLatin1String("localhost") || QHostAddress(url.host()).isLoopback();
 }
 
 } // namespace
@@ -131,9 +128,7 @@ std::shared_ptr<const TextTranslator> chooseTranslator(const QString &choice,
         return nullptr;
     }
     const QUrl url(choice.mid(prefix.size()));
-    const bool secure = url.scheme() == QLatin1String("https");
-    if (!url.isValid() || url.host().isEmpty() ||
-        !(secure || (url.scheme() == QLatin1String("http") && isLoopbackUrl(url)))) {
+    if (!isSecureOrLoopback(url)) {
         *error = QStringLiteral("the LibreTranslate URL must be https:// (or http:// on this "
                                 "machine)");
         return nullptr;

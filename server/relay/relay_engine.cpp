@@ -1,11 +1,11 @@
 #include "relay_engine.h"
 
 #include "../api/word_list_translator.h"
+#include "domain/network_address.h"
 #include "relay_recogniser.h"
 #include "upstream_reachability.h"
 
 #include <QCommandLineParser>
-#include <QHostAddress>
 
 namespace lexavo::server {
 
@@ -14,11 +14,6 @@ namespace {
 const QString urlOption = QStringLiteral("upstream-url");
 const QString keyFileOption = QStringLiteral("upstream-key-file");
 const QString modelOption = QStringLiteral("upstream-model");
-
-bool isLoopback(const QUrl &url) {
-    const QHostAddress address(url.host());
-    return url.host() == QLatin1String("localhost") || address.isLoopback();
-}
 
 std::optional<Engine> createRelay(const QCommandLineParser &parser, QString *error) {
     auto settings = std::make_shared<RelaySettings>();
@@ -31,7 +26,7 @@ std::optional<Engine> createRelay(const QCommandLineParser &parser, QString *err
         return std::nullopt;
     }
     // The key would travel in the clear: only ever to this machine.
-    if (scheme == QLatin1String("ws") && !isLoopback(settings->url)) {
+    if (scheme == QLatin1String("ws") && !isLoopbackHost(settings->url.host())) {
         *error = QStringLiteral("--upstream-url may use ws:// only for this machine; use wss://");
         return std::nullopt;
     }

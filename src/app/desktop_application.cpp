@@ -8,7 +8,6 @@
 #include "backend/update/appcast_updater.h"
 #include "backend/update/update_service.h"
 #include "history/history_database.h"
-#include "presentation/desktop_services.h"
 #include "presentation/settings/session_settings.h"
 #include "presentation/transcription_view_model.h"
 #include "transport/audio/audio_capture_starter.h"
@@ -22,10 +21,6 @@
 namespace lexavo {
 
 namespace {
-
-bool openInBrowser(const QUrl &url) {
-    return DesktopServices::system().openUrl(url);
-}
 
 // The computer's user as the sidebar names them: the full name of their account, else the
 // login name.
@@ -82,8 +77,7 @@ public:
         auto *updater =
             new AppcastUpdater(m_app.m_deployment.updateFeedUrl(),
                                QCoreApplication::applicationVersion(), &m_app.m_network);
-        return std::make_unique<UpdateService>(updater, Timing{},
-                                               [](const QUrl &url) { openInBrowser(url); });
+        return std::make_unique<UpdateService>(updater, Timing{}, m_app.m_links);
     }
 
 private:
@@ -101,13 +95,13 @@ DesktopApplication::DesktopApplication(const Options &options)
     , m_history(std::make_unique<HistoryStore>(
           m_scratch ? m_scratch->filePath(QStringLiteral("history.sqlite"))
                     : HistoryDatabase::defaultFilePath()))
-    , m_auth(makeAuthService(m_deployment, m_environment, openInBrowser, &m_network, nullptr)) {
+    , m_auth(makeAuthService(m_deployment, m_environment, m_links, &m_network, nullptr)) {
     // An ID token must never follow a redirect to another origin.
     m_network.setRedirectPolicy(QNetworkRequest::SameOriginRedirectPolicy);
     m_auth->setPresenterCheck([] { return !QGuiApplication::topLevelWindows().isEmpty(); });
     m_context = std::make_unique<ApplicationContext>(
-        m_auth.get(), std::make_unique<Workspaces>(*this), m_deployment.support(), options.demo,
-        options.startsSession);
+        m_auth.get(), std::make_unique<Workspaces>(*this), m_deployment.support(), m_links,
+        options.demo, options.startsSession);
     if (!options.localServerProgram.isEmpty())
         installOnThisComputer();
 }

@@ -4,6 +4,7 @@
 #include "domain/timestamp.h"
 #include "history/history_store.h"
 #include "local_server.h"
+#include "presentation/desktop_services.h"
 #include "presentation/settings/json_preference_store.h"
 
 #include <QNetworkAccessManager>
@@ -18,9 +19,9 @@ class ApplicationContext;
 class AuthService;
 
 /// The composition root of the desktop app. It reads the deployment once and builds, and owns
-/// for the application's whole life, the one HTTP client, the preference store, the session
-/// history, the one identity and the context the window is given; each workspace's parts are
-/// made from them.
+/// for the application's whole life, the one HTTP client, the one way links are opened, the
+/// preference store, the session history, the one identity and the context the window is
+/// given; each workspace's parts are made from them.
 class DesktopApplication {
 public:
     struct Options {
@@ -54,6 +55,7 @@ private:
     const QProcessEnvironment m_environment;
     const DeploymentConfig m_deployment;
     const SystemClock m_clock;
+    DesktopUrlOpener m_links;
     QNetworkAccessManager m_network;
     JsonPreferenceStore m_store;
     LocalServer m_localServer;

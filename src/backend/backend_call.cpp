@@ -1,10 +1,8 @@
 #include "backend_call.h"
 
-#include "domain/logging.h"
+#include "http_exchange.h"
 
 #include <QCoreApplication>
-#include <QNetworkAccessManager>
-#include <QNetworkRequest>
 
 namespace lexavo {
 
@@ -12,27 +10,10 @@ namespace {
 
 constexpr int tooManyRequests = 429;
 
-// A token goes into a header line: anything that could end or extend the line is refused.
-bool isSendableToken(const QString &token) {
-    if (!isUsableIdToken(token))
-        return false;
-    for (const QChar c : token) {
-        if (c.unicode() <= 0x20 || c.unicode() >= 0x7f)
-            return false;
-    }
-    return true;
-}
-
 NetworkFailure cancellation() {
     // Worded as the HTTP stack words its own cancellation, and translated with it.
     return {QNetworkReply::OperationCanceledError,
             QCoreApplication::translate("QNetworkReply", "Operation canceled")};
-}
-
-// Errors below the content range are the connection's own (refused, closed, timed out,
-// cancelled, TLS, proxy); they pass through as the HTTP stack worded them.
-bool isConnectionError(QNetworkReply::NetworkError error) {
-    return error != QNetworkReply::NoError && error < QNetworkReply::ContentAccessDenied;
 }
 
 } // namespace
@@ -112,51 +93,44 @@ void BackendCall::beginExchange() {
 }
 
 void BackendCall::send(const std::optional<QString> &token) {
-    QNetworkRequest request(m_url);
-    request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/json"));
-    if (token)
-        request.setRawHeader("Authorization", "Bearer " + token->toLatin1());
-    request.setTransferTimeout(int(m_endpoint.timeout.count()));
-
-    QNetworkReply *reply = m_network->post(request, m_body);
-    reply->setParent(this); // deleting the call aborts its exchange
-    m_reply = reply;
-    connect(reply, &QNetworkReply::finished, this, [this, reply] { judge(reply); });
+    HttpRequest request;
+    request.url = m_url;
+    request.method = HttpRequest::Method::Post;
+    request.body = m_body;
+    request.bearerToken = token;
+    request.timeout = m_endpoint.timeout;
+    if (m_retryAllowed)
+        request.expectedStatuses = {tooManyRequests}; // waited out, not yet a failure
+    // Deleting the call aborts its exchange.
+    m_reply = sendHttp(*m_network, request, this, [this](const HttpReply &reply) { judge(reply); });
 }
 
-void BackendCall::judge(QNetworkReply *reply) {
+void BackendCall::judge(const HttpReply &reply) {
     m_reply = nullptr;
-    reply->deleteLater();
-
     BackendOutcome outcome;
-    // The address without its query: a query may hold a key.
-    const QString where = reply->url().toString(QUrl::RemoveQuery | QUrl::RemoveUserInfo);
-    if (isConnectionError(reply->error())) {
-        qCWarning(lcBackend).noquote() << where << "unreachable:" << reply->errorString();
-        outcome.networkFailure = NetworkFailure{reply->error(), reply->errorString()};
+    // The connection's own failures pass through as the HTTP stack worded them.
+    if (reply.isConnectionFailure()) {
+        outcome.networkFailure = NetworkFailure{reply.error, reply.errorString};
         finish(outcome);
         return;
     }
-    const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    if (!status.isValid()) {
+    if (reply.status == 0) {
         outcome.backendError = BackendError::invalidResponse();
         finish(outcome);
         return;
     }
-    outcome.status = status.toInt();
+    outcome.status = reply.status;
     if (outcome.status == tooManyRequests && m_retryAllowed) {
         m_retryAllowed = false;
         m_retryTimer.start();
         emit retryScheduled();
         return;
     }
-    const QByteArray body = reply->readAll();
-    if (outcome.status < 200 || outcome.status > 299)
-        qCWarning(lcBackend).noquote() << where << "answered" << outcome.status;
-    if (outcome.status < 200 || outcome.status > 299)
-        outcome.backendError = BackendError::httpStatus(outcome.status, backendErrorMessage(body));
+    if (reply.isSuccess())
+        outcome.body = reply.body;
     else
-        outcome.body = body;
+        outcome.backendError =
+            BackendError::httpStatus(outcome.status, backendErrorMessage(reply.body));
     finish(outcome);
 }
 

@@ -14,6 +14,8 @@ class QNetworkAccessManager;
 
 namespace lexavo {
 
+struct HttpReply;
+
 /// One call to a backend endpoint: up to two exchanges when the first is refused with 429.
 /// Its owner deleting it ends the call without a callback.
 class BackendCall : public QObject {
@@ -39,7 +41,7 @@ signals:
 private:
     void beginExchange();
     void send(const std::optional<QString> &token);
-    void judge(QNetworkReply *reply);
+    void judge(const HttpReply &reply);
     void finish(BackendOutcome outcome);
 
     QUrl m_url;

@@ -1,25 +1,8 @@
 #include "backend_url.h"
 
-#include "domain/deployment_config.h"
-
-#include <QHostAddress>
+#include "domain/network_address.h"
 
 namespace lexavo {
-
-bool isLoopbackHost(const QString &host) {
-    if (host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0)
-        return true;
-    const QHostAddress address(host);
-    return !address.isNull() && address.isLoopback();
-}
-
-bool isSecureOrLoopback(const QUrl &url) {
-    if (!url.isValid() || url.host().isEmpty())
-        return false;
-    const QString scheme = url.scheme().toLower();
-    return scheme == QLatin1String("https") ||
-           (scheme == QLatin1String("http") && isLoopbackHost(url.host()));
-}
 
 QUrl acceptableBackendOrigin(const QUrl &configured) {
     if (!isSecureOrLoopback(configured) || !configured.userInfo().isEmpty())

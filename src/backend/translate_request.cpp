@@ -1,8 +1,9 @@
 #include "translate_request.h"
 
+#include "domain/perceived_text.h"
+
 #include <QCoreApplication>
 #include <QJsonDocument>
-#include <QTextBoundaryFinder>
 
 namespace lexavo {
 
@@ -12,17 +13,6 @@ QJsonObject TranslateRequest::toJson() const {
     if (sourceLanguage)
         body.insert(QStringLiteral("source_language"), *sourceLanguage);
     return body;
-}
-
-QString leadingGraphemes(const QString &text, int count) {
-    if (text.size() <= count)
-        return text; // every grapheme holds at least one UTF-16 unit
-    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
-    for (int i = 0; i < count; ++i) {
-        if (finder.toNextBoundary() < 0)
-            return text;
-    }
-    return text.left(finder.position());
 }
 
 TranslatePlan planTranslation(const QString &text, const std::optional<QString> &sourceLanguage,
@@ -44,7 +34,7 @@ TranslatePlan planTranslation(const QString &text, const std::optional<QString> 
     else if (source == target)
         return trimmed;
 
-    return TranslateRequest{leadingGraphemes(trimmed, TranslateRequest::maxCharacters), source,
+    return TranslateRequest{perceivedPrefix(trimmed, TranslateRequest::maxCharacters), source,
                             target};
 }
 

@@ -26,10 +26,6 @@ using TranslatePlan = std::variant<QString, TranslateRequest>;
 TranslatePlan planTranslation(const QString &text, const std::optional<QString> &sourceLanguage,
                               const QString &targetLanguage);
 
-/// The first `count` user-perceived characters of `text` (grapheme clusters, so an emoji or
-/// a letter with its combining marks is never split).
-QString leadingGraphemes(const QString &text, int count);
-
 /// The translated text from a 2xx answer, or why it cannot be read.
 struct TranslateResponse {
     QString translatedText;

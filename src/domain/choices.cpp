@@ -2,6 +2,8 @@
 
 #include "transcription_token.h"
 
+#include <QCoreApplication>
+
 namespace lexavo {
 
 namespace {
@@ -25,6 +27,18 @@ QString rawValue(AudioSource value) {
         return QStringLiteral("system");
     case AudioSource::Both:
         return QStringLiteral("both");
+    }
+    return {};
+}
+
+QString audioSourceLabel(AudioSource value) {
+    switch (value) {
+    case AudioSource::Mic:
+        return QCoreApplication::translate("AudioSource", "Mic");
+    case AudioSource::System:
+        return QCoreApplication::translate("AudioSource", "System");
+    case AudioSource::Both:
+        return QCoreApplication::translate("AudioSource", "Both");
     }
     return {};
 }

@@ -25,6 +25,9 @@ QString rawValue(AudioSource value);
 QString rawValue(SttModel value);
 QString rawValue(ContextCategory value);
 
+/// What the user reads for an audio source, wherever it is named: "Mic", "System", "Both".
+QString audioSourceLabel(AudioSource value);
+
 // Unknown raw values yield no value; each caller picks its own fallback.
 std::optional<AudioSource> audioSourceFromRaw(const QString &raw);
 std::optional<SttModel> sttModelFromRaw(const QString &raw);

@@ -1,7 +1,7 @@
 #include "notification.h"
 
+#include <algorithm>
 #include <array>
-#include <cmath>
 
 namespace lexavo {
 
@@ -20,16 +20,6 @@ NotificationKind classifyStatus(const QString &message) {
     if (containsAny(warningWords))
         return NotificationKind::Warning;
     return NotificationKind::Success;
-}
-
-int nearestTextSizeStep(double points) {
-    int best = 0;
-    for (int i = 1; i < int(textSizeSteps.size()); ++i) {
-        // Strictly closer only: on a tie the earlier (smaller) step stays.
-        if (std::abs(textSizeSteps[i] - points) < std::abs(textSizeSteps[best] - points))
-            best = i;
-    }
-    return best;
 }
 
 } // namespace lexavo

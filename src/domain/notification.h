@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QString>
-#include <array>
 
 namespace lexavo {
 
@@ -21,12 +20,5 @@ struct BackendNotification {
 
 /// Banner kind for a free-text status message: error words win over warning words.
 NotificationKind classifyStatus(const QString &message);
-
-/// The text sizes offered, in points, smallest first.
-inline constexpr std::array<double, 4> textSizeSteps{14, 16, 19, 22};
-
-/// Index (0–3) of the text-size step (14, 16, 19, 22 pt) closest to `points`; ties pick the
-/// smaller.
-int nearestTextSizeStep(double points);
 
 } // namespace lexavo

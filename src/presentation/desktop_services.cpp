@@ -11,8 +11,6 @@ namespace {
 
 class SystemDesktopServices final : public DesktopServices {
 public:
-    bool openUrl(const QUrl &url) override { return QDesktopServices::openUrl(url); }
-
     void copyText(const QString &text) override {
         QClipboard *clipboard = QGuiApplication::clipboard();
         clipboard->clear();
@@ -28,6 +26,10 @@ public:
 DesktopServices &DesktopServices::system() {
     static SystemDesktopServices services;
     return services;
+}
+
+bool DesktopUrlOpener::open(const QUrl &url) {
+    return QDesktopServices::openUrl(url);
 }
 
 } // namespace lexavo

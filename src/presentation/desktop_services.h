@@ -1,22 +1,27 @@
 #pragma once
 
+#include "domain/url_opener.h"
+
 #include <QString>
-#include <QUrl>
 
 namespace lexavo {
 
-/// What the views ask of the desktop: open a link with its default handler, put text on the
-/// clipboard.
+/// What the views ask of the desktop besides opening links: put text on the clipboard.
 class DesktopServices {
 public:
     virtual ~DesktopServices() = default;
-    /// False when no handler could be started for it.
-    virtual bool openUrl(const QUrl &url) = 0;
     /// Replaces whatever the clipboard held with `text` as plain text only.
     virtual void copyText(const QString &text) = 0;
 
     /// The desktop's own services; needs a QGuiApplication.
     static DesktopServices &system();
+};
+
+/// Opens links with the desktop's default handlers; needs a QGuiApplication. The application
+/// makes the one it hands around.
+class DesktopUrlOpener final : public UrlOpener {
+public:
+    bool open(const QUrl &url) override;
 };
 
 } // namespace lexavo

@@ -1,4 +1,3 @@
-#include "plain_batch_decoder.h"
 #include "socket_protocol.h"
 
 #include <QCoreApplication>
@@ -300,12 +299,6 @@ bool isFinishedMessage(QByteArrayView frame) {
 }
 
 ServerMessage classifyServerMessage(QByteArrayView frame) {
-    if (std::optional<ServerMessage> message = classifyPlainBatch(frame))
-        return std::move(*message);
-    return classifyStaged(frame);
-}
-
-ServerMessage classifyStaged(QByteArrayView frame) {
     QJsonParseError error{};
     const QJsonDocument doc = QJsonDocument::fromJson(frame.toByteArray(), &error);
     const bool parsed = error.error == QJsonParseError::NoError;

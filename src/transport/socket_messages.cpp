@@ -1,7 +1,7 @@
+#include "domain/network_address.h"
 #include "socket_protocol.h"
 
 #include <QCoreApplication>
-#include <QHostAddress>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QtEndian>
@@ -21,15 +21,6 @@ void insertIfPresent(QJsonObject &object, const QString &key, const std::optiona
 
 template<typename T> void put(char *at, T value) {
     qToLittleEndian(value, at);
-}
-
-// The backend library exports the same check; the transport keeps its own copy file-local so
-// that an executable linking both has one definition.
-bool isLoopbackHost(const QString &host) {
-    if (host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0)
-        return true;
-    const QHostAddress address(host);
-    return !address.isNull() && address.isLoopback();
 }
 
 } // namespace

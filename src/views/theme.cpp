@@ -1,10 +1,10 @@
 #include "theme.h"
 
+#include "domain/perceived_text.h"
 #include "icon_image_provider.h"
 #include "system_color_scheme.h"
 
 #include <QQmlEngine>
-#include <QTextBoundaryFinder>
 #include <QUrl>
 #include <array>
 #include <limits>
@@ -61,14 +61,6 @@ quint64 scanHex(const QString &text) {
         value = (value << 4) | quint64(digit);
     }
     return value;
-}
-
-qsizetype perceivedLength(const QString &text) {
-    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
-    qsizetype count = 0;
-    while (finder.toNextBoundary() != -1)
-        ++count;
-    return count;
 }
 
 int channel(quint64 value) {

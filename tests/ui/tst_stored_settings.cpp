@@ -1,5 +1,5 @@
 #include "domain/language_table.h"
-#include "presentation/perceived_text.h"
+#include "domain/perceived_text.h"
 #include "presentation/settings/json_preference_store.h"
 #include "presentation/settings/session_settings.h"
 #include "views/workspace/workspace_layout_settings.h"

@@ -6,6 +6,7 @@
 #include "presentation/history/history_browser.h"
 #include "presentation/settings/preference_store.h"
 #include "presentation/settings/session_settings.h"
+#include "recording_url_opener.h"
 #include "token_builders.h"
 #include "views/theme.h"
 #include "workspace_harness.h"
@@ -237,12 +238,11 @@ private slots:
                 "length=\"1\"/></item></channel></rss>");
         });
         QNetworkAccessManager network;
-        QList<QUrl> opened;
+        RecordingUrlOpener links;
         const auto makeUpdater = [&] {
             auto *updater = new AppcastUpdater(feed.url(QStringLiteral("/appcast.xml")),
                                                QStringLiteral("0.1.0"), &network);
-            return std::make_unique<UpdateService>(updater, Timing{}.scaledDown(10),
-                                                   [&opened](const QUrl &url) { opened << url; });
+            return std::make_unique<UpdateService>(updater, Timing{}.scaledDown(10), links);
         };
         WorkspaceHarness ws({1280, 800}, makeUpdater);
         QVERIFY2(ws.isReady(), qPrintable(ws.errors()));
@@ -257,7 +257,7 @@ private slots:
         QVERIFY(hasColourNear(image, sceneOf(download, {download->width() / 2, 4}),
                               Theme::role(Theme::Role::Accent, dark)));
         QVERIFY(ws.click(QStringLiteral("downloadButton")));
-        QCOMPARE(opened,
+        QCOMPARE(links.opened,
                  QList<QUrl>{QUrl(QStringLiteral("https://lexavo.example/lexavo-0.2.0.tar.gz"))});
     }
 

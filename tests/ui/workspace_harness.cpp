@@ -31,16 +31,15 @@ QQuickItem *findVisual(QQuickItem *root, const QString &name) {
 }
 
 // An identity that is never asked anything: the demo workspace opens without signing in.
-lexavo::AuthService *makeIdleAuth(QNetworkAccessManager *network) {
+lexavo::AuthService *makeIdleAuth(QNetworkAccessManager *network, lexavo::UrlOpener &links) {
     auto *store = new lexavo::CredentialStore(QStringLiteral("Lexavo Desktop UI tests"));
     auto *identity = new lexavo::FirebaseAuthClient(
         lexavo::IdentityEndpoints::forEmulator(QStringLiteral("test-key"),
                                                QStringLiteral("127.0.0.1:9")),
         store, network);
     store->setParent(identity);
-    return new lexavo::AuthService(
-        lexavo::GoogleServiceInfo{}, lexavo::GoogleSignInConfig{}, identity,
-        new lexavo::GoogleSignInClient([](const QUrl &) { return false; }));
+    return new lexavo::AuthService(lexavo::GoogleServiceInfo{}, lexavo::GoogleSignInConfig{},
+                                   identity, new lexavo::GoogleSignInClient(links));
 }
 } // namespace
 
@@ -62,11 +61,11 @@ void WorkspaceHarness::setSupportContacts(const lexavo::SupportContacts &contact
 
 WorkspaceHarness::WorkspaceHarness(QSize size, TestWorkspaces::UpdaterMaker updater)
     : m_engine(std::make_unique<QQmlEngine>())
-    , m_auth(makeIdleAuth(&m_network))
+    , m_auth(makeIdleAuth(&m_network, m_links))
     , m_context(std::make_unique<lexavo::ApplicationContext>(
           m_auth,
           std::make_unique<TestWorkspaces>(*g_store, g_clock, g_timing, g_hook, std::move(updater)),
-          g_support, true, true)) {
+          g_support, m_links, true, true)) {
     m_engine->addImportPath(QStringLiteral("qrc:/"));
     QQmlComponent component(m_engine.get(), QUrl(QStringLiteral("qrc:/Lexavo/App/AppWindow.qml")));
     QObject *root = component.isError()

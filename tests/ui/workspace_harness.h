@@ -4,6 +4,7 @@
 #include "manual_clock.h"
 #include "presentation/settings/preference_store.h"
 #include "presentation/transcription_view_model.h"
+#include "recording_url_opener.h"
 #include "test_workspaces.h"
 
 #include <QNetworkAccessManager>
@@ -62,6 +63,7 @@ public:
     QImage grab();
 
 private:
+    RecordingUrlOpener m_links; ///< links the window opens go nowhere
     QNetworkAccessManager m_network;
     std::unique_ptr<QQmlEngine> m_engine;
     QPointer<lexavo::AuthService> m_auth;

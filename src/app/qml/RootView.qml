@@ -38,7 +38,7 @@ Item {
         onItemChanged: if (!item) router.releaseWorkspace()
         sourceComponent: Workspace {
             services: router.workspace
-            supportContacts: root.context.support
+            support: root.context.support
             startsSession: root.context.startsSession
         }
     }

@@ -7,8 +7,8 @@ import Lexavo.App
 Item {
     id: root
     required property WorkspaceServices services
-    /// The deployment's support contacts, for the sidebar.
-    property var supportContacts
+    /// The ways to reach support, for the sidebar.
+    required property SupportPopover support
     /// Starts a session as soon as the workspace opens.
     property bool startsSession: false
     // Not "content": inside a sheet that name is the sheet card's own list of children.
@@ -33,7 +33,7 @@ Item {
                 onContextSheetRequested: workspaceContent.showContextSheet = true
                 onHistoryToggled: workspaceContent.showHistory = !workspaceContent.showHistory
                 auth: root.services.auth
-                supportContacts: root.supportContacts
+                support: root.support
             }
         }
         transcriptionLanguagePicker: Component {

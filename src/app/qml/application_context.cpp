@@ -1,6 +1,7 @@
 #include "application_context.h"
 
 #include "backend/update/update_service.h"
+#include "presentation/desktop_services.h"
 #include "presentation/transcription_view_model.h"
 #include "workspace_services.h"
 
@@ -8,12 +9,12 @@ namespace lexavo {
 
 ApplicationContext::ApplicationContext(AuthService *auth,
                                        std::unique_ptr<WorkspaceFactory> workspaces,
-                                       SupportContacts support, bool demo, bool startsSession,
-                                       QObject *parent)
+                                       const SupportContacts &support, UrlOpener &links, bool demo,
+                                       bool startsSession, QObject *parent)
     : QObject(parent)
     , m_auth(auth)
     , m_workspaces(std::move(workspaces))
-    , m_support(std::move(support))
+    , m_support(new SupportPopover(support, links, DesktopServices::system(), this))
     , m_demo(demo)
     , m_startsSession(startsSession) {}
 

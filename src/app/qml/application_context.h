@@ -3,6 +3,8 @@
 #include "backend/identity/auth_service.h"
 #include "domain/deployment_config.h"
 #include "domain/notification.h"
+#include "domain/url_opener.h"
+#include "presentation/sidebar/support_popover.h"
 
 #include <QObject>
 #include <QPointer>
@@ -25,8 +27,8 @@ public:
     virtual std::unique_ptr<UpdateService> makeUpdater() = 0;
 };
 
-/// What the window is given: the one identity, how workspaces are opened, the deployment's
-/// support contacts, and whether this launch is a demo.
+/// What the window is given: the one identity, how workspaces are opened, the ways to reach
+/// support, and whether this launch is a demo.
 class ApplicationContext : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -37,18 +39,19 @@ class ApplicationContext : public QObject {
     Q_PROPERTY(bool demo READ demo CONSTANT)
     /// Starts a session as soon as the workspace opens (the demo does).
     Q_PROPERTY(bool startsSession READ startsSession CONSTANT)
-    /// The deployment's support contacts, for the sidebar's support popover.
-    Q_PROPERTY(lexavo::SupportContacts support READ support CONSTANT)
+    /// The deployment's support contacts and what choosing each does, for the sidebar.
+    Q_PROPERTY(lexavo::SupportPopover *support READ support CONSTANT)
 public:
+    /// Support links open through `links`, which must outlive the context.
     ApplicationContext(AuthService *auth, std::unique_ptr<WorkspaceFactory> workspaces,
-                       SupportContacts support, bool demo, bool startsSession = false,
-                       QObject *parent = nullptr);
+                       const SupportContacts &support, UrlOpener &links, bool demo,
+                       bool startsSession = false, QObject *parent = nullptr);
     ~ApplicationContext() override;
 
     AuthService *auth() const { return m_auth; }
     bool demo() const { return m_demo; }
     bool startsSession() const { return m_startsSession; }
-    const SupportContacts &support() const { return m_support; }
+    SupportPopover *support() const { return m_support; }
 
     /// A new workspace's view model and updater, following the signed-in user.
     WorkspaceServices *openWorkspace(QObject *parent);
@@ -58,7 +61,7 @@ public:
 private:
     AuthService *m_auth;
     std::unique_ptr<WorkspaceFactory> m_workspaces;
-    SupportContacts m_support;
+    SupportPopover *m_support;
     bool m_demo;
     bool m_startsSession;
     QPointer<WorkspaceServices> m_workspace; ///< the newest one opened

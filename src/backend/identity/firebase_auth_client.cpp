@@ -48,14 +48,11 @@ bool isRevoked(const JsonReply &reply) {
            codes.contains(googleApiErrorCode(reply.body));
 }
 
-QNetworkRequest jsonRequest(const QUrl &url) {
-    QNetworkRequest request(url);
-    request.setHeader(QNetworkRequest::ContentTypeHeader, "application/json");
+HttpRequest jsonPost(const QUrl &url, const QJsonObject &body) {
+    HttpRequest request;
+    request.url = url;
+    request.body = QJsonDocument(body).toJson(QJsonDocument::Compact);
     return request;
-}
-
-QByteArray jsonBody(const QJsonObject &object) {
-    return QJsonDocument(object).toJson(QJsonDocument::Compact);
 }
 
 } // namespace
@@ -106,8 +103,8 @@ void FirebaseAuthClient::signInWithGoogle(const QString &googleIdToken,
                            {"requestUri", "http://localhost"},
                            {"returnSecureToken", true},
                            {"returnIdpCredential", true}};
-    sendJson(*m_network, jsonRequest(m_endpoints.accountsUrl(QStringLiteral("signInWithIdp"))),
-             jsonBody(body), this, [this, done, generation](const JsonReply &reply) {
+    sendJson(*m_network, jsonPost(m_endpoints.accountsUrl(QStringLiteral("signInWithIdp")), body),
+             this, [this, done, generation](const JsonReply &reply) {
                  if (generation != m_generation) {
                      done(std::nullopt, identityTexts::signInSuperseded());
                      return;
@@ -158,12 +155,13 @@ void FirebaseAuthClient::refresh(const QString &refreshToken,
     m_refreshWaiters.append(std::move(done));
     if (m_refreshWaiters.size() > 1)
         return; // one exchange answers everybody who asked meanwhile
-    QNetworkRequest request(m_endpoints.tokenUrl());
-    request.setHeader(QNetworkRequest::ContentTypeHeader, "application/x-www-form-urlencoded");
-    const QByteArray body =
+    HttpRequest request;
+    request.url = m_endpoints.tokenUrl();
+    request.contentType = "application/x-www-form-urlencoded";
+    request.body =
         "grant_type=refresh_token&refresh_token=" + QUrl::toPercentEncoding(refreshToken);
     const quint64 generation = m_generation;
-    sendJson(*m_network, request, body, this, [this, generation](const JsonReply &reply) {
+    sendJson(*m_network, request, this, [this, generation](const JsonReply &reply) {
         if (generation != m_generation)
             return; // signed out or in anew meanwhile; the waiters were answered then
         const QString idToken = textOrEmpty(reply.body, "id_token");
@@ -191,8 +189,8 @@ void FirebaseAuthClient::finishRefresh(const QString &error) {
 void FirebaseAuthClient::lookUp(UserCallback done) {
     const QJsonObject body{{"idToken", m_session.idToken}};
     const quint64 generation = m_generation;
-    sendJson(*m_network, jsonRequest(m_endpoints.accountsUrl(QStringLiteral("lookup"))),
-             jsonBody(body), this, [this, done, generation](const JsonReply &reply) {
+    sendJson(*m_network, jsonPost(m_endpoints.accountsUrl(QStringLiteral("lookup")), body), this,
+             [this, done, generation](const JsonReply &reply) {
                  const QJsonArray users = reply.body.value(QLatin1String("users")).toArray();
                  if (generation != m_generation || !reply.ok() || users.isEmpty()) {
                      done(std::nullopt, describe(reply));

@@ -1,7 +1,7 @@
 #include "google_sign_in_client.h"
 
-#include "backend/backend_url.h"
 #include "domain/logging.h"
+#include "domain/network_address.h"
 #include "identity_texts.h"
 #include "pkce.h"
 
@@ -71,9 +71,9 @@ void addProofKey(const Pkce &pkce, Stage stage, QMultiMap<QString, QVariant> *pa
 
 } // namespace
 
-GoogleSignInClient::GoogleSignInClient(UrlOpener opener, QObject *parent)
+GoogleSignInClient::GoogleSignInClient(UrlOpener &opener, QObject *parent)
     : QObject(parent)
-    , m_opener(std::move(opener)) {}
+    , m_opener(opener) {}
 
 GoogleSignInClient::~GoogleSignInClient() {
     // Nobody is left to hear about the flow; drop it without a callback.
@@ -116,7 +116,7 @@ void GoogleSignInClient::signIn(ResultCallback done) {
 
     connect(flow, &QAbstractOAuth::authorizeWithBrowser, this, [this](const QUrl &url) {
         // Without a browser nothing would ever come back: say so at once.
-        if (!m_opener || !m_opener(url))
+        if (!m_opener.open(url))
             finish(std::nullopt, browserFailure());
     });
     connect(flow, &QAbstractOAuth::granted, this, [this, flow] {

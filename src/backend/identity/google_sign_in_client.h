@@ -1,6 +1,7 @@
 #pragma once
 
 #include "domain/timing.h"
+#include "domain/url_opener.h"
 
 #include <QOAuth2AuthorizationCodeFlow>
 #include <QObject>
@@ -11,10 +12,6 @@
 #include <optional>
 
 namespace lexavo {
-
-/// Hands a URL to the system's browser (or, in tests, to a scripted one).
-/// Opens the address in the user's browser; false when no browser could be started.
-using UrlOpener = std::function<bool(const QUrl &)>;
 
 struct GoogleSignInConfig {
     QString clientId;
@@ -32,10 +29,11 @@ struct GoogleSignInResult {
 
 /// Google sign-in for a desktop application: the OAuth 2.0 authorisation code flow in the
 /// system browser, redirected to a one-shot server on 127.0.0.1, with `state` and PKCE (S256).
+/// `opener` must outlive the client.
 class GoogleSignInClient : public QObject {
     Q_OBJECT
 public:
-    explicit GoogleSignInClient(UrlOpener opener, QObject *parent = nullptr);
+    explicit GoogleSignInClient(UrlOpener &opener, QObject *parent = nullptr);
     ~GoogleSignInClient() override;
 
     void setConfiguration(const GoogleSignInConfig &config) { m_config = config; }
@@ -59,7 +57,7 @@ private:
     void finish(const std::optional<GoogleSignInResult> &result, const QString &error);
     void watchTokenRequests(QOAuth2AuthorizationCodeFlow *flow);
 
-    UrlOpener m_opener;
+    UrlOpener &m_opener;
     GoogleSignInConfig m_config;
     QPointer<QOAuth2AuthorizationCodeFlow> m_flow;
     ResultCallback m_done;

@@ -1,6 +1,6 @@
 #include "identity_endpoints.h"
 
-#include "backend/backend_url.h"
+#include "domain/network_address.h"
 
 #include <QUrlQuery>
 

@@ -10,7 +10,7 @@
 namespace lexavo {
 
 AuthService *makeAuthService(const DeploymentConfig &config, const QProcessEnvironment &environment,
-                             UrlOpener openUrl, QNetworkAccessManager *network, QObject *parent) {
+                             UrlOpener &opener, QNetworkAccessManager *network, QObject *parent) {
     auto *store = new CredentialStore(QStringLiteral("Lexavo Desktop"));
     auto *identity = new FirebaseAuthClient(
         IdentityEndpoints::forEnvironment(config.firebase().apiKey, environment), store, network);
@@ -24,7 +24,7 @@ AuthService *makeAuthService(const DeploymentConfig &config, const QProcessEnvir
         google.tokenUrl = config.oauthTokenUrl();
 
     auto *auth = new AuthService(config.firebase(), google, identity,
-                                 new GoogleSignInClient(std::move(openUrl)), parent);
+                                 new GoogleSignInClient(opener), parent);
     auto *sync = new LoginSync(config.backendUrl(), network, auth);
     auth->setLoginSync([sync](const AuthUser &user) { sync->syncLogin(user); });
     return auth;

@@ -17,10 +17,10 @@ class ProfileService;
 
 /// The application's one AuthService, built from the deployment: Firebase over REST (or the
 /// emulator that `environment`'s FIREBASE_AUTH_EMULATOR_HOST names), Google sign-in in the
-/// browser given by `openUrl`, the refresh token in the keyring, and the login sync to the
-/// configured backend.
+/// browser `opener` starts, the refresh token in the keyring, and the login sync to the
+/// configured backend. `opener` must outlive the service.
 AuthService *makeAuthService(const DeploymentConfig &config, const QProcessEnvironment &environment,
-                             UrlOpener openUrl, QNetworkAccessManager *network, QObject *parent);
+                             UrlOpener &opener, QNetworkAccessManager *network, QObject *parent);
 
 /// A profile listener for one view model, reading with `auth`'s current ID tokens.
 std::unique_ptr<ProfileService> makeProfileService(const DeploymentConfig &config,

@@ -1,57 +1,23 @@
 #include "json_exchange.h"
 
-#include "domain/logging.h"
-
 #include <QJsonDocument>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QPointer>
 #include <QRegularExpression>
 
 namespace lexavo {
 
-namespace {
-
-// Identity calls are small; a stalled one should not keep the sign-in screen waiting forever.
-constexpr int transferTimeoutMs = 30000;
-// Bodies of these services are a few kilobytes; anything far larger is not an answer of theirs.
-constexpr qint64 maxBodyBytes = 4 << 20;
-
-} // namespace
-
-void sendJson(QNetworkAccessManager &network, QNetworkRequest request, const QByteArray &body,
-              QObject *context, JsonReplyCallback done) {
-    if (request.transferTimeout() == 0)
-        request.setTransferTimeout(transferTimeoutMs);
-    QNetworkReply *reply = nullptr;
-    if (body.isEmpty()) {
-        reply = network.get(request);
-    } else {
-        if (!request.header(QNetworkRequest::ContentTypeHeader).isValid())
-            request.setHeader(QNetworkRequest::ContentTypeHeader, "application/json");
-        reply = network.post(request, body);
-    }
-    QPointer<QObject> guard(context);
-    QObject::connect(reply, &QNetworkReply::finished, context, [reply, guard, done] {
-        reply->deleteLater();
-        if (!guard)
-            return;
+void sendJson(QNetworkAccessManager &network, HttpRequest request, QObject *context,
+              JsonReplyCallback done) {
+    request.method = request.body.isEmpty() ? HttpRequest::Method::Get : HttpRequest::Method::Post;
+    request.log = lcIdentity;
+    sendHttp(network, request, context, [done = std::move(done)](const HttpReply &reply) {
         JsonReply result;
-        result.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-        const QString where = reply->url().toString(QUrl::RemoveQuery | QUrl::RemoveUserInfo);
-        if (result.status == 0) {
-            qCWarning(lcIdentity).noquote() << where << "unreachable:" << reply->errorString();
-            result.networkError = reply->errorString();
-        } else {
-            const QByteArray data = reply->read(maxBodyBytes);
-            result.body = QJsonDocument::fromJson(data).object();
-            if (result.status >= 400)
-                qCWarning(lcIdentity).noquote() << where << "answered" << result.status;
-        }
+        result.status = reply.status;
+        if (reply.status == 0)
+            result.networkError = reply.errorString;
+        else
+            result.body = QJsonDocument::fromJson(reply.body).object();
         done(result);
     });
-    // The reply dies with its context, so a late answer never reaches a dead object.
-    QObject::connect(context, &QObject::destroyed, reply, &QNetworkReply::abort);
 }
 
 QString googleApiErrorCode(const QJsonObject &body) {

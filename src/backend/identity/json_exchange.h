@@ -1,8 +1,8 @@
 #pragma once
 
-#include <QByteArray>
+#include "backend/http_exchange.h"
+
 #include <QJsonObject>
-#include <QNetworkRequest>
 #include <QObject>
 #include <QString>
 #include <functional>
@@ -23,10 +23,10 @@ struct JsonReply {
 
 using JsonReplyCallback = std::function<void(const JsonReply &)>;
 
-/// Sends `request` (a POST of `body`, or a GET when `body` is empty) and calls `done` once on
-/// `context`'s thread; nothing is called when `context` is gone first.
-void sendJson(QNetworkAccessManager &network, QNetworkRequest request, const QByteArray &body,
-              QObject *context, JsonReplyCallback done);
+/// Sends `request` (a POST of `body`, or a GET when `body` is empty) as an identity exchange
+/// and calls `done` once on `context`'s thread; nothing is called when `context` is gone first.
+void sendJson(QNetworkAccessManager &network, HttpRequest request, QObject *context,
+              JsonReplyCallback done);
 
 /// Google APIs answer errors as {"error": {"message": "CODE : detail"}}; gives CODE or "".
 QString googleApiErrorCode(const QJsonObject &body);

@@ -1,6 +1,6 @@
 #include "firestore_endpoint.h"
 
-#include "backend/backend_url.h"
+#include "domain/network_address.h"
 
 namespace lexavo {
 

@@ -1,9 +1,9 @@
 #include "profile_listener.h"
 
+#include "backend/http_exchange.h"
+
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
 
 namespace lexavo {
 
@@ -11,7 +11,7 @@ namespace {
 
 // A profile document is tiny; a huge answer is not one and is not read.
 constexpr qint64 maxDocumentBytes = 1 << 20;
-constexpr int requestTimeoutMs = 30000;
+constexpr int notFound = 404;
 
 } // namespace
 
@@ -60,34 +60,31 @@ void ProfileListener::poll() {
             return;
         self->m_waitingForToken = false;
         // Without a usable token the read would only be refused; it is not made.
-        if (token.ok() && isUsableIdToken(token.text))
+        if (token.ok() && isSendableToken(token.text))
             self->send(token.text);
     });
 }
 
 void ProfileListener::send(const QString &idToken) {
-    QNetworkRequest request(m_document);
-    request.setRawHeader("Authorization", "Bearer " + idToken.toUtf8());
-    request.setTransferTimeout(requestTimeoutMs);
-    request.setAttribute(QNetworkRequest::CacheLoadControlAttribute,
-                         QNetworkRequest::AlwaysNetwork);
-    request.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
-    QNetworkReply *reply = m_network->get(request);
-    m_reply = reply;
-    connect(reply, &QNetworkReply::finished, this, [this, reply] { received(reply); });
+    HttpRequest request;
+    request.url = m_document;
+    request.bearerToken = idToken;
+    request.maxBodyBytes = maxDocumentBytes;
+    request.bypassCache = true;
+    request.expectedStatuses = {notFound}; // no profile made yet
+    m_reply =
+        sendHttp(*m_network, request, this, [this](const HttpReply &reply) { received(reply); });
 }
 
-void ProfileListener::received(QNetworkReply *reply) {
-    reply->deleteLater();
+void ProfileListener::received(const HttpReply &reply) {
     m_reply.clear();
-    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    if (status == 404) {
+    if (reply.status == notFound) {
         m_lastUpdateTime.clear(); // a document made again later is news again
         return;
     }
-    if (status != 200)
+    if (reply.status != 200)
         return; // refused, failed or unreachable: the next tick tries again
-    const QJsonObject document = QJsonDocument::fromJson(reply->read(maxDocumentBytes)).object();
+    const QJsonObject document = QJsonDocument::fromJson(reply.body).object();
     const QString updateTime = document.value(QLatin1String("updateTime")).toString();
     const std::optional<UserProfile> profile = profileFromDocument(document);
     if (!profile || updateTime.isEmpty() || updateTime == m_lastUpdateTime)

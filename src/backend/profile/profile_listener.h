@@ -14,6 +14,8 @@ class QNetworkAccessManager;
 
 namespace lexavo {
 
+struct HttpReply;
+
 /// One running watch of one document: reads it now and then every interval, and hands each
 /// new version (by its update time) to the handler. Deleting it ends the watch at once.
 class ProfileListener : public QObject {
@@ -29,7 +31,7 @@ public:
 private:
     void poll();
     void send(const QString &idToken);
-    void received(QNetworkReply *reply);
+    void received(const HttpReply &reply);
 
     QUrl m_document;
     TokenProvider m_idTokens;

@@ -1,6 +1,6 @@
 #include "appcast.h"
 
-#include "backend/backend_url.h"
+#include "domain/network_address.h"
 #include "sparkle_version.h"
 
 #include <QCoreApplication>

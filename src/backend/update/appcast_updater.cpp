@@ -1,20 +1,10 @@
 #include "appcast_updater.h"
 
-#include "backend/backend_url.h"
+#include "backend/http_exchange.h"
 #include "domain/logging.h"
-
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
+#include "domain/network_address.h"
 
 namespace lexavo {
-
-namespace {
-
-// Feeds list a few releases; a huge answer is not one.
-constexpr qint64 maxFeedBytes = 4 << 20;
-constexpr int requestTimeoutMs = 30000;
-
-} // namespace
 
 AppcastUpdater::AppcastUpdater(QUrl feedUrl, QString currentVersion, QNetworkAccessManager *network,
                                QObject *parent)
@@ -33,25 +23,23 @@ void AppcastUpdater::checkForUpdates() {
             Qt::QueuedConnection);
         return;
     }
-    QNetworkRequest request(m_feedUrl);
-    request.setTransferTimeout(requestTimeoutMs);
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
-                         QNetworkRequest::NoLessSafeRedirectPolicy);
-    QNetworkReply *reply = m_network->get(request);
-    m_reply = reply;
-    connect(reply, &QNetworkReply::finished, this, [this, reply] { received(reply); });
+    HttpRequest request;
+    request.url = m_feedUrl;
+    // Feeds list a few releases, well inside the usual limit on a body. A feed may move to
+    // another host (a release server, a CDN), but never from https to plain http.
+    request.redirects = QNetworkRequest::NoLessSafeRedirectPolicy;
+    request.log = lcUpdate;
+    m_reply =
+        sendHttp(*m_network, request, this, [this](const HttpReply &reply) { received(reply); });
 }
 
-void AppcastUpdater::received(QNetworkReply *reply) {
-    reply->deleteLater();
+void AppcastUpdater::received(const HttpReply &reply) {
     m_reply.clear();
-    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    if (reply->error() != QNetworkReply::NoError || status != 200) {
-        qCWarning(lcUpdate).noquote() << "update check failed:" << status << reply->errorString();
-        emit checkFailed(reply->errorString());
+    if (reply.error != QNetworkReply::NoError || !reply.isSuccess()) {
+        emit checkFailed(reply.errorString);
         return;
     }
-    const Appcast appcast = Appcast::parse(reply->read(maxFeedBytes));
+    const Appcast appcast = Appcast::parse(reply.body);
     if (appcast.error) {
         qCWarning(lcUpdate).noquote() << "update feed refused:" << *appcast.error;
         emit checkFailed(*appcast.error);

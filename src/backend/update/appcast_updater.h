@@ -11,6 +11,8 @@ class QNetworkAccessManager;
 
 namespace lexavo {
 
+struct HttpReply;
+
 /// Our small stand-in for a desktop update framework: reads a Sparkle appcast and reports
 /// whether it offers a version newer than this one. Downloading is left to the browser.
 class AppcastUpdater : public QObject {
@@ -31,7 +33,7 @@ signals:
     void checkFailed(const QString &reason);
 
 private:
-    void received(QNetworkReply *reply);
+    void received(const HttpReply &reply);
 
     QUrl m_feedUrl;
     QString m_currentVersion;

@@ -5,11 +5,11 @@
 
 namespace lexavo {
 
-UpdateService::UpdateService(AppcastUpdater *updater, const Timing &timing, UrlOpener openUrl,
+UpdateService::UpdateService(AppcastUpdater *updater, const Timing &timing, UrlOpener &opener,
                              QObject *parent)
     : QObject(parent)
     , m_updater(updater)
-    , m_openUrl(std::move(openUrl)) {
+    , m_opener(opener) {
     m_updater->setParent(this);
     // The updater's reports arrive through this object's own connections, so none reaches
     // a released service.
@@ -40,13 +40,13 @@ void UpdateService::checkForUpdates() {
 }
 
 void UpdateService::openDownload() {
-    if (m_update && m_openUrl)
-        m_openUrl(m_update->downloadUrl);
+    if (m_update)
+        m_opener.open(m_update->downloadUrl);
 }
 
 void UpdateService::openLink(const QUrl &url) {
-    if (url.scheme() == QLatin1String("https") && !url.host().isEmpty() && m_openUrl)
-        m_openUrl(url);
+    if (url.scheme() == QLatin1String("https") && !url.host().isEmpty())
+        m_opener.open(url);
 }
 
 void UpdateService::setAvailability(bool available, std::optional<AppcastItem> update) {

@@ -2,12 +2,12 @@
 
 #include "appcast.h"
 #include "domain/timing.h"
+#include "domain/url_opener.h"
 
 #include <QObject>
 #include <QPointer>
 #include <QTimer>
 #include <QtQmlIntegration/qqmlintegration.h>
-#include <functional>
 
 namespace lexavo {
 
@@ -25,11 +25,9 @@ class UpdateService : public QObject {
     Q_PROPERTY(QString releaseNotes READ releaseNotes NOTIFY isUpdateAvailableChanged)
     Q_PROPERTY(QUrl releaseNotesUrl READ releaseNotesUrl NOTIFY isUpdateAvailableChanged)
 public:
-    using UrlOpener = std::function<void(const QUrl &)>;
-
     /// Takes ownership of `updater`; the background check starts `timing.firstUpdateCheck`
-    /// after construction unless the service is gone by then.
-    UpdateService(AppcastUpdater *updater, const Timing &timing, UrlOpener openUrl,
+    /// after construction unless the service is gone by then. `opener` must outlive it.
+    UpdateService(AppcastUpdater *updater, const Timing &timing, UrlOpener &opener,
                   QObject *parent = nullptr);
 
     bool isUpdateAvailable() const { return m_isUpdateAvailable; }
@@ -54,7 +52,7 @@ private:
     void setAvailability(bool available, std::optional<AppcastItem> update);
 
     AppcastUpdater *m_updater;
-    UrlOpener m_openUrl;
+    UrlOpener &m_opener;
     QTimer m_firstCheck;
     bool m_userCheckPending = false;
     bool m_isUpdateAvailable = false;

@@ -1,6 +1,6 @@
 #include "context_sheet_draft.h"
 
-#include "presentation/perceived_text.h"
+#include "domain/perceived_text.h"
 #include "presentation/settings/session_settings.h"
 #include "presentation/sidebar/sidebar_choices.h"
 

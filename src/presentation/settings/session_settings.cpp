@@ -1,10 +1,10 @@
 #include "session_settings.h"
 
 #include "domain/language_table.h"
-#include "domain/notification.h"
+#include "domain/perceived_text.h"
+#include "domain/text_size.h"
 #include "preference_store.h"
 #include "presentation/context/context_sheet_draft.h"
-#include "presentation/perceived_text.h"
 
 #include <QJsonArray>
 #include <algorithm>
@@ -69,7 +69,7 @@ std::optional<double> readFontSize(PreferenceStore &store, const QString &key) {
     const QJsonValue v = store.value(key);
     if (!v.isDouble())
         return std::nullopt;
-    const double size = std::clamp(v.toDouble(), textSizeSteps.front(), textSizeSteps.back());
+    const double size = clampedTextSize(v.toDouble());
     if (size != v.toDouble())
         store.replaceOutOfRange(key, size);
     return size;
@@ -177,9 +177,7 @@ void SessionSettings::setKeepHistory(bool value) {
 }
 
 void SessionSettings::stepTextSize(int direction) {
-    const int at = std::clamp(nearestTextSizeStep(m_fontSize) + (direction > 0 ? 1 : -1), 0,
-                              int(textSizeSteps.size()) - 1);
-    setFontSize(textSizeSteps.at(size_t(at)));
+    setFontSize(steppedTextSize(m_fontSize, direction));
 }
 
 void SessionSettings::setFontSize(double value) {

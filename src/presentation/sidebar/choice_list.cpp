@@ -30,9 +30,10 @@ void ChoiceList::setSettings(SessionSettings *settings) {
     m_connections.clear();
     m_settings = settings;
     if (settings) {
-        // Any of the three values may be the one shown, and the kind can change later.
-        for (auto signal : {&SessionSettings::modelChanged, &SessionSettings::contextChanged,
-                            &SessionSettings::fontSizeChanged})
+        // Any of the values may be the one shown, and the kind can change later.
+        for (auto signal :
+             {&SessionSettings::modelChanged, &SessionSettings::contextChanged,
+              &SessionSettings::fontSizeChanged, &SessionSettings::audioSourceChanged})
             m_connections.append(connect(settings, signal, this, &ChoiceList::rowsChanged));
     }
     emit settingsChanged();
@@ -47,6 +48,8 @@ QString ChoiceList::title() const {
         return tr("CONTEXT");
     case Kind::TextSize:
         return tr("TEXT SIZE");
+    case Kind::AudioSource:
+        return tr("AUDIO SOURCE");
     }
     return {};
 }
@@ -61,6 +64,8 @@ QVariantList ChoiceList::rows() const {
         return toVariantList(contextChoices(m_settings->context()));
     case Kind::TextSize:
         return toVariantList(textSizeChoices(m_settings->fontSize()));
+    case Kind::AudioSource:
+        return toVariantList(audioSourceChoices(m_settings->audioSource()));
     }
     return {};
 }
@@ -80,6 +85,10 @@ void ChoiceList::choose(const QString &id) {
     case Kind::TextSize:
         if (const auto step = textSizeStepFromId(id))
             m_settings->setFontSize(textSizePoints(*step));
+        break;
+    case Kind::AudioSource:
+        if (const auto source = audioSourceFromRaw(id))
+            m_settings->setAudioSource(*source);
         break;
     }
 }

@@ -9,8 +9,8 @@ namespace lexavo {
 
 class SessionSettings;
 
-/// The rows of one choice popover (model, context or text size) for the current settings,
-/// and the choice itself. Shared by the sidebar and the window toolbar.
+/// The rows of one choice (model, context, text size or audio source) for the current
+/// settings, and the choice itself. Shared by the sidebar and the window toolbar.
 class ChoiceList : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -18,13 +18,13 @@ class ChoiceList : public QObject {
     Q_PROPERTY(Kind kind READ kind WRITE setKind NOTIFY kindChanged)
     Q_PROPERTY(
         lexavo::SessionSettings *settings READ settings WRITE setSettings NOTIFY settingsChanged)
-    /// The popover's heading: "MODEL", "CONTEXT" or "TEXT SIZE".
+    /// The popover's heading: "MODEL", "CONTEXT", "TEXT SIZE" or "AUDIO SOURCE".
     Q_PROPERTY(QString title READ title NOTIFY kindChanged)
     /// Maps with id, icon, title, isSelected; rebuilt whenever the chosen value changes.
     Q_PROPERTY(QVariantList rows READ rows NOTIFY rowsChanged)
 
 public:
-    enum class Kind { Model, Context, TextSize };
+    enum class Kind { Model, Context, TextSize, AudioSource };
     Q_ENUM(Kind)
 
     explicit ChoiceList(QObject *parent = nullptr);

@@ -1,30 +1,10 @@
 #include "sidebar_choices.h"
 
-#include "domain/notification.h"
-
 #include <QCoreApplication>
-#include <array>
 
 namespace lexavo {
 
 namespace {
-
-struct TextSizeInfo {
-    TextSizeStep step;
-    const char *id;
-    const char *title;
-    double points;
-};
-
-// Titles are marked here and translated where a row is made.
-constexpr std::array textSizes{
-    TextSizeInfo{TextSizeStep::Small, "small", QT_TRANSLATE_NOOP("lexavo::TextSize", "Small"), 14},
-    TextSizeInfo{TextSizeStep::Medium, "medium", QT_TRANSLATE_NOOP("lexavo::TextSize", "Medium"),
-                 16},
-    TextSizeInfo{TextSizeStep::Large, "large", QT_TRANSLATE_NOOP("lexavo::TextSize", "Large"), 19},
-    TextSizeInfo{TextSizeStep::ExtraLarge, "extraLarge",
-                 QT_TRANSLATE_NOOP("lexavo::TextSize", "Extra Large"), 22},
-};
 
 QString contextIcon(ContextCategory category) {
     switch (category) {
@@ -70,18 +50,6 @@ QString audioSourceIcon(AudioSource source) {
     return {};
 }
 
-QString audioSourceTitle(AudioSource source) {
-    switch (source) {
-    case AudioSource::Mic:
-        return QCoreApplication::translate("AudioSource", "Mic");
-    case AudioSource::System:
-        return QCoreApplication::translate("AudioSource", "System");
-    case AudioSource::Both:
-        return QCoreApplication::translate("AudioSource", "Both");
-    }
-    return {};
-}
-
 } // namespace
 
 QVariantMap ChoiceRow::toMap() const {
@@ -103,10 +71,6 @@ QString displayName(SttModel model) {
     return {};
 }
 
-double textSizePoints(TextSizeStep step) {
-    return textSizes.at(std::size_t(step)).points;
-}
-
 QList<ChoiceRow> modelChoices(SttModel current) {
     QList<ChoiceRow> rows;
     for (SttModel model : allSttModels) {
@@ -126,12 +90,12 @@ QList<ChoiceRow> contextChoices(ContextCategory current) {
 }
 
 QList<ChoiceRow> textSizeChoices(double fontSize) {
-    const int selected = nearestTextSizeStep(fontSize);
+    const TextSizeStep selected = nearestTextSizeStep(fontSize);
     QList<ChoiceRow> rows;
-    for (const TextSizeInfo &size : textSizes) {
+    for (const TextSize &size : textSizes) {
         rows.append({QString::fromLatin1(size.id), QStringLiteral("textformat.size"),
                      QCoreApplication::translate("lexavo::TextSize", size.title),
-                     int(size.step) == selected});
+                     size.step == selected});
     }
     return rows;
 }
@@ -139,18 +103,10 @@ QList<ChoiceRow> textSizeChoices(double fontSize) {
 QList<ChoiceRow> audioSourceChoices(AudioSource current) {
     QList<ChoiceRow> rows;
     for (AudioSource source : allAudioSources) {
-        rows.append({rawValue(source), audioSourceIcon(source), audioSourceTitle(source),
+        rows.append({rawValue(source), audioSourceIcon(source), audioSourceLabel(source),
                      source == current});
     }
     return rows;
-}
-
-std::optional<TextSizeStep> textSizeStepFromId(const QString &id) {
-    for (const TextSizeInfo &size : textSizes) {
-        if (id == QLatin1String(size.id))
-            return size.step;
-    }
-    return std::nullopt;
 }
 
 QVariantList toVariantList(const QList<ChoiceRow> &rows) {

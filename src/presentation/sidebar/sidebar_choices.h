@@ -1,6 +1,7 @@
 #pragma once
 
 #include "domain/choices.h"
+#include "domain/text_size.h"
 
 #include <QList>
 #include <QString>
@@ -21,12 +22,8 @@ struct ChoiceRow {
     QVariantMap toMap() const;
 };
 
-/// The text sizes offered, smallest first; `nearestTextSizeStep` indexes them.
-enum class TextSizeStep { Small, Medium, Large, ExtraLarge };
-
 /// What the user reads for a speech model, for instance "Zephra Gen-2".
 QString displayName(SttModel model);
-double textSizePoints(TextSizeStep step);
 
 // Each list is built afresh from the current value; exactly one row is selected.
 QList<ChoiceRow> modelChoices(SttModel current);
@@ -34,8 +31,6 @@ QList<ChoiceRow> contextChoices(ContextCategory current);
 /// The selected row is the step nearest to `fontSize`, so a size between steps still marks one.
 QList<ChoiceRow> textSizeChoices(double fontSize);
 QList<ChoiceRow> audioSourceChoices(AudioSource current);
-
-std::optional<TextSizeStep> textSizeStepFromId(const QString &id);
 
 QVariantList toVariantList(const QList<ChoiceRow> &rows);
 

@@ -1,7 +1,7 @@
 #include "sidebar_model.h"
 
 #include "choice_list.h"
-#include "presentation/perceived_text.h"
+#include "domain/perceived_text.h"
 #include "presentation/settings/session_settings.h"
 #include "sidebar_choices.h"
 

@@ -19,13 +19,11 @@ QVariantMap entry(const QString &symbol, const QString &title, const QString &ti
 
 } // namespace
 
-SupportPopover::SupportPopover(QObject *parent)
-    : SupportPopover({}, DesktopServices::system(), parent) {}
-
-SupportPopover::SupportPopover(const SupportContacts &contacts, DesktopServices &services,
-                               QObject *parent)
+SupportPopover::SupportPopover(const SupportContacts &contacts, UrlOpener &links,
+                               DesktopServices &desktop, QObject *parent)
     : QObject(parent)
-    , m_services(services)
+    , m_links(links)
+    , m_desktop(desktop)
     , m_contacts(contacts) {}
 
 void SupportPopover::setContacts(const SupportContacts &contacts) {
@@ -87,7 +85,7 @@ void SupportPopover::activate(int entry) {
         openLink(m_contacts.communityChat);
         break;
     case CopyEmail:
-        m_services.copyText(m_contacts.email);
+        m_desktop.copyText(m_contacts.email);
         break;
     case StartTour:
         break;
@@ -99,7 +97,7 @@ void SupportPopover::activate(int entry) {
 
 void SupportPopover::openLink(const QString &text) {
     if (isOpenableLink(text))
-        m_services.openUrl(QUrl(text, QUrl::StrictMode));
+        m_links.open(QUrl(text, QUrl::StrictMode));
 }
 
 } // namespace lexavo

@@ -10,13 +10,15 @@
 namespace lexavo {
 
 class DesktopServices;
+class UrlOpener;
 
 /// The ways to reach support and what choosing each does. Every entry ends by asking to be
 /// dismissed, whatever its action did.
 class SupportPopover : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    /// The deployment's contacts, as the application context gives them.
+    QML_UNCREATABLE("The application context holds the one support popover.")
+    /// The deployment's contacts.
     Q_PROPERTY(
         lexavo::SupportContacts contacts READ contacts WRITE setContacts NOTIFY entriesChanged)
     /// Deployment data: a tel: link, an https booking page, an https chat invitation, an address.
@@ -32,9 +34,8 @@ public:
     enum Entry { TalkToSupport, BookCall, CommunityChat, CopyEmail, StartTour };
     Q_ENUM(Entry)
 
-    /// No contacts yet (the workspace gives it the deployment's) and the desktop's services.
-    explicit SupportPopover(QObject *parent = nullptr);
-    SupportPopover(const SupportContacts &contacts, DesktopServices &services,
+    /// Links go to `links`, the address to `desktop`'s clipboard; both must outlive it.
+    SupportPopover(const SupportContacts &contacts, UrlOpener &links, DesktopServices &desktop,
                    QObject *parent = nullptr);
 
     SupportContacts contacts() const { return m_contacts; }
@@ -64,7 +65,8 @@ signals:
 private:
     void openLink(const QString &text);
 
-    DesktopServices &m_services;
+    UrlOpener &m_links;
+    DesktopServices &m_desktop;
     SupportContacts m_contacts;
 };
 

@@ -9,8 +9,8 @@ Item {
     id: sidebar
     required property TranscriptionViewModel viewModel
     property QtObject auth: null
-    /// The deployment's support contacts.
-    property var supportContacts
+    /// The ways to reach support.
+    required property SupportPopover support
     /// Whether the history pane is open; the workspace owns that state.
     property bool historyShown: false
 
@@ -212,7 +212,7 @@ Item {
                     y: supportRow.height - height + 12
                     onDismissed: sidebarModel.showSupport = false
                     content: SupportPopoverContent {
-                        contacts: sidebar.supportContacts
+                        support: sidebar.support
                         onDismissed: sidebarModel.showSupport = false
                     }
                 }

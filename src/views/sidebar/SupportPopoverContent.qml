@@ -5,8 +5,8 @@ import Lexavo
 // The ways to reach support. Every entry closes the popover after its action.
 Column {
     id: content
-    /// The deployment's support contacts.
-    property var contacts
+    /// The deployment's contacts and what choosing each does.
+    required property SupportPopover support
     signal dismissed
 
     objectName: "supportContent"
@@ -14,10 +14,9 @@ Column {
     Accessible.role: Accessible.List
     Accessible.name: qsTr("Support")
 
-    SupportPopover {
-        id: support
-        contacts: content.contacts
-        onDismissed: content.dismissed()
+    Connections {
+        target: content.support
+        function onDismissed() { content.dismissed() }
     }
 
     SectionLabel {
@@ -35,7 +34,7 @@ Column {
         topPadding: 8
         bottomPadding: 8
         Repeater {
-            model: support.entries.slice(0, 4)
+            model: content.support.entries.slice(0, 4)
             SupportEntry {}
         }
     }
@@ -48,7 +47,7 @@ Column {
         bottomPadding: 8
         SupportEntry {
             index: SupportPopover.StartTour
-            modelData: support.entries[SupportPopover.StartTour]
+            modelData: content.support.entries[SupportPopover.StartTour]
         }
     }
 
@@ -62,6 +61,6 @@ Column {
         tint: modelData.tint ? Theme.hex(modelData.tint) : Theme[modelData.tintRole]
         trailingSymbol: modelData.isCopy ? "doc.on.doc" : ""
         Accessible.name: modelData.isCopy ? qsTr("Copy %1").arg(modelData.title) : modelData.title
-        onClicked: support.activate(index)
+        onClicked: content.support.activate(index)
     }
 }

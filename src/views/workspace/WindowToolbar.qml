@@ -19,11 +19,11 @@ Rectangle {
 
     signal updateRequested
 
-    readonly property var audioSources: [
-        { "raw": "mic", "symbol": "mic.fill", "title": qsTr("Mic") },
-        { "raw": "system", "symbol": "speaker.wave.2.fill", "title": qsTr("System") },
-        { "raw": "both", "symbol": "rectangle.on.rectangle", "title": qsTr("Both") }
-    ]
+    ChoiceList {
+        id: audioSources
+        kind: ChoiceList.AudioSource
+        settings: toolbar.viewModel.settings
+    }
 
     implicitHeight: 52
     color: Theme.background
@@ -65,14 +65,14 @@ Rectangle {
                     onClicked: toolbar.viewModel.settings.showTranslationPanel = !paneShown
                 }
                 Repeater {
-                    model: toolbar.audioSources
+                    model: audioSources.rows
                     ToolbarIconButton {
                         required property var modelData
-                        objectName: "audioSource_" + modelData.raw
-                        symbol: modelData.symbol
-                        tint: toolbar.viewModel.settings.audioSource === modelData.raw ? Theme.accent : Theme.textTertiary
+                        objectName: "audioSource_" + modelData.id
+                        symbol: modelData.icon
+                        tint: modelData.isSelected ? Theme.accent : Theme.textTertiary
                         tip: qsTr("Audio source: ") + modelData.title
-                        onClicked: toolbar.viewModel.settings.audioSource = modelData.raw
+                        onClicked: audioSources.choose(modelData.id)
                     }
                 }
             }

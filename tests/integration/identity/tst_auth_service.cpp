@@ -59,8 +59,8 @@ class TestAuthService : public QObject {
         google.authorizationUrl = oauth->authorizationUrl();
         google.tokenUrl = oauth->tokenUrl();
         google.flowTimeout = Millis(5000);
-        auto *service = new AuthService(info, google, identity,
-                                        new GoogleSignInClient(browser->opener()), this);
+        auto *service =
+            new AuthService(info, google, identity, new GoogleSignInClient(*browser), this);
         service->setLoginSync([this](const AuthUser &user) { syncs.append(user); });
         return service;
     }

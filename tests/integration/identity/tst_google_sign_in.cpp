@@ -53,7 +53,7 @@ private slots:
         server = new FakeOAuthServer;
         QVERIFY(server->http.isListening());
         browser = new ScriptedBrowser;
-        client = new GoogleSignInClient(browser->opener());
+        client = new GoogleSignInClient(*browser);
         outcome = {};
     }
     void cleanup() {

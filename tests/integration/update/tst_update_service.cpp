@@ -2,6 +2,7 @@
 #include "backend/update/appcast_updater.h"
 #include "backend/update/update_service.h"
 #include "loopback_http_server.h"
+#include "recording_url_opener.h"
 
 #include <QNetworkAccessManager>
 #include <QSignalSpy>
@@ -32,14 +33,13 @@ class TestUpdateService : public QObject {
     LoopbackHttpServer *feed = nullptr;
     QByteArray body;
     int status = 200;
-    QList<QUrl> opened;
+    RecordingUrlOpener links;
     Timing timing;
 
     UpdateService *makeService() {
         auto *updater = new AppcastUpdater(feed->url(QStringLiteral("/appcast.xml")),
                                            QStringLiteral("0.1.0"), &network);
-        return new UpdateService(
-            updater, timing, [this](const QUrl &url) { opened.append(url); }, this);
+        return new UpdateService(updater, timing, links, this);
     }
 
 private slots:
@@ -47,7 +47,7 @@ private slots:
         feed = new LoopbackHttpServer;
         body = feedOffering("0.2.0");
         status = 200;
-        opened.clear();
+        links.opened.clear();
         timing = Timing{}.scaledDown(10); // the first check after 0.2 s
         feed->setHandler([this](const RecordedRequest &) {
             return QHttpServerResponse("application/rss+xml", body,
@@ -68,7 +68,7 @@ private slots:
         QCOMPARE(service->availableVersion(), QStringLiteral("0.2.0"));
         QCOMPARE(service->releaseNotes(), QStringLiteral("Faster captions."));
         service->openDownload();
-        QCOMPARE(opened, QList<QUrl>{QUrl("https://example.com/lexavo-0.2.0.tar.gz")});
+        QCOMPARE(links.opened, QList<QUrl>{QUrl("https://example.com/lexavo-0.2.0.tar.gz")});
 
         body = feedOffering("0.1.0"); // only what is installed: nothing newer
         QSignalSpy finished(service, &UpdateService::userCheckFinished);

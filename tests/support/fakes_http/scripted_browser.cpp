@@ -2,15 +2,13 @@
 
 #include <QNetworkReply>
 
-std::function<bool(const QUrl &)> ScriptedBrowser::opener() {
-    return [this](const QUrl &url) {
-        if (!starts)
-            return false;
-        opened.append(url);
-        if (visits)
-            fetch(tamper ? tamper(url) : url, 5);
-        return true;
-    };
+bool ScriptedBrowser::open(const QUrl &url) {
+    if (!starts)
+        return false;
+    opened.append(url);
+    if (visits)
+        fetch(tamper ? tamper(url) : url, 5);
+    return true;
 }
 
 void ScriptedBrowser::fetch(const QUrl &url, int hopsLeft) {

@@ -1,12 +1,14 @@
 #pragma once
 
+#include "domain/url_opener.h"
+
 #include <QNetworkAccessManager>
 #include <QUrl>
 #include <functional>
 
 /// Plays the user's browser for an OAuth flow: opens the URL it is handed and follows
 /// redirects hop by hop, so a test can tamper with a hop the way an attacker's page would.
-class ScriptedBrowser {
+class ScriptedBrowser : public lexavo::UrlOpener {
 public:
     /// Called with each redirect target before it is fetched; returns the URL to fetch.
     std::function<QUrl(const QUrl &)> tamper;
@@ -20,7 +22,7 @@ public:
     int lastStatus = 0;
     QByteArray lastBody;
 
-    std::function<bool(const QUrl &)> opener();
+    bool open(const QUrl &url) override;
 
 private:
     void fetch(const QUrl &url, int hopsLeft);

@@ -2,6 +2,7 @@
 
 #include "backend/identity/auth_service.h"
 #include "presentation/settings/preference_store.h"
+#include "recording_url_opener.h"
 #include "test_workspaces.h"
 
 #include <QPointer>
@@ -39,6 +40,7 @@ public:
     QQuickItem *find(const char *objectName) const;
 
 private:
+    RecordingUrlOpener m_links; ///< support links go nowhere
     std::unique_ptr<lexavo::ApplicationContext> m_context;
     std::unique_ptr<QQmlEngine> m_engine;
     QPointer<QQuickWindow> m_window;

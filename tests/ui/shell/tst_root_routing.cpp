@@ -8,6 +8,7 @@
 #include "backend/update/update_service.h"
 #include "fake_oauth_server.h"
 #include "loopback_http_server.h"
+#include "recording_url_opener.h"
 #include "scripted_browser.h"
 #include "shell_window.h"
 
@@ -50,12 +51,11 @@ class TestRootRouting : public QObject {
         google.authorizationUrl = oauth->authorizationUrl();
         google.tokenUrl = oauth->tokenUrl();
         google.flowTimeout = Millis(5000);
-        return new AuthService(info, google, identity, new GoogleSignInClient(browser->opener()),
-                               this);
+        return new AuthService(info, google, identity, new GoogleSignInClient(*browser), this);
     }
 
     // Workspaces get an updater reading `feed`, which offers 0.2.0 to this 0.1.0.
-    void installUpdater(LoopbackHttpServer &feed, QList<QUrl> *opened) {
+    void installUpdater(LoopbackHttpServer &feed, RecordingUrlOpener *links) {
         feed.setHandler([](const RecordedRequest &) {
             return QHttpServerResponse(
                 "application/rss+xml",
@@ -66,12 +66,10 @@ class TestRootRouting : public QObject {
                 "url=\"https://example.com/lexavo-0.2.0.tar.gz\" "
                 "length=\"1\"/></item></channel></rss>");
         });
-        ShellWindow::setUpdaterMaker([this, &feed, opened] {
+        ShellWindow::setUpdaterMaker([this, &feed, links] {
             auto *updater = new AppcastUpdater(feed.url(QStringLiteral("/appcast.xml")),
                                                QStringLiteral("0.1.0"), &network);
-            return std::make_unique<UpdateService>(
-                updater, Timing{}.scaledDown(5),
-                [opened](const QUrl &url) { opened->append(url); });
+            return std::make_unique<UpdateService>(updater, Timing{}.scaledDown(5), *links);
         });
     }
 
@@ -253,8 +251,8 @@ private slots:
 
     void updateControlAndDialogFollowTheWorkspaceUpdater() {
         LoopbackHttpServer feed;
-        QList<QUrl> opened;
-        installUpdater(feed, &opened);
+        RecordingUrlOpener links;
+        installUpdater(feed, &links);
         AuthService *auth = makeService();
         ShellWindow shell(auth);
         QVERIFY2(shell.isReady(), qPrintable(shell.errors()));
@@ -276,14 +274,14 @@ private slots:
         QQuickItem *download = shell.find("downloadButton");
         QVERIFY(download && download->isVisible());
         QMetaObject::invokeMethod(download, "clicked");
-        QCOMPARE(opened,
+        QCOMPARE(links.opened,
                  QList<QUrl>{QUrl(QStringLiteral("https://example.com/lexavo-0.2.0.tar.gz"))});
     }
 
     void signOutBeforeTheFirstUpdateCheckMakesNone() {
         LoopbackHttpServer feed;
-        QList<QUrl> opened;
-        installUpdater(feed, &opened);
+        RecordingUrlOpener links;
+        installUpdater(feed, &links);
         AuthService *auth = makeService();
         ShellWindow shell(auth);
         QVERIFY2(shell.isReady(), qPrintable(shell.errors()));

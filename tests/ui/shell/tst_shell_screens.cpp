@@ -51,8 +51,7 @@ class TestShellScreens : public QObject {
         GoogleSignInConfig google;
         google.authorizationUrl = oauth.authorizationUrl();
         google.tokenUrl = oauth.tokenUrl();
-        auto *auth =
-            new AuthService(info, google, identity, new GoogleSignInClient(browser.opener()), this);
+        auto *auth = new AuthService(info, google, identity, new GoogleSignInClient(browser), this);
         auth->restoreSession();
         return auth;
     }

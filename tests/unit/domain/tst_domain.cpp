@@ -1,5 +1,8 @@
 #include "domain/choices.h"
+#include "domain/network_address.h"
 #include "domain/notification.h"
+#include "domain/perceived_text.h"
+#include "domain/text_size.h"
 #include "domain/timing.h"
 #include "domain/transcript_segment.h"
 
@@ -51,7 +54,62 @@ private slots:
     void picksNearestTextSizeStep() {
         QFETCH(double, points);
         QFETCH(int, step);
-        QCOMPARE(nearestTextSizeStep(points), step);
+        QCOMPARE(int(nearestTextSizeStep(points)), step);
+    }
+
+    // Plain http carries secrets only to this machine; the client, the socket and the server's
+    // upstream settings all follow this one rule.
+    void plainTransportOnlyToThisMachine_data() {
+        QTest::addColumn<QString>("url");
+        QTest::addColumn<bool>("loopbackHost");
+        QTest::addColumn<bool>("secureOrLoopback");
+        QTest::newRow("https anywhere") << "https://api.example.org/x" << false << true;
+        QTest::newRow("http to 127.0.0.1") << "http://127.0.0.1:8080" << true << true;
+        QTest::newRow("http to all of 127/8") << "http://127.8.9.10" << true << true;
+        QTest::newRow("http to ::1") << "http://[::1]:9" << true << true;
+        QTest::newRow("http to localhost, any case") << "HTTP://LocalHost:1" << true << true;
+        QTest::newRow("http elsewhere") << "http://api.example.org" << false << false;
+        QTest::newRow("lookalike name") << "http://localhost.example.org" << false << false;
+        QTest::newRow("lookalike address") << "http://127.0.0.1.example.com" << false << false;
+        QTest::newRow("private network") << "http://10.0.0.1" << false << false;
+        QTest::newRow("ws is no http") << "ws://127.0.0.1" << true << false;
+        QTest::newRow("no host") << "https:" << false << false;
+        QTest::newRow("empty") << "" << false << false;
+    }
+    void plainTransportOnlyToThisMachine() {
+        QFETCH(QString, url);
+        QFETCH(bool, loopbackHost);
+        QFETCH(bool, secureOrLoopback);
+        QCOMPARE(isLoopbackHost(QUrl(url).host()), loopbackHost);
+        QCOMPARE(isSecureOrLoopback(QUrl(url)), secureOrLoopback);
+    }
+
+    // What the user counts as one character is never cut: the translation request, the context
+    // limit and the account initial all cut here.
+    void cutsWholeGraphemes_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QString>("prefix");
+        QTest::addColumn<int>("length");
+        const QString family = QStringLiteral("\U0001F469\u200D\U0001F469\u200D\U0001F467");
+        const QString flag = QStringLiteral("\U0001F1EA\U0001F1F8");
+        const QString accented = QStringLiteral("e\u0301\u0327");
+        QTest::newRow("letters") << "abcdef" << 4 << "abcd" << 6;
+        QTest::newRow("shorter than asked") << "ab" << 5 << "ab" << 2;
+        QTest::newRow("nothing asked") << "ab" << 0 << "" << 2;
+        QTest::newRow("empty") << "" << 3 << "" << 0;
+        QTest::newRow("joined emoji") << family + family << 1 << family << 2;
+        QTest::newRow("flag") << QLatin1Char('a') + flag + flag << 2 << QLatin1Char('a') + flag
+                              << 3;
+        QTest::newRow("combining marks") << accented + QLatin1String("zz") << 1 << accented << 3;
+    }
+    void cutsWholeGraphemes() {
+        QFETCH(QString, text);
+        QFETCH(int, count);
+        QFETCH(QString, prefix);
+        QFETCH(int, length);
+        QCOMPARE(perceivedPrefix(text, count), prefix);
+        QCOMPARE(perceivedLength(text), length);
     }
 
     void rawValuesRoundTripAndUnknownGivesNothing() {

@@ -1,5 +1,5 @@
+#include "domain/perceived_text.h"
 #include "presentation/context/context_sheet_draft.h"
-#include "presentation/perceived_text.h"
 #include "presentation/settings/preference_store.h"
 #include "presentation/settings/session_settings.h"
 

@@ -148,6 +148,15 @@ private slots:
         sidebar.chooseAudioSource("both");
         QCOMPARE(settings.audioSource(), AudioSource::Both);
         QCOMPARE(selectedIds(sidebar.audioRows()), QStringList{"both"});
+
+        // The toolbar's audio buttons show the sidebar's rows and choose through the settings.
+        ChoiceList toolbarSources(ChoiceList::Kind::AudioSource, &settings);
+        QSignalSpy sourceRows(&toolbarSources, &ChoiceList::rowsChanged);
+        toolbarSources.choose("system");
+        QCOMPARE(settings.audioSource(), AudioSource::System);
+        QCOMPARE(sourceRows.count(), 1);
+        QCOMPARE(toolbarSources.rows(), sidebar.audioRows());
+        QCOMPARE(toolbarSources.rows().first().toMap().value("title"), QVariant("Mic"));
     }
 
     void themeSwitch() {

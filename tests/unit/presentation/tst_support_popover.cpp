@@ -1,34 +1,19 @@
 #include "presentation/desktop_services.h"
 #include "presentation/sidebar/support_popover.h"
+#include "recording_url_opener.h"
 
 #include <QClipboard>
-#include <QDesktopServices>
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QSignalSpy>
 #include <QTest>
-#include <array>
 
 using namespace lexavo;
-
-namespace {
-
-// Receives what the desktop was asked to open, through Qt's own URL handler registry.
-class UrlSink : public QObject {
-    Q_OBJECT
-public:
-    QList<QUrl> opened;
-public slots:
-    void open(const QUrl &url) { opened.append(url); }
-};
-
-} // namespace
 
 class TestSupportPopover : public QObject {
     Q_OBJECT
 
-    static constexpr std::array schemes{"tel", "https", "http", "file", "javascript", "mailto"};
-    UrlSink m_sink;
+    RecordingUrlOpener m_links;
 
     static SupportContacts contacts(const QString &phone, const QString &booking,
                                     const QString &chat) {
@@ -36,17 +21,7 @@ class TestSupportPopover : public QObject {
     }
 
 private slots:
-    void initTestCase() {
-        for (const char *scheme : schemes)
-            QDesktopServices::setUrlHandler(scheme, &m_sink, "open");
-    }
-
-    void cleanupTestCase() {
-        for (const char *scheme : schemes)
-            QDesktopServices::unsetUrlHandler(scheme);
-    }
-
-    void init() { m_sink.opened.clear(); }
+    void init() { m_links.opened.clear(); }
 
     void copyEmailPutsExactlyTheAddress() {
         QClipboard *clipboard = QGuiApplication::clipboard();
@@ -56,7 +31,7 @@ private slots:
         clipboard->setMimeData(html);
 
         SupportPopover popover(
-            contacts("tel:+10000000000", "https://book.example", "https://chat.example"),
+            contacts("tel:+10000000000", "https://book.example", "https://chat.example"), m_links,
             DesktopServices::system());
         QSignalSpy dismissed(&popover, &SupportPopover::dismissed);
         popover.activate(SupportPopover::CopyEmail);
@@ -64,7 +39,7 @@ private slots:
         QCOMPARE(clipboard->text(), QStringLiteral("help@lexavo.example"));
         QCOMPARE(clipboard->mimeData()->formats(), QStringList{"text/plain"});
         QCOMPARE(dismissed.count(), 1);
-        QVERIFY(m_sink.opened.isEmpty());
+        QVERIFY(m_links.opened.isEmpty());
     }
 
     void links_data() {
@@ -92,28 +67,28 @@ private slots:
         QFETCH(int, entry);
         QFETCH(QString, link);
         QFETCH(bool, opens);
-        SupportPopover popover(contacts(link, link, link), DesktopServices::system());
+        SupportPopover popover(contacts(link, link, link), m_links, DesktopServices::system());
         QSignalSpy dismissed(&popover, &SupportPopover::dismissed);
         popover.activate(entry);
         QCOMPARE(dismissed.count(), 1); // every entry closes, whether or not it opened
-        QCOMPARE(m_sink.opened, opens ? QList<QUrl>{QUrl(link)} : QList<QUrl>{});
+        QCOMPARE(m_links.opened, opens ? QList<QUrl>{QUrl(link)} : QList<QUrl>{});
     }
 
     void startTourOnlyCloses() {
         QGuiApplication::clipboard()->setText("kept");
         SupportPopover popover(contacts("tel:+1", "https://a.example", "https://b.example"),
-                               DesktopServices::system());
+                               m_links, DesktopServices::system());
         QSignalSpy dismissed(&popover, &SupportPopover::dismissed);
         popover.activate(SupportPopover::StartTour);
         QCOMPARE(dismissed.count(), 1);
-        QVERIFY(m_sink.opened.isEmpty());
+        QVERIFY(m_links.opened.isEmpty());
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("kept"));
         popover.activate(9); // not an entry
         QCOMPARE(dismissed.count(), 1);
     }
 
     void entries() {
-        SupportPopover popover(contacts({}, {}, {}), DesktopServices::system());
+        SupportPopover popover(contacts({}, {}, {}), m_links, DesktopServices::system());
         const QVariantList entries = popover.entries();
         QCOMPARE(entries.size(), 5);
         QStringList titles;

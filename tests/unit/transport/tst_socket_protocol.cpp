@@ -1,5 +1,4 @@
 #include "domain/notification.h"
-#include "transport/plain_batch_decoder.h"
 #include "transport/socket_protocol.h"
 
 #include <QJsonArray>
@@ -142,13 +141,6 @@ private slots:
         QFETCH(QString, text);
         const ServerMessage message = classifyServerMessage(frame);
         QCOMPARE(message.kind, kind);
-        // The single-pass shortcut, where it answers, agrees with the staged reading.
-        if (const std::optional<ServerMessage> quick = classifyPlainBatch(frame)) {
-            const ServerMessage staged = classifyStaged(frame);
-            QCOMPARE(quick->kind, staged.kind);
-            QCOMPARE(quick->text, staged.text);
-            QCOMPARE(describe(quick->tokens), describe(staged.tokens));
-        }
         if (kind == ServerMessage::Kind::Tokens)
             QCOMPARE(describe(message.tokens), text);
         else

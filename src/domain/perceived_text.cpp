@@ -13,6 +13,8 @@ int perceivedLength(const QString &text) {
 }
 
 QString perceivedPrefix(const QString &text, int count) {
+    if (text.size() <= count)
+        return text; // every grapheme holds at least one UTF-16 unit
     QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
     qsizetype end = 0;
     for (int i = 0; i < count; ++i) {
