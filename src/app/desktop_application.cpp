@@ -58,6 +58,7 @@ public:
             services.profiles = makeProfileService(m_app.m_deployment, m_app.m_environment,
                                                    m_app.m_auth.get(), &m_app.m_network);
         services.history = m_app.m_history.get();
+        services.desktop = &m_app.m_desktop;
         auto viewModel = std::make_unique<TranscriptionViewModel>(std::move(services));
         if (onComputer)
             startWithLanguagesServedHere(*viewModel->settings());
@@ -101,7 +102,7 @@ DesktopApplication::DesktopApplication(const Options &options)
     m_auth->setPresenterCheck([] { return !QGuiApplication::topLevelWindows().isEmpty(); });
     m_context = std::make_unique<ApplicationContext>(
         m_auth.get(), std::make_unique<Workspaces>(*this), m_deployment.support(), m_links,
-        options.demo, options.startsSession);
+        m_desktop, options.demo, options.startsSession);
     if (!options.localServerProgram.isEmpty())
         installOnThisComputer();
 }

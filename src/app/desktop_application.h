@@ -56,6 +56,7 @@ private:
     const DeploymentConfig m_deployment;
     const SystemClock m_clock;
     DesktopUrlOpener m_links;
+    SystemDesktopServices m_desktop;
     QNetworkAccessManager m_network;
     JsonPreferenceStore m_store;
     LocalServer m_localServer;

@@ -7,25 +7,13 @@
 
 namespace lexavo {
 
-namespace {
-
-class SystemDesktopServices final : public DesktopServices {
-public:
-    void copyText(const QString &text) override {
-        QClipboard *clipboard = QGuiApplication::clipboard();
-        clipboard->clear();
-        // Plain text only, so a rich-text paste target cannot pick up anything else.
-        auto *data = new QMimeData;
-        data->setText(text);
-        clipboard->setMimeData(data);
-    }
-};
-
-} // namespace
-
-DesktopServices &DesktopServices::system() {
-    static SystemDesktopServices services;
-    return services;
+void SystemDesktopServices::copyText(const QString &text) {
+    QClipboard *clipboard = QGuiApplication::clipboard();
+    clipboard->clear();
+    // Plain text only, so a rich-text paste target cannot pick up anything else.
+    auto *data = new QMimeData;
+    data->setText(text);
+    clipboard->setMimeData(data);
 }
 
 bool DesktopUrlOpener::open(const QUrl &url) {

@@ -12,9 +12,13 @@ public:
     virtual ~DesktopServices() = default;
     /// Replaces whatever the clipboard held with `text` as plain text only.
     virtual void copyText(const QString &text) = 0;
+};
 
-    /// The desktop's own services; needs a QGuiApplication.
-    static DesktopServices &system();
+/// The desktop's own clipboard; needs a QGuiApplication. The application makes the one it
+/// hands around.
+class SystemDesktopServices final : public DesktopServices {
+public:
+    void copyText(const QString &text) override;
 };
 
 /// Opens links with the desktop's default handlers; needs a QGuiApplication. The application

@@ -25,7 +25,8 @@ TranscriptionViewModel::TranscriptionViewModel(SessionServices services, QObject
     , m_assembler(m_clock, m_timing.longPause)
     , m_transcriptionModel(new SegmentListModel(this))
     , m_translationModel(new SegmentListModel(this))
-    , m_historyStore(services.history) {
+    , m_historyStore(services.history)
+    , m_desktop(services.desktop) {
     m_elapsedTimer.setInterval(m_timing.elapsedTick);
     connect(&m_elapsedTimer, &QTimer::timeout, this, [this] {
         ++m_elapsedSeconds;
@@ -60,10 +61,11 @@ TranscriptionViewModel::TranscriptionViewModel(SessionServices services, QObject
 void TranscriptionViewModel::connectHistory() {
     if (!m_historyStore)
         return;
+    Q_ASSERT_X(m_desktop, "TranscriptionViewModel", "kept sessions need the desktop's clipboard");
     m_recorder = std::make_unique<SessionRecorder>(*m_historyStore);
     m_historyBrowser = new HistoryBrowser(
-        *m_historyStore, *m_settings, [this] { return m_recorder->sessionUid(); },
-        DesktopServices::system(), this);
+        *m_historyStore, *m_settings, [this] { return m_recorder->sessionUid(); }, *m_desktop,
+        this);
     connect(m_historyBrowser, &HistoryBrowser::notified, this,
             [this](const BackendNotification &note) { setNotification(note); });
     // A history set aside or failing to save must be seen: it stays until dismissed.

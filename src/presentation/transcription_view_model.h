@@ -22,6 +22,8 @@
 
 namespace lexavo {
 
+class DesktopServices;
+
 class HistoryBrowser;
 class HistoryStore;
 class PreferenceStore;
@@ -43,6 +45,9 @@ struct SessionServices {
     EngineLanguages servedHere;
     /// Where sessions are kept; it outlives the view model. None keeps nothing.
     HistoryStore *history = nullptr;
+    /// The desktop's clipboard, for copying kept transcripts; it outlives the view model and
+    /// is needed with `history`.
+    DesktopServices *desktop = nullptr;
 };
 
 /// The one object behind the workspace: session control, the two segment lists, the
@@ -198,6 +203,7 @@ private:
     QString m_dictionaryText;
     bool m_showDictionarySheet = false;
     HistoryStore *m_historyStore;
+    DesktopServices *m_desktop;
     std::unique_ptr<SessionRecorder> m_recorder;
     /// When the user stopped; a socket session is kept until then once its words are final.
     Timestamp m_stoppedAt;

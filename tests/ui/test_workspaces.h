@@ -2,6 +2,7 @@
 
 #include "app/qml/application_context.h"
 #include "backend/update/update_service.h"
+#include "presentation/desktop_services.h"
 #include "presentation/transcription_view_model.h"
 
 #include <functional>
@@ -25,6 +26,7 @@ public:
     std::unique_ptr<lexavo::TranscriptionViewModel> makeViewModel() override {
         lexavo::SessionServices services(m_store, m_clock);
         services.timing = m_timing;
+        services.desktop = &m_desktop;
         if (m_hook)
             m_hook(services);
         return std::make_unique<lexavo::TranscriptionViewModel>(std::move(services));
@@ -38,5 +40,6 @@ private:
     const lexavo::Clock &m_clock;
     lexavo::Timing m_timing;
     ServicesHook m_hook;
+    lexavo::SystemDesktopServices m_desktop;
     UpdaterMaker m_updater;
 };

@@ -65,7 +65,7 @@ WorkspaceHarness::WorkspaceHarness(QSize size, TestWorkspaces::UpdaterMaker upda
     , m_context(std::make_unique<lexavo::ApplicationContext>(
           m_auth,
           std::make_unique<TestWorkspaces>(*g_store, g_clock, g_timing, g_hook, std::move(updater)),
-          g_support, m_links, true, true)) {
+          g_support, m_links, m_desktop, true, true)) {
     m_engine->addImportPath(QStringLiteral("qrc:/"));
     QQmlComponent component(m_engine.get(), QUrl(QStringLiteral("qrc:/Lexavo/App/AppWindow.qml")));
     QObject *root = component.isError()

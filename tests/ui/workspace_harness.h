@@ -2,6 +2,7 @@
 
 #include "domain/deployment_config.h"
 #include "manual_clock.h"
+#include "presentation/desktop_services.h"
 #include "presentation/settings/preference_store.h"
 #include "presentation/transcription_view_model.h"
 #include "recording_url_opener.h"
@@ -64,6 +65,7 @@ public:
 
 private:
     RecordingUrlOpener m_links; ///< links the window opens go nowhere
+    lexavo::SystemDesktopServices m_desktop;
     QNetworkAccessManager m_network;
     std::unique_ptr<QQmlEngine> m_engine;
     QPointer<lexavo::AuthService> m_auth;

@@ -9,12 +9,13 @@ namespace lexavo {
 
 ApplicationContext::ApplicationContext(AuthService *auth,
                                        std::unique_ptr<WorkspaceFactory> workspaces,
-                                       const SupportContacts &support, UrlOpener &links, bool demo,
-                                       bool startsSession, QObject *parent)
+                                       const SupportContacts &support, UrlOpener &links,
+                                       DesktopServices &desktop, bool demo, bool startsSession,
+                                       QObject *parent)
     : QObject(parent)
     , m_auth(auth)
     , m_workspaces(std::move(workspaces))
-    , m_support(new SupportPopover(support, links, DesktopServices::system(), this))
+    , m_support(new SupportPopover(support, links, desktop, this))
     , m_demo(demo)
     , m_startsSession(startsSession) {}
 

@@ -42,10 +42,11 @@ class ApplicationContext : public QObject {
     /// The deployment's support contacts and what choosing each does, for the sidebar.
     Q_PROPERTY(lexavo::SupportPopover *support READ support CONSTANT)
 public:
-    /// Support links open through `links`, which must outlive the context.
+    /// Support links open through `links` and addresses are copied through `desktop`; both
+    /// must outlive the context.
     ApplicationContext(AuthService *auth, std::unique_ptr<WorkspaceFactory> workspaces,
-                       const SupportContacts &support, UrlOpener &links, bool demo,
-                       bool startsSession = false, QObject *parent = nullptr);
+                       const SupportContacts &support, UrlOpener &links, DesktopServices &desktop,
+                       bool demo, bool startsSession = false, QObject *parent = nullptr);
     ~ApplicationContext() override;
 
     AuthService *auth() const { return m_auth; }

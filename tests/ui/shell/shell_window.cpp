@@ -59,7 +59,7 @@ ShellWindow::ShellWindow(lexavo::AuthService *auth, QSize size, bool demo)
           auth,
           std::make_unique<TestWorkspaces>(store(), manualClock(), lexavo::Timing{}, nullptr,
                                            updaterMaker()),
-          lexavo::SupportContacts{}, m_links, demo, demo))
+          lexavo::SupportContacts{}, m_links, m_desktop, demo, demo))
     , m_engine(std::make_unique<QQmlEngine>()) {
     m_engine->addImportPath(QStringLiteral("qrc:/"));
     QQmlComponent component(m_engine.get(), QUrl(QStringLiteral("qrc:/Lexavo/App/AppWindow.qml")));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "backend/identity/auth_service.h"
+#include "presentation/desktop_services.h"
 #include "presentation/settings/preference_store.h"
 #include "recording_url_opener.h"
 #include "test_workspaces.h"
@@ -41,6 +42,7 @@ public:
 
 private:
     RecordingUrlOpener m_links; ///< support links go nowhere
+    lexavo::SystemDesktopServices m_desktop;
     std::unique_ptr<lexavo::ApplicationContext> m_context;
     std::unique_ptr<QQmlEngine> m_engine;
     QPointer<QQuickWindow> m_window;

@@ -3,6 +3,7 @@
 // the monotonic time at which the batch was handed over.
 #include "fakes.h"
 #include "history/history_store.h"
+#include "presentation/desktop_services.h"
 #include "presentation/settings/preference_store.h"
 #include "presentation/transcription_view_model.h"
 #include "token_builders.h"
@@ -33,6 +34,8 @@ int main(int argc, char *argv[]) {
     SessionServices services(store, clock);
     services.socket = std::make_unique<FakeTranscriptionStream>();
     services.history = &history;
+    SystemDesktopServices desktop;
+    services.desktop = &desktop;
     TranscriptionViewModel vm(std::move(services));
     vm.configureAuthentication(&auth);
 

@@ -3,6 +3,7 @@
 #include "fakes.h"
 #include "history_fixture.h"
 #include "manual_clock.h"
+#include "presentation/desktop_services.h"
 #include "presentation/settings/preference_store.h"
 #include "presentation/transcription_view_model.h"
 
@@ -12,6 +13,7 @@
 struct RecordedSession {
     QTemporaryDir dir;
     std::unique_ptr<lexavo::HistoryStore> history = openHistory(dir.filePath("history.sqlite"));
+    lexavo::SystemDesktopServices desktop;
     lexavo::MemoryPreferenceStore store;
     ManualClock clock;
     FakeAuthState auth;
@@ -24,6 +26,7 @@ struct RecordedSession {
         socket = stream.get();
         services.socket = std::move(stream);
         services.history = history.get();
+        services.desktop = &desktop;
         vm = std::make_unique<lexavo::TranscriptionViewModel>(std::move(services));
         auth.user = lexavo::AuthUser{"u1", "a@b.c", std::nullopt, std::nullopt, "real-token"};
         vm->configureAuthentication(&auth);

@@ -160,6 +160,8 @@ private slots:
         ManualClock clock;
         SessionServices services(store, clock);
         services.history = history.get();
+        SystemDesktopServices desktop;
+        services.desktop = &desktop;
         TranscriptionViewModel vm(std::move(services));
         QVERIFY(vm.notification());
         QCOMPARE(vm.notification()->kind, NotificationKind::Warning);

@@ -14,6 +14,7 @@ class TestSupportPopover : public QObject {
     Q_OBJECT
 
     RecordingUrlOpener m_links;
+    SystemDesktopServices m_desktop;
 
     static SupportContacts contacts(const QString &phone, const QString &booking,
                                     const QString &chat) {
@@ -32,7 +33,7 @@ private slots:
 
         SupportPopover popover(
             contacts("tel:+10000000000", "https://book.example", "https://chat.example"), m_links,
-            DesktopServices::system());
+            m_desktop);
         QSignalSpy dismissed(&popover, &SupportPopover::dismissed);
         popover.activate(SupportPopover::CopyEmail);
 
@@ -67,7 +68,7 @@ private slots:
         QFETCH(int, entry);
         QFETCH(QString, link);
         QFETCH(bool, opens);
-        SupportPopover popover(contacts(link, link, link), m_links, DesktopServices::system());
+        SupportPopover popover(contacts(link, link, link), m_links, m_desktop);
         QSignalSpy dismissed(&popover, &SupportPopover::dismissed);
         popover.activate(entry);
         QCOMPARE(dismissed.count(), 1); // every entry closes, whether or not it opened
@@ -77,7 +78,7 @@ private slots:
     void startTourOnlyCloses() {
         QGuiApplication::clipboard()->setText("kept");
         SupportPopover popover(contacts("tel:+1", "https://a.example", "https://b.example"),
-                               m_links, DesktopServices::system());
+                               m_links, m_desktop);
         QSignalSpy dismissed(&popover, &SupportPopover::dismissed);
         popover.activate(SupportPopover::StartTour);
         QCOMPARE(dismissed.count(), 1);
@@ -88,7 +89,7 @@ private slots:
     }
 
     void entries() {
-        SupportPopover popover(contacts({}, {}, {}), m_links, DesktopServices::system());
+        SupportPopover popover(contacts({}, {}, {}), m_links, m_desktop);
         const QVariantList entries = popover.entries();
         QCOMPARE(entries.size(), 5);
         QStringList titles;
