@@ -5,7 +5,7 @@
 #include "presentation/desktop_services.h"
 #include "presentation/history/history_browser.h"
 #include "presentation/settings/preference_store.h"
-#include "presentation/settings/session_settings.h"
+#include "presentation/settings/user_settings.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -178,7 +178,7 @@ void BM_OpenTwoHourSession(benchmark::State &state) {
     HistoryStore &store = historyOf(1, 1800);
     const qint64 id = newestSession(store);
     MemoryPreferenceStore preferences;
-    SessionSettings settings(preferences);
+    UserSettings settings(preferences);
     NoDesktop desktop;
     HistoryBrowser browser(
         store, settings, [] { return QString(); }, desktop);

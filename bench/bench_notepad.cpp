@@ -1,5 +1,5 @@
 #include "presentation/settings/json_preference_store.h"
-#include "presentation/settings/session_settings.h"
+#include "presentation/settings/user_settings.h"
 
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -23,7 +23,7 @@ QString noteOf(qsizetype size) {
 void BM_NotepadKeystroke(benchmark::State &state) {
     QTemporaryDir dir;
     JsonPreferenceStore store(dir.filePath(QStringLiteral("settings.json")));
-    SessionSettings settings(store);
+    UserSettings settings(store);
     QString note = noteOf(state.range(0));
     settings.setNotepadText(note);
     store.flush();

@@ -1,6 +1,6 @@
 #include "frame_wait.h"
 #include "presentation/settings/json_preference_store.h"
-#include "presentation/settings/session_settings.h"
+#include "presentation/settings/user_settings.h"
 #include "workspace_harness.h"
 
 #include <QCoreApplication>
@@ -46,8 +46,8 @@ void BM_WorkspaceOpensOnNotes(benchmark::State &state) {
     const auto kind = Notes(state.range(0));
     QTemporaryDir dir;
     JsonPreferenceStore store(dir.filePath(QStringLiteral("settings.json")));
-    store.setText(SessionSettings::notepadTextKey, notesOf(kind, state.range(1)));
-    store.setValue(SessionSettings::showNotepadKey, true);
+    store.setText(UserSettings::notepadTextKey, notesOf(kind, state.range(1)));
+    store.setValue(UserSettings::showNotepadKey, true);
     WorkspaceHarness::prepare(&store, Timing{});
     for (auto _ : state) {
         {
@@ -80,8 +80,8 @@ void BM_NotesKeystrokeInEditor(benchmark::State &state) {
     QTemporaryDir dir;
     JsonPreferenceStore store(dir.filePath(QStringLiteral("settings.json")));
     const QString notes = notesOf(Notes::Paragraphs, state.range(0));
-    store.setText(SessionSettings::notepadTextKey, notes);
-    store.setValue(SessionSettings::showNotepadKey, true);
+    store.setText(UserSettings::notepadTextKey, notes);
+    store.setValue(UserSettings::showNotepadKey, true);
     WorkspaceHarness::prepare(&store, Timing{});
     WorkspaceHarness ws;
     if (!ws.isReady()) {
@@ -93,7 +93,7 @@ void BM_NotesKeystrokeInEditor(benchmark::State &state) {
     editor->forceActiveFocus();
     editor->setProperty("cursorPosition", int(notes.size() / 2));
     waitForFrame(ws.window());
-    SessionSettings *settings = ws.viewModel()->settings();
+    UserSettings *settings = ws.viewModel()->settings();
     int typed = 0;
     for (auto _ : state) {
         QTest::keyClick(ws.window(), typed++ % 2 ? Qt::Key_A : Qt::Key_Space);

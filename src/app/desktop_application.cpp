@@ -8,7 +8,7 @@
 #include "backend/update/appcast_updater.h"
 #include "backend/update/update_service.h"
 #include "history/history_database.h"
-#include "presentation/settings/session_settings.h"
+#include "presentation/settings/user_settings.h"
 #include "presentation/transcription_view_model.h"
 #include "transport/audio/audio_capture_starter.h"
 #include "transport/websocket_service.h"
@@ -67,10 +67,10 @@ public:
 
     // A profile that never chose languages starts with what this computer's engine serves:
     // English captions translated into Spanish.
-    void startWithLanguagesServedHere(SessionSettings &settings) {
-        if (m_app.m_store.value(SessionSettings::transcriptionLanguagesKey).isUndefined())
+    void startWithLanguagesServedHere(UserSettings &settings) {
+        if (m_app.m_store.value(UserSettings::transcriptionLanguagesKey).isUndefined())
             settings.setTranscriptionLanguages({QStringLiteral("en")});
-        if (m_app.m_store.value(SessionSettings::translationLanguageKey).isUndefined())
+        if (m_app.m_store.value(UserSettings::translationLanguageKey).isUndefined())
             settings.setTranslationLanguage(QStringLiteral("ES"));
     }
 

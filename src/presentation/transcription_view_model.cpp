@@ -21,7 +21,7 @@ TranscriptionViewModel::TranscriptionViewModel(SessionServices services, QObject
     , m_translator(std::move(services.translator))
     , m_profiles(std::move(services.profiles))
     , m_servedHere(std::move(services.servedHere))
-    , m_settings(new SessionSettings(m_store, this))
+    , m_settings(new UserSettings(m_store, this))
     , m_assembler(m_clock, m_timing.longPause)
     , m_transcriptionModel(new SegmentListModel(this))
     , m_translationModel(new SegmentListModel(this))
@@ -76,7 +76,7 @@ void TranscriptionViewModel::connectHistory() {
         m_notification =
             BackendNotification{NotificationKind::Warning, m_historyStore->problem(), true};
     connect(m_historyStore, &HistoryStore::problemOccurred, this, warn);
-    connect(m_settings, &SessionSettings::keepHistoryChanged, this, [this] {
+    connect(m_settings, &UserSettings::keepHistoryChanged, this, [this] {
         if (!m_settings->keepHistory())
             m_recorder->end(m_clock.now());
     });

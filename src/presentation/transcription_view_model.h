@@ -9,7 +9,7 @@
 #include "domain/transcription_stream.h"
 #include "domain/translator.h"
 #include "presentation/dictionary/dictionary_lookup.h"
-#include "presentation/settings/session_settings.h"
+#include "presentation/settings/user_settings.h"
 #include "segment_assembler.h"
 #include "segment_list_model.h"
 
@@ -72,7 +72,7 @@ class TranscriptionViewModel : public QObject {
     Q_PROPERTY(QString notificationMessage READ notificationMessage NOTIFY notificationChanged)
     Q_PROPERTY(bool notificationOffersRetry READ notificationOffersRetry NOTIFY notificationChanged)
     Q_PROPERTY(bool notificationPersists READ notificationPersists NOTIFY notificationChanged)
-    Q_PROPERTY(lexavo::SessionSettings *settings READ settings CONSTANT)
+    Q_PROPERTY(lexavo::UserSettings *settings READ settings CONSTANT)
     Q_PROPERTY(lexavo::SegmentListModel *transcriptionModel READ transcriptionModel CONSTANT)
     Q_PROPERTY(lexavo::SegmentListModel *translationModel READ translationModel CONSTANT)
     Q_PROPERTY(QString dictionaryText READ dictionaryText WRITE setDictionaryText NOTIFY
@@ -110,7 +110,7 @@ public:
     bool notificationOffersRetry() const { return m_notification && m_notification->offersRetry; }
     bool notificationPersists() const { return m_notification && m_notification->persistent; }
 
-    SessionSettings *settings() const { return m_settings; }
+    UserSettings *settings() const { return m_settings; }
     SegmentListModel *transcriptionModel() const { return m_transcriptionModel; }
     SegmentListModel *translationModel() const { return m_translationModel; }
     const SegmentList &transcriptionSegments() const { return m_assembler.transcriptionSegments(); }
@@ -184,7 +184,7 @@ private:
     std::unique_ptr<ProfileSource> m_profiles;
     const EngineLanguages m_servedHere;
 
-    SessionSettings *m_settings;
+    UserSettings *m_settings;
     SegmentAssembler m_assembler;
     SegmentListModel *m_transcriptionModel;
     SegmentListModel *m_translationModel;

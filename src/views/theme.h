@@ -1,6 +1,6 @@
 #pragma once
 
-#include "presentation/settings/session_settings.h"
+#include "presentation/settings/user_settings.h"
 
 #include <QColor>
 #include <QFont>

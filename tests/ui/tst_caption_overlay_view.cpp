@@ -2,7 +2,7 @@
 #include "presentation/overlay/caption_overlay_model.h"
 #include "presentation/overlay/caption_overlay_settings.h"
 #include "presentation/settings/preference_store.h"
-#include "presentation/settings/session_settings.h"
+#include "presentation/settings/user_settings.h"
 #include "token_builders.h"
 #include "workspace_harness.h"
 
@@ -220,7 +220,7 @@ private slots:
     void screenshots() {
         QFETCH(bool, dark);
         QFETCH(bool, translation);
-        m_store.setValue(SessionSettings::preferredColorSchemeKey, dark ? 2 : 1);
+        m_store.setValue(UserSettings::preferredColorSchemeKey, dark ? 2 : 1);
         m_store.setValue(CaptionOverlaySettings::showsTranslationKey, translation);
         m_store.setValue(CaptionOverlaySettings::linesKey, 3);
         m_store.setValue(CaptionOverlaySettings::xKey, 60);

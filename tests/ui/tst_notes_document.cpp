@@ -1,5 +1,5 @@
 #include "presentation/settings/preference_store.h"
-#include "presentation/settings/session_settings.h"
+#include "presentation/settings/user_settings.h"
 #include "views/notes/notes_document.h"
 
 #include <QQmlComponent>
@@ -19,7 +19,7 @@ const QString run = QString(1500, QLatin1Char('A')); // shown as 1000 + break + 
 
 class Editor {
 public:
-    explicit Editor(SessionSettings *settings) {
+    explicit Editor(UserSettings *settings) {
         m_engine.addImportPath(QStringLiteral("qrc:/"));
         QQmlComponent component(&m_engine,
                                 QUrl::fromLocalFile(qEnvironmentVariable("LEXAVO_TEST_DATA") +
@@ -122,8 +122,8 @@ private slots:
         QFETCH(QString, keys);
         QFETCH(QString, notes);
         MemoryPreferenceStore store;
-        store.setText(SessionSettings::notepadTextKey, stored);
-        SessionSettings settings(store);
+        store.setText(UserSettings::notepadTextKey, stored);
+        UserSettings settings(store);
         Editor editor(&settings);
         QVERIFY(editor.isReady());
         QMetaObject::invokeMethod(editor.editor, "select", Q_ARG(int, from), Q_ARG(int, to));
@@ -136,15 +136,15 @@ private slots:
                 QTest::keyClick(editor.window(), key.toLatin1());
         }
         QCOMPARE(settings.notepadText(), notes);
-        QCOMPARE(store.value(SessionSettings::notepadTextKey).toString(), notes);
+        QCOMPARE(store.value(UserSettings::notepadTextKey).toString(), notes);
         QCOMPARE(editor.notes->isEmpty(), notes.isEmpty());
     }
 
     // Undo walks the notes back with the editor; loading itself cannot be undone.
     void undoFollowsTheEditor() {
         MemoryPreferenceStore store;
-        store.setText(SessionSettings::notepadTextKey, run);
-        SessionSettings settings(store);
+        store.setText(UserSettings::notepadTextKey, run);
+        UserSettings settings(store);
         Editor editor(&settings);
         QVERIFY(editor.isReady());
         editor.editor->setProperty("cursorPosition", 1501);
@@ -160,8 +160,8 @@ private slots:
     // before it shows anything, and cannot be typed into before.
     void storedChangesAreShown() {
         MemoryPreferenceStore store;
-        store.setText(SessionSettings::notepadTextKey, QStringLiteral("old notes"));
-        SessionSettings settings(store);
+        store.setText(UserSettings::notepadTextKey, QStringLiteral("old notes"));
+        UserSettings settings(store);
         Editor editor(&settings);
         QVERIFY(editor.isReady());
         QCOMPARE(editor.shown(), QStringLiteral("old notes"));

@@ -1,7 +1,7 @@
 #include "domain/translator.h"
 #include "presentation/languages/language_picker.h"
 #include "presentation/settings/preference_store.h"
-#include "presentation/settings/session_settings.h"
+#include "presentation/settings/user_settings.h"
 #include "presentation/transcription_view_model.h"
 #include "views/theme.h"
 #include "workspace_harness.h"
@@ -173,7 +173,7 @@ private slots:
         QFETCH(QString, closer);
         WorkspaceHarness ws;
         QVERIFY2(ws.isReady(), qPrintable(ws.errors()));
-        SessionSettings *settings = ws.viewModel()->settings();
+        UserSettings *settings = ws.viewModel()->settings();
         settings->setTranscriptionLanguages({QStringLiteral("de"), QStringLiteral("fr")});
         settings->setTranslationLanguage(QStringLiteral("es"));
 
@@ -240,7 +240,7 @@ private slots:
         QFETCH(QString, closer);
         WorkspaceHarness ws;
         QVERIFY2(ws.isReady(), qPrintable(ws.errors()));
-        SessionSettings *settings = ws.viewModel()->settings();
+        UserSettings *settings = ws.viewModel()->settings();
         settings->setCustomContext(QStringLiteral("stents"));
         QVERIFY(ws.clickWhenShown(QStringLiteral("contextSheetRow")));
         QTRY_VERIFY(ws.item(QStringLiteral("contextEditor")));
@@ -323,25 +323,24 @@ private slots:
         QTRY_VERIFY(ws.item(QStringLiteral("notesRow")));
         QVERIFY(ws.click(QStringLiteral("notesRow")));
         QTRY_VERIFY(ws.item(QStringLiteral("notesEditor")));
-        QCOMPARE(m_store.value(SessionSettings::showNotepadKey), QJsonValue(true));
+        QCOMPARE(m_store.value(UserSettings::showNotepadKey), QJsonValue(true));
         // The editor takes typing once it shows the stored notes.
         QTRY_VERIFY(!ws.item(QStringLiteral("notesEditor"))->property("readOnly").toBool());
         ws.item(QStringLiteral("notesEditor"))->forceActiveFocus();
         type(ws.window(), QStringLiteral("bp ok"));
         QTest::keyClick(ws.window(), Qt::Key_Return); // a line break, nothing else
-        QCOMPARE(m_store.value(SessionSettings::notepadTextKey).toString(),
-                 QStringLiteral("bp ok\n"));
+        QCOMPARE(m_store.value(UserSettings::notepadTextKey).toString(), QStringLiteral("bp ok\n"));
         QVERIFY(!ws.item(QStringLiteral("notesPlaceholder"))->isVisible());
         click(ws.window(), ws.item(QStringLiteral("notepad"))
                                ->findChild<QQuickItem *>(QStringLiteral("paneClearButton")));
-        QCOMPARE(m_store.value(SessionSettings::notepadTextKey).toString(), QString());
+        QCOMPARE(m_store.value(UserSettings::notepadTextKey).toString(), QString());
         QVERIFY(ws.item(QStringLiteral("notesPlaceholder"))->isVisible());
     }
 
     void dictionaryLabelsTheDirectionOfItsResult() {
         WorkspaceHarness ws;
         QVERIFY2(ws.isReady(), qPrintable(ws.errors()));
-        SessionSettings *settings = ws.viewModel()->settings();
+        UserSettings *settings = ws.viewModel()->settings();
         settings->setTranscriptionLanguages({});
         settings->setTranslationLanguage(QStringLiteral("es"));
         QVERIFY(ws.clickWhenShown(QStringLiteral("dictionaryRow")));
@@ -436,7 +435,7 @@ private slots:
             QSKIP("pictures need the OpenGL renderer (an X server)");
         WorkspaceHarness ws;
         QVERIFY2(ws.isReady(), qPrintable(ws.errors()));
-        SessionSettings *settings = ws.viewModel()->settings();
+        UserSettings *settings = ws.viewModel()->settings();
         settings->setPreferredColorSchemeCode(dark ? 2 : 1);
         settings->setTranscriptionLanguages({QStringLiteral("en"), QStringLiteral("de")});
         settings->setTranslationLanguage(QStringLiteral("es"));

@@ -1,7 +1,7 @@
 #include "domain/language_table.h"
 #include "domain/perceived_text.h"
 #include "presentation/settings/json_preference_store.h"
-#include "presentation/settings/session_settings.h"
+#include "presentation/settings/user_settings.h"
 #include "views/workspace/workspace_layout_settings.h"
 #include "workspace_harness.h"
 
@@ -156,7 +156,7 @@ private slots:
             WorkspaceHarness ws;
             QVERIFY2(ws.isReady(), qPrintable(ws.errors()));
             TranscriptionViewModel *vm = ws.viewModel();
-            SessionSettings *loaded = vm->settings();
+            UserSettings *loaded = vm->settings();
             if (loaded->showNotepad()) {
                 QTRY_VERIFY(ws.item(QStringLiteral("notesEditor")));
                 QTRY_VERIFY(!ws.item(QStringLiteral("notesEditor"))->property("readOnly").toBool());

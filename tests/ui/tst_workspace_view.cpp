@@ -1,5 +1,5 @@
 #include "presentation/settings/preference_store.h"
-#include "presentation/settings/session_settings.h"
+#include "presentation/settings/user_settings.h"
 #include "token_builders.h"
 #include "views/workspace/workspace_layout_settings.h"
 #include "workspace_harness.h"
@@ -97,7 +97,7 @@ private slots:
     void notesPaneMovesFromItsStoredOffset() {
         m_store.setValue(WorkspaceLayoutSettings::notesOffsetXKey, 100);
         m_store.setValue(WorkspaceLayoutSettings::notesOffsetYKey, 200);
-        m_store.setValue(SessionSettings::showNotepadKey, true);
+        m_store.setValue(UserSettings::showNotepadKey, true);
         WorkspaceHarness ws;
         QVERIFY2(ws.isReady(), qPrintable(ws.errors()));
         QVERIFY(QTest::qWaitForWindowExposed(ws.window()));
@@ -126,7 +126,7 @@ private slots:
         WorkspaceHarness ws;
         QVERIFY2(ws.isReady(), qPrintable(ws.errors()));
         QVERIFY(QTest::qWaitForWindowExposed(ws.window()));
-        SessionSettings *settings = ws.viewModel()->settings();
+        UserSettings *settings = ws.viewModel()->settings();
         settings->setShowNotepad(true);
         QQuickItem *pane = ws.item(QStringLiteral("notesPane")); // created at once
         QVERIFY(pane);
@@ -139,7 +139,7 @@ private slots:
     }
 
     void notesPaneResizeStopsAtItsFloor() {
-        m_store.setValue(SessionSettings::showNotepadKey, true);
+        m_store.setValue(UserSettings::showNotepadKey, true);
         WorkspaceHarness ws;
         QVERIFY2(ws.isReady(), qPrintable(ws.errors()));
         QVERIFY(QTest::qWaitForWindowExposed(ws.window()));
@@ -174,7 +174,7 @@ private slots:
         QQuickItem *toggle = ws.item(QStringLiteral("sortToggle"));
         QCOMPARE(attached(toggle, "Accessible.name").toString(), QStringLiteral("Newest last"));
         QTest::mouseClick(ws.window(), Qt::LeftButton, {}, centreOf(toggle));
-        QCOMPARE(m_store.value(SessionSettings::sortNewestFirstKey), QJsonValue(true));
+        QCOMPARE(m_store.value(UserSettings::sortNewestFirstKey), QJsonValue(true));
         QTRY_COMPARE(paragraphText(rowAt(transcription, 0)), QStringLiteral("S2  second"));
         QTRY_COMPARE(paragraphText(rowAt(translation, 0)), QStringLiteral("S2  zweite"));
         QCOMPARE(attached(toggle, "Accessible.name").toString(), QStringLiteral("Newest first"));
@@ -329,7 +329,7 @@ private slots:
         const QColor accent(0xFF, 0x3D, 0x00);
         QVERIFY(toggle->property("tint").value<QColor>() != accent);
         QTest::mouseClick(ws.window(), Qt::LeftButton, {}, centreOf(toggle));
-        QCOMPARE(m_store.value(SessionSettings::showTranslationPanelKey), QJsonValue(false));
+        QCOMPARE(m_store.value(UserSettings::showTranslationPanelKey), QJsonValue(false));
         QCOMPARE(toggle->property("tint").value<QColor>(), accent);
         QCOMPARE(attached(toggle, "Accessible.name").toString(),
                  QStringLiteral("Show translate panel"));

@@ -250,7 +250,7 @@ void AuthService::fetchIdToken(bool forceRefresh, TextCallback done) {
 
 QString AuthService::pendingNotice() const {
     if (m_noticeGiven || m_state != State::SignedIn || m_onComputer ||
-        m_identity->remembersSession())
+        m_identity->remembersSignIn())
         return {};
     return tr("Your sign-in can't be remembered on this computer because no keyring is "
               "available (a Secret Service such as GNOME Keyring or KWallet). You'll be asked "

@@ -114,8 +114,8 @@ void FirebaseAuthClient::signInWithGoogle(const QString &googleIdToken,
                      done(std::nullopt, describe(reply));
                      return;
                  }
-                 adoptSession(idToken, textOrEmpty(reply.body, "refreshToken"),
-                              textOrEmpty(reply.body, "expiresIn"));
+                 adoptSignIn(idToken, textOrEmpty(reply.body, "refreshToken"),
+                             textOrEmpty(reply.body, "expiresIn"));
                  m_user = userFrom(reply.body);
                  done(m_user, {});
              });
@@ -137,7 +137,7 @@ void FirebaseAuthClient::idToken(bool forceRefresh, TextCallback done) {
     });
 }
 
-bool FirebaseAuthClient::remembersSession() const {
+bool FirebaseAuthClient::remembersSignIn() const {
     return m_store && m_store->isKeyringUsable();
 }
 
@@ -174,8 +174,8 @@ void FirebaseAuthClient::refresh(const QString &refreshToken,
             finishRefresh(describe(reply));
             return;
         }
-        adoptSession(idToken, textOrEmpty(reply.body, "refresh_token"),
-                     textOrEmpty(reply.body, "expires_in"));
+        adoptSignIn(idToken, textOrEmpty(reply.body, "refresh_token"),
+                    textOrEmpty(reply.body, "expires_in"));
         finishRefresh({});
     });
 }
@@ -201,8 +201,8 @@ void FirebaseAuthClient::lookUp(UserCallback done) {
              });
 }
 
-void FirebaseAuthClient::adoptSession(const QString &idToken, const QString &refreshToken,
-                                      const QString &expiresIn) {
+void FirebaseAuthClient::adoptSignIn(const QString &idToken, const QString &refreshToken,
+                                     const QString &expiresIn) {
     bool ok = false;
     const qint64 seconds = expiresIn.toLongLong(&ok);
     m_session.idToken = idToken;

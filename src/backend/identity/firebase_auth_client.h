@@ -42,10 +42,10 @@ public:
     void idToken(bool forceRefresh, TextCallback done);
     void signOut();
     /// Whether a signed-in user is kept for the next start (the keyring works).
-    bool remembersSession() const;
+    bool remembersSignIn() const;
 
 signals:
-    /// `remembersSession` became false.
+    /// `remembersSignIn` became false.
     void sessionMemoryLost();
 
 private:
@@ -58,8 +58,7 @@ private:
     void refresh(const QString &refreshToken, std::function<void(const QString &error)> done);
     void lookUp(UserCallback done);
     void finishRefresh(const QString &error);
-    void adoptSession(const QString &idToken, const QString &refreshToken,
-                      const QString &expiresIn);
+    void adoptSignIn(const QString &idToken, const QString &refreshToken, const QString &expiresIn);
     QString describe(const JsonReply &reply) const;
 
     IdentityEndpoints m_endpoints;

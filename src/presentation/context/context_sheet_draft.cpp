@@ -1,7 +1,7 @@
 #include "context_sheet_draft.h"
 
 #include "domain/perceived_text.h"
-#include "presentation/settings/session_settings.h"
+#include "presentation/settings/user_settings.h"
 #include "presentation/sidebar/sidebar_choices.h"
 
 #include <algorithm>
@@ -11,18 +11,18 @@ namespace lexavo {
 ContextSheetDraft::ContextSheetDraft(QObject *parent)
     : QObject(parent) {}
 
-ContextSheetDraft::ContextSheetDraft(SessionSettings *settings, QObject *parent)
+ContextSheetDraft::ContextSheetDraft(UserSettings *settings, QObject *parent)
     : QObject(parent) {
     setSettings(settings);
 }
 
-void ContextSheetDraft::setSettings(SessionSettings *settings) {
+void ContextSheetDraft::setSettings(UserSettings *settings) {
     if (settings == m_settings)
         return;
     disconnect(m_modelConnection);
     m_settings = settings;
     if (settings) {
-        m_modelConnection = connect(settings, &SessionSettings::modelChanged, this,
+        m_modelConnection = connect(settings, &UserSettings::modelChanged, this,
                                     &ContextSheetDraft::modelTagChanged);
     }
     emit settingsChanged();

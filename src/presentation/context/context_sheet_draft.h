@@ -7,16 +7,16 @@
 
 namespace lexavo {
 
-class SessionSettings;
+class UserSettings;
 
 /// Private copies of the custom context and the translation prompt while the context sheet
 /// is open. The settings change only on `save`; every other way out drops the drafts.
 class ContextSheetDraft : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    Q_MOC_INCLUDE("presentation/settings/session_settings.h")
+    Q_MOC_INCLUDE("presentation/settings/user_settings.h")
     Q_PROPERTY(
-        lexavo::SessionSettings *settings READ settings WRITE setSettings NOTIFY settingsChanged)
+        lexavo::UserSettings *settings READ settings WRITE setSettings NOTIFY settingsChanged)
     Q_PROPERTY(
         QString draftContext READ draftContext WRITE setDraftContext NOTIFY draftContextChanged)
     Q_PROPERTY(QString draftPrompt READ draftPrompt WRITE setDraftPrompt NOTIFY draftPromptChanged)
@@ -33,10 +33,10 @@ public:
     static constexpr int maximumContextLength = 300;
 
     explicit ContextSheetDraft(QObject *parent = nullptr);
-    explicit ContextSheetDraft(SessionSettings *settings, QObject *parent = nullptr);
+    explicit ContextSheetDraft(UserSettings *settings, QObject *parent = nullptr);
 
-    SessionSettings *settings() const { return m_settings; }
-    void setSettings(SessionSettings *settings);
+    UserSettings *settings() const { return m_settings; }
+    void setSettings(UserSettings *settings);
     QString draftContext() const { return m_draftContext; }
     /// Text beyond the limit is cut back to its first 300 user-perceived characters at once.
     void setDraftContext(const QString &text);
@@ -65,7 +65,7 @@ signals:
     void closed();
 
 private:
-    QPointer<SessionSettings> m_settings;
+    QPointer<UserSettings> m_settings;
     QMetaObject::Connection m_modelConnection;
     QString m_draftContext;
     QString m_draftPrompt;

@@ -2,7 +2,7 @@
 
 #include "history/history_store.h"
 #include "presentation/desktop_services.h"
-#include "presentation/settings/session_settings.h"
+#include "presentation/settings/user_settings.h"
 
 #include <QFileInfo>
 #include <QPointer>
@@ -41,7 +41,7 @@ BackendNotification note(NotificationKind kind, const QString &message) {
 
 } // namespace
 
-HistoryBrowser::HistoryBrowser(HistoryStore &store, SessionSettings &settings,
+HistoryBrowser::HistoryBrowser(HistoryStore &store, UserSettings &settings,
                                std::function<QString()> liveSession, DesktopServices &desktop,
                                QObject *parent)
     : QObject(parent)
@@ -54,7 +54,7 @@ HistoryBrowser::HistoryBrowser(HistoryStore &store, SessionSettings &settings,
     , m_transcription(new SegmentListModel(this))
     , m_translation(new SegmentListModel(this)) {
     connect(&m_store, &HistoryStore::ready, this, &HistoryBrowser::readyChanged);
-    connect(&m_settings, &SessionSettings::keepHistoryChanged, this,
+    connect(&m_settings, &UserSettings::keepHistoryChanged, this,
             &HistoryBrowser::keepHistoryChanged);
     connect(&m_store, &HistoryStore::sessionsChanged, this, [this] {
         m_stale = true;

@@ -17,7 +17,7 @@ namespace lexavo {
 
 class DesktopServices;
 class HistoryStore;
-class SessionSettings;
+class UserSettings;
 
 /// Behind the history pane: the list of kept sessions, search across them, one opened
 /// session with its two panes, renaming, deleting (only once confirmed), copying and
@@ -59,7 +59,7 @@ public:
     Q_ENUM(Deletion)
 
     /// `liveSession` tells the uid of the session being kept right now (empty for none).
-    HistoryBrowser(HistoryStore &store, SessionSettings &settings,
+    HistoryBrowser(HistoryStore &store, UserSettings &settings,
                    std::function<QString()> liveSession, DesktopServices &desktop,
                    QObject *parent = nullptr);
 
@@ -129,7 +129,7 @@ private:
     void withOpenedTranscript(std::function<void(const SessionTranscript &)> use);
 
     HistoryStore &m_store;
-    SessionSettings &m_settings;
+    UserSettings &m_settings;
     std::function<QString()> m_liveSession;
     DesktopServices &m_desktop;
     HistorySessionListModel *m_sessions;

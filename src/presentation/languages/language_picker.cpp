@@ -1,6 +1,6 @@
 #include "language_picker.h"
 
-#include "presentation/settings/session_settings.h"
+#include "presentation/settings/user_settings.h"
 
 #include <algorithm>
 
@@ -25,7 +25,7 @@ LanguagePicker::LanguagePicker(QObject *parent)
     rebuildRows();
 }
 
-LanguagePicker::LanguagePicker(SessionSettings *settings, Mode mode, QObject *parent)
+LanguagePicker::LanguagePicker(UserSettings *settings, Mode mode, QObject *parent)
     : QAbstractListModel(parent)
     , m_mode(mode)
     , m_settings(settings) {
@@ -40,7 +40,7 @@ void LanguagePicker::setMode(Mode mode) {
     reload();
 }
 
-void LanguagePicker::setSettings(SessionSettings *settings) {
+void LanguagePicker::setSettings(UserSettings *settings) {
     if (settings == m_settings)
         return;
     m_settings = settings;

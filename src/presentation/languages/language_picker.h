@@ -10,7 +10,7 @@
 
 namespace lexavo {
 
-class SessionSettings;
+class UserSettings;
 
 /// The languages of a session being chosen: an ordered selection (in transcription mode the
 /// first is the primary language, the rest are hints) over the ranked, searchable language
@@ -19,10 +19,10 @@ class SessionSettings;
 class LanguagePicker : public QAbstractListModel {
     Q_OBJECT
     QML_ELEMENT
-    Q_MOC_INCLUDE("presentation/settings/session_settings.h")
+    Q_MOC_INCLUDE("presentation/settings/user_settings.h")
     Q_PROPERTY(Mode mode READ mode WRITE setMode NOTIFY modeChanged)
     Q_PROPERTY(
-        lexavo::SessionSettings *settings READ settings WRITE setSettings NOTIFY settingsChanged)
+        lexavo::UserSettings *settings READ settings WRITE setSettings NOTIFY settingsChanged)
     Q_PROPERTY(QString searchText READ searchText WRITE setSearchText NOTIFY searchTextChanged)
     Q_PROPERTY(QStringList selected READ selected NOTIFY selectedChanged)
     /// One map per selected code, in order: code, label, isPrimary.
@@ -45,12 +45,12 @@ public:
     };
 
     explicit LanguagePicker(QObject *parent = nullptr);
-    LanguagePicker(SessionSettings *settings, Mode mode, QObject *parent = nullptr);
+    LanguagePicker(UserSettings *settings, Mode mode, QObject *parent = nullptr);
 
     Mode mode() const { return m_mode; }
     void setMode(Mode mode);
-    SessionSettings *settings() const { return m_settings; }
-    void setSettings(SessionSettings *settings);
+    UserSettings *settings() const { return m_settings; }
+    void setSettings(UserSettings *settings);
     QString searchText() const { return m_searchText; }
     void setSearchText(const QString &text);
     QStringList selected() const { return m_selected; }
@@ -94,7 +94,7 @@ private:
     void rebuildRows();
 
     Mode m_mode = Mode::Transcription;
-    QPointer<SessionSettings> m_settings;
+    QPointer<UserSettings> m_settings;
     QString m_searchText;
     QStringList m_selected;
     QStringList m_servedHere;

@@ -1,6 +1,6 @@
 #include "choice_list.h"
 
-#include "presentation/settings/session_settings.h"
+#include "presentation/settings/user_settings.h"
 #include "sidebar_choices.h"
 
 namespace lexavo {
@@ -8,7 +8,7 @@ namespace lexavo {
 ChoiceList::ChoiceList(QObject *parent)
     : QObject(parent) {}
 
-ChoiceList::ChoiceList(Kind kind, SessionSettings *settings, QObject *parent)
+ChoiceList::ChoiceList(Kind kind, UserSettings *settings, QObject *parent)
     : QObject(parent)
     , m_kind(kind) {
     setSettings(settings);
@@ -22,7 +22,7 @@ void ChoiceList::setKind(Kind kind) {
     emit rowsChanged();
 }
 
-void ChoiceList::setSettings(SessionSettings *settings) {
+void ChoiceList::setSettings(UserSettings *settings) {
     if (settings == m_settings)
         return;
     for (const auto &connection : std::as_const(m_connections))
@@ -31,9 +31,8 @@ void ChoiceList::setSettings(SessionSettings *settings) {
     m_settings = settings;
     if (settings) {
         // Any of the values may be the one shown, and the kind can change later.
-        for (auto signal :
-             {&SessionSettings::modelChanged, &SessionSettings::contextChanged,
-              &SessionSettings::fontSizeChanged, &SessionSettings::audioSourceChanged})
+        for (auto signal : {&UserSettings::modelChanged, &UserSettings::contextChanged,
+                            &UserSettings::fontSizeChanged, &UserSettings::audioSourceChanged})
             m_connections.append(connect(settings, signal, this, &ChoiceList::rowsChanged));
     }
     emit settingsChanged();

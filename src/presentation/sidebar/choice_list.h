@@ -7,17 +7,17 @@
 
 namespace lexavo {
 
-class SessionSettings;
+class UserSettings;
 
 /// The rows of one choice (model, context, text size or audio source) for the current
 /// settings, and the choice itself. Shared by the sidebar and the window toolbar.
 class ChoiceList : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    Q_MOC_INCLUDE("presentation/settings/session_settings.h")
+    Q_MOC_INCLUDE("presentation/settings/user_settings.h")
     Q_PROPERTY(Kind kind READ kind WRITE setKind NOTIFY kindChanged)
     Q_PROPERTY(
-        lexavo::SessionSettings *settings READ settings WRITE setSettings NOTIFY settingsChanged)
+        lexavo::UserSettings *settings READ settings WRITE setSettings NOTIFY settingsChanged)
     /// The popover's heading: "MODEL", "CONTEXT", "TEXT SIZE" or "AUDIO SOURCE".
     Q_PROPERTY(QString title READ title NOTIFY kindChanged)
     /// Maps with id, icon, title, isSelected; rebuilt whenever the chosen value changes.
@@ -28,12 +28,12 @@ public:
     Q_ENUM(Kind)
 
     explicit ChoiceList(QObject *parent = nullptr);
-    ChoiceList(Kind kind, SessionSettings *settings, QObject *parent = nullptr);
+    ChoiceList(Kind kind, UserSettings *settings, QObject *parent = nullptr);
 
     Kind kind() const { return m_kind; }
     void setKind(Kind kind);
-    SessionSettings *settings() const { return m_settings; }
-    void setSettings(SessionSettings *settings);
+    UserSettings *settings() const { return m_settings; }
+    void setSettings(UserSettings *settings);
     QString title() const;
     QVariantList rows() const;
 
@@ -48,7 +48,7 @@ signals:
 
 private:
     Kind m_kind = Kind::Model;
-    QPointer<SessionSettings> m_settings;
+    QPointer<UserSettings> m_settings;
     QList<QMetaObject::Connection> m_connections;
 };
 

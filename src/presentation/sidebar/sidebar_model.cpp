@@ -2,7 +2,7 @@
 
 #include "choice_list.h"
 #include "domain/perceived_text.h"
-#include "presentation/settings/session_settings.h"
+#include "presentation/settings/user_settings.h"
 #include "sidebar_choices.h"
 
 #include <QMetaMethod>
@@ -39,7 +39,7 @@ QString SidebarModel::initialFor(const QString &name) {
     return name.isEmpty() ? QStringLiteral("U") : perceivedPrefix(name, 1).toUpper();
 }
 
-void SidebarModel::setSettings(SessionSettings *settings) {
+void SidebarModel::setSettings(UserSettings *settings) {
     if (settings == m_settings)
         return;
     for (const auto &connection : std::as_const(m_settingsConnections))
@@ -47,10 +47,10 @@ void SidebarModel::setSettings(SessionSettings *settings) {
     m_settingsConnections.clear();
     m_settings = settings;
     if (settings) {
-        m_settingsConnections << connect(settings, &SessionSettings::audioSourceChanged, this,
+        m_settingsConnections << connect(settings, &UserSettings::audioSourceChanged, this,
                                          &SidebarModel::audioRowsChanged)
-                              << connect(settings, &SessionSettings::preferredColorSchemeChanged,
-                                         this, &SidebarModel::themeChanged);
+                              << connect(settings, &UserSettings::preferredColorSchemeChanged, this,
+                                         &SidebarModel::themeChanged);
     }
     for (ChoiceList *list : {m_modelChoices, m_contextChoices, m_textSizeChoices})
         list->setSettings(settings);

@@ -11,7 +11,7 @@
 namespace lexavo {
 
 class ChoiceList;
-class SessionSettings;
+class UserSettings;
 
 /// The sidebar's own state and rules: the account header, which popover is open, the theme
 /// switch, the notes switch and the audio-source rows. Its flags start closed each time a
@@ -19,10 +19,10 @@ class SessionSettings;
 class SidebarModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    Q_MOC_INCLUDE("presentation/settings/session_settings.h")
+    Q_MOC_INCLUDE("presentation/settings/user_settings.h")
     Q_MOC_INCLUDE("presentation/sidebar/choice_list.h")
     Q_PROPERTY(
-        lexavo::SessionSettings *settings READ settings WRITE setSettings NOTIFY settingsChanged)
+        lexavo::UserSettings *settings READ settings WRITE setSettings NOTIFY settingsChanged)
     /// The sign-in state holder: the header shows its user, log-out signs it out.
     Q_PROPERTY(lexavo::AuthStateHolder *auth READ auth WRITE setAuth NOTIFY authChanged)
     Q_PROPERTY(QString accountName READ accountName NOTIFY accountChanged)
@@ -59,8 +59,8 @@ public:
     /// The first user-perceived character, upper-cased; "U" for an empty name.
     static QString initialFor(const QString &name);
 
-    SessionSettings *settings() const { return m_settings; }
-    void setSettings(SessionSettings *settings);
+    UserSettings *settings() const { return m_settings; }
+    void setSettings(UserSettings *settings);
     AuthStateHolder *auth() const { return m_auth; }
     void setAuth(AuthStateHolder *auth);
     QString accountName() const { return m_accountName; }
@@ -108,7 +108,7 @@ signals:
     void themeChanged();
 
 private:
-    QPointer<SessionSettings> m_settings;
+    QPointer<UserSettings> m_settings;
     QList<QMetaObject::Connection> m_settingsConnections;
     QPointer<AuthStateHolder> m_auth;
     QString m_accountName = tr("User");

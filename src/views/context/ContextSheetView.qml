@@ -6,7 +6,7 @@ import Lexavo
 // The custom context and the translation prompt, edited as drafts and written only on Save.
 SheetCard {
     id: view
-    required property SessionSettings settings
+    required property UserSettings settings
     /// Whether the workspace shows the sheet; it closes it on `closed`.
     property bool shown: false
 

@@ -8,7 +8,7 @@ import Lexavo
 // the searchable language table and stored only by Confirm.
 SheetCard {
     id: view
-    required property SessionSettings settings
+    required property UserSettings settings
     /// The languages the engine of this computer serves, tagged in the list.
     property var servedHere: []
     /// Whether the workspace shows the picker; it closes it on `closed`.

@@ -7,7 +7,7 @@ import Lexavo
 // and the stored notes are kept in step edit by edit, never by reading the whole text back.
 Item {
     id: panel
-    required property SessionSettings settings
+    required property UserSettings settings
     readonly property bool editorFocused: editor.activeFocus
 
     ColumnLayout {

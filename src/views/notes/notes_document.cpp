@@ -1,6 +1,6 @@
 #include "notes_document.h"
 
-#include "presentation/settings/session_settings.h"
+#include "presentation/settings/user_settings.h"
 
 #include <QQuickTextDocument>
 #include <QTextBlock>
@@ -80,14 +80,14 @@ void NotesDocument::setEditor(QQuickItem *editor) {
     loadWhenReady();
 }
 
-void NotesDocument::setSettings(SessionSettings *settings) {
+void NotesDocument::setSettings(UserSettings *settings) {
     if (m_settings == settings)
         return;
     disconnect(m_settingsConnection);
     m_settings = settings;
     m_loaded = false;
     if (m_settings) {
-        m_settingsConnection = connect(m_settings, &SessionSettings::notepadTextChanged, this,
+        m_settingsConnection = connect(m_settings, &UserSettings::notepadTextChanged, this,
                                        &NotesDocument::followStoredNotes);
         m_notes = m_settings->notepadText(); // shown as soon as there is room for it
         updateIsEmpty();

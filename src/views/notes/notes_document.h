@@ -10,7 +10,7 @@ class QTextDocument;
 
 namespace lexavo {
 
-class SessionSettings;
+class UserSettings;
 
 /// Keeps the notes editor's text document and the stored notes in step, one edit at a time,
 /// so that a keystroke costs the same in long notes as in short ones.
@@ -24,11 +24,11 @@ class SessionSettings;
 class NotesDocument : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    Q_MOC_INCLUDE("presentation/settings/session_settings.h")
+    Q_MOC_INCLUDE("presentation/settings/user_settings.h")
     /// The TextEdit (or TextArea) showing the notes.
     Q_PROPERTY(QQuickItem *editor READ editor WRITE setEditor NOTIFY editorChanged)
     Q_PROPERTY(
-        lexavo::SessionSettings *settings READ settings WRITE setSettings NOTIFY settingsChanged)
+        lexavo::UserSettings *settings READ settings WRITE setSettings NOTIFY settingsChanged)
     /// Set once the editor has its width: filled earlier, the document would first be laid out
     /// one character per line.
     Q_PROPERTY(bool ready READ ready WRITE setReady NOTIFY readyChanged)
@@ -44,8 +44,8 @@ public:
 
     QQuickItem *editor() const { return m_editor; }
     void setEditor(QQuickItem *editor);
-    SessionSettings *settings() const { return m_settings; }
-    void setSettings(SessionSettings *settings);
+    UserSettings *settings() const { return m_settings; }
+    void setSettings(UserSettings *settings);
     bool ready() const { return m_ready; }
     void setReady(bool ready);
     bool loaded() const { return m_loaded; }
@@ -73,7 +73,7 @@ private:
     void updateIsEmpty();
 
     QPointer<QQuickItem> m_editor;
-    QPointer<SessionSettings> m_settings;
+    QPointer<UserSettings> m_settings;
     QMetaObject::Connection m_contentsConnection;
     QMetaObject::Connection m_settingsConnection;
     QString m_notes;

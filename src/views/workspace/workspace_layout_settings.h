@@ -19,7 +19,7 @@ class PreferenceStore;
 class WorkspaceLayoutSettings : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    /// The settings use the same store as the view model's session settings.
+    /// The settings use the same store as the view model's user settings.
     Q_PROPERTY(lexavo::TranscriptionViewModel *viewModel READ viewModel WRITE setViewModel NOTIFY
                    viewModelChanged)
     Q_PROPERTY(bool sidebarVisible READ sidebarVisible WRITE setSidebarVisible NOTIFY

@@ -1,7 +1,7 @@
 // Types notes into the real settings store, one keystroke at a time, and says after each one
 // that it is done; the crash test kills it with SIGKILL at a moment of its choosing.
 #include "presentation/settings/json_preference_store.h"
-#include "presentation/settings/session_settings.h"
+#include "presentation/settings/user_settings.h"
 #include "typed_notes.h"
 
 #include <QCoreApplication>
@@ -13,7 +13,7 @@ int main(int argc, char *argv[]) {
     if (argc != 3)
         return 2;
     lexavo::JsonPreferenceStore store(QString::fromLocal8Bit(argv[1]));
-    lexavo::SessionSettings settings(store);
+    lexavo::UserSettings settings(store);
     const int keystrokes = QByteArray(argv[2]).toInt();
     TypedNotes notes;
     while (notes.keystrokes() < keystrokes) {

@@ -1,7 +1,7 @@
 #include "domain/perceived_text.h"
 #include "presentation/context/context_sheet_draft.h"
 #include "presentation/settings/preference_store.h"
-#include "presentation/settings/session_settings.h"
+#include "presentation/settings/user_settings.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -14,7 +14,7 @@ class TestContextSheetDraft : public QObject {
 private slots:
     void closingWithoutSaveChangesNothing() {
         MemoryPreferenceStore store;
-        SessionSettings settings(store);
+        UserSettings settings(store);
         settings.setCustomContext("stents");
         settings.setTranslationPrompt("Be formal.");
         const int writes = store.writeCount();
@@ -38,7 +38,7 @@ private slots:
 
     void saveWritesBothUnchanged() {
         MemoryPreferenceStore store;
-        SessionSettings settings(store);
+        UserSettings settings(store);
         settings.setTranslationPrompt("old");
         ContextSheetDraft draft(&settings);
         QSignalSpy closed(&draft, &ContextSheetDraft::closed);
@@ -46,9 +46,9 @@ private slots:
         draft.setDraftPrompt("");
         draft.save();
         QCOMPARE(closed.count(), 1);
-        QCOMPARE(store.value(SessionSettings::customContextKey).toString(),
+        QCOMPARE(store.value(UserSettings::customContextKey).toString(),
                  QStringLiteral("  Xanax, cardiology \n"));
-        QCOMPARE(store.value(SessionSettings::translationPromptKey), QJsonValue(QString()));
+        QCOMPARE(store.value(UserSettings::translationPromptKey), QJsonValue(QString()));
     }
 
     // Pasted text beyond 300 user-perceived characters keeps exactly the first 300 of them,
@@ -65,7 +65,7 @@ private slots:
     void lengthLimit() {
         QFETCH(QString, unit);
         MemoryPreferenceStore store;
-        SessionSettings settings(store);
+        UserSettings settings(store);
         ContextSheetDraft draft(&settings);
         QSignalSpy changed(&draft, &ContextSheetDraft::draftContextChanged);
 
@@ -89,7 +89,7 @@ private slots:
 
     void modelTagFollowsTheModel() {
         MemoryPreferenceStore store;
-        SessionSettings settings(store);
+        UserSettings settings(store);
         ContextSheetDraft draft(&settings);
         QSignalSpy tag(&draft, &ContextSheetDraft::modelTagChanged);
         QCOMPARE(draft.modelTag(), QStringLiteral("ZEPHRA GEN-2"));

@@ -1,6 +1,6 @@
 #include "presentation/keyboard_shortcuts.h"
 #include "presentation/settings/preference_store.h"
-#include "presentation/settings/session_settings.h"
+#include "presentation/settings/user_settings.h"
 
 #include <QKeySequence>
 #include <QTest>
@@ -50,7 +50,7 @@ private slots:
         QFETCH(int, direction);
         QFETCH(double, to);
         MemoryPreferenceStore store;
-        SessionSettings settings(store);
+        UserSettings settings(store);
         settings.setFontSize(from);
         settings.stepTextSize(direction);
         QCOMPARE(settings.fontSize(), to);

@@ -2,7 +2,7 @@
 #include "domain/language_table.h"
 #include "presentation/languages/language_picker.h"
 #include "presentation/settings/preference_store.h"
-#include "presentation/settings/session_settings.h"
+#include "presentation/settings/user_settings.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -87,7 +87,7 @@ private slots:
         QFETCH(int, total);
 
         MemoryPreferenceStore store;
-        SessionSettings settings(store);
+        UserSettings settings(store);
         settings.setTranscriptionLanguages(stored);
         LanguagePicker picker(&settings, Mode::Transcription);
         picker.setSearchText(query);
@@ -123,7 +123,7 @@ private slots:
 
     void transcriptionSelectionAndChips() {
         MemoryPreferenceStore store;
-        SessionSettings settings(store);
+        UserSettings settings(store);
         LanguagePicker picker(&settings, Mode::Transcription);
         QSignalSpy dismissed(&picker, &LanguagePicker::dismissed);
         const int writesBefore = store.writeCount();
@@ -163,7 +163,7 @@ private slots:
 
     void dismissStoresNothing() {
         MemoryPreferenceStore store;
-        SessionSettings settings(store);
+        UserSettings settings(store);
         LanguagePicker picker(&settings, Mode::Transcription);
         QSignalSpy dismissed(&picker, &LanguagePicker::dismissed);
         picker.toggleLanguage("fr");
@@ -177,7 +177,7 @@ private slots:
 
     void translationModeStoresUpperCase() {
         MemoryPreferenceStore store;
-        SessionSettings settings(store);
+        UserSettings settings(store);
         LanguagePicker picker(&settings, Mode::Translation);
         QCOMPARE(picker.title(), QStringLiteral("Select Translation Language"));
         QCOMPARE(picker.selected(), QStringList{"es"}); // stored "ES"
@@ -188,7 +188,7 @@ private slots:
         QCOMPARE(picker.selected(), QStringList{"de"});
         picker.confirmSelection();
         QCOMPARE(settings.translationLanguage(), QStringLiteral("DE"));
-        QCOMPARE(store.value(SessionSettings::translationLanguageKey).toString(), "DE");
+        QCOMPARE(store.value(UserSettings::translationLanguageKey).toString(), "DE");
         QCOMPARE(settings.transcriptionLanguages(), QStringList{"ru"});
 
         LanguagePicker reopened(&settings, Mode::Translation);
@@ -199,7 +199,7 @@ private slots:
 
     void storedCodesOutsideTheTable() {
         MemoryPreferenceStore store;
-        SessionSettings settings(store);
+        UserSettings settings(store);
         settings.setTranscriptionLanguages({"xx", "EN"});
         LanguagePicker picker(&settings, Mode::Transcription);
         QCOMPARE(picker.chips().first().toMap().value("label"), QStringLiteral("XX  XX"));
@@ -219,7 +219,7 @@ private slots:
 
     void emptyStoredListOpensWithRussian() {
         MemoryPreferenceStore store;
-        SessionSettings settings(store);
+        UserSettings settings(store);
         settings.setTranscriptionLanguages({});
         LanguagePicker picker(&settings, Mode::Transcription);
         QCOMPARE(picker.selected(), QStringList{"ru"});
@@ -228,7 +228,7 @@ private slots:
 
     void reorderingKeepsRowsInPlace() {
         MemoryPreferenceStore store;
-        SessionSettings settings(store);
+        UserSettings settings(store);
         LanguagePicker picker(&settings, Mode::Transcription);
         QSignalSpy reset(&picker, &QAbstractItemModel::modelReset);
         QSignalSpy changed(&picker, &QAbstractItemModel::dataChanged);
@@ -252,7 +252,7 @@ private slots:
         QVERIFY(EngineLanguages::fromJson({}).translationTargets().isEmpty());
 
         MemoryPreferenceStore store;
-        SessionSettings settings(store);
+        UserSettings settings(store);
         LanguagePicker picker(&settings, Mode::Translation);
         QSignalSpy changed(&picker, &QAbstractItemModel::dataChanged);
         picker.setServedHere(served.translationTargets());

@@ -1,6 +1,6 @@
 #include "presentation/dictionary/dictionary_panel_rules.h"
 #include "presentation/settings/json_preference_store.h"
-#include "presentation/settings/session_settings.h"
+#include "presentation/settings/user_settings.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -47,7 +47,7 @@ private slots:
             QString::fromUtf8("Dose: 5\xC2\xA0mg \xE2\x80\x94 check \xF0\x9F\x92\x8A\n");
         {
             JsonPreferenceStore store(path);
-            SessionSettings settings(store);
+            UserSettings settings(store);
             for (qsizetype i = 1; i <= typed.size(); ++i)
                 settings.setNotepadText(typed.left(i));
             // no explicit save: the process just ends here
@@ -55,12 +55,12 @@ private slots:
         {
             JsonPreferenceStore store(path);
             QVERIFY(store.problem().isEmpty());
-            SessionSettings settings(store);
+            UserSettings settings(store);
             QCOMPARE(settings.notepadText(), typed);
             settings.setNotepadText(QString()); // Clear notes
         }
         JsonPreferenceStore store(path);
-        QCOMPARE(SessionSettings(store).notepadText(), QString());
+        QCOMPARE(UserSettings(store).notepadText(), QString());
     }
 };
 

@@ -1,6 +1,6 @@
 #include "presentation/settings/json_preference_store.h"
-#include "presentation/settings/session_settings.h"
 #include "presentation/settings/settings_salvage.h"
+#include "presentation/settings/user_settings.h"
 
 #include <QDir>
 #include <QFile>
@@ -30,7 +30,7 @@ class TestSettings : public QObject {
 private slots:
     void firstLaunchDefaults() {
         MemoryPreferenceStore store;
-        SessionSettings s(store);
+        UserSettings s(store);
         QCOMPARE(s.sortNewestFirst(), false);
         QCOMPARE(s.transcriptionLanguages(), QStringList{"ru"});
         QCOMPARE(s.translationLanguage(), QStringLiteral("ES"));
@@ -94,7 +94,7 @@ private slots:
         writeFile(path, stored);
         JsonPreferenceStore store(path);
         QVERIFY(store.problem().isEmpty());
-        SessionSettings s(store);
+        UserSettings s(store);
         QCOMPARE(s.property(property.toUtf8()), expected);
     }
 
@@ -103,8 +103,8 @@ private slots:
         const QString path = dir.filePath("sub/settings.json");
         {
             JsonPreferenceStore store(path);
-            SessionSettings s(store);
-            QSignalSpy changed(&s, &SessionSettings::fontSizeChanged);
+            UserSettings s(store);
+            QSignalSpy changed(&s, &UserSettings::fontSizeChanged);
             s.setFontSize(16); // equal value: written, not announced
             QCOMPARE(changed.count(), 0);
             store.flush();
@@ -127,7 +127,7 @@ private slots:
         QCOMPARE(o.value("settings.preferredColorScheme"), QJsonValue(0));
 
         JsonPreferenceStore reopened(path);
-        SessionSettings s(reopened);
+        UserSettings s(reopened);
         QCOMPARE(s.notepadText(), QStringLiteral("line 1\nline \"2\""));
         QCOMPARE(s.model(), SttModel::Zephra25);
     }
@@ -145,7 +145,7 @@ private slots:
         const QString path = dir.filePath("settings.json");
         {
             JsonPreferenceStore store(path);
-            SessionSettings s(store);
+            UserSettings s(store);
             s.setTranslationLanguage("DE");
             s.setTranscriptionLanguages({"en"});
             s.setNotepadText(QStringLiteral("my notes"));
@@ -165,7 +165,7 @@ private slots:
         QFile aside(store.setAsidePath());
         QVERIFY(aside.open(QIODevice::ReadOnly));
         QCOMPARE(aside.readAll(), bytes);
-        SessionSettings s(store);
+        UserSettings s(store);
         QCOMPARE(s.translationLanguage(), QStringLiteral("ES"));
         QCOMPARE(s.notepadText(), recovered ? QStringLiteral("my notes") : QString());
         QCOMPARE(s.transcriptionLanguages(), recovered ? QStringList{"en"} : QStringList{"ru"});
@@ -175,7 +175,7 @@ private slots:
         store.flush();
         JsonPreferenceStore healthy(path);
         QVERIFY(healthy.problem().isEmpty());
-        QCOMPARE(SessionSettings(healthy).notepadText(), s.notepadText());
+        QCOMPARE(UserSettings(healthy).notepadText(), s.notepadText());
     }
 
     // A second process (preview, demo) reads the user's file but never writes or moves it.
@@ -191,7 +191,7 @@ private slots:
         const QString path = dir.filePath("settings.json");
         writeFile(path, contents);
         JsonPreferenceStore store(path, JsonPreferenceStore::Access::ReadOnly);
-        SessionSettings s(store);
+        UserSettings s(store);
         QCOMPARE(s.notepadText(), QStringLiteral("mine"));
         s.setNotepadText(QStringLiteral("demo notes"));
         QCOMPARE(s.notepadText(), QStringLiteral("demo notes"));
@@ -209,7 +209,7 @@ private slots:
         JsonPreferenceStore store(dir.filePath("config/settings.json"));
         QStringList reported;
         store.setProblemHandler([&](const QString &problem) { reported << problem; });
-        SessionSettings s(store);
+        UserSettings s(store);
         s.setFontSize(19);
         s.setFontSize(22);
         QCOMPARE(reported.size(), 1);
@@ -287,7 +287,7 @@ private slots:
         {
             JsonPreferenceStore store(path);
             QCOMPARE(store.problem().isEmpty(), !damaged);
-            QCOMPARE(SessionSettings(store).notepadText(), notes);
+            QCOMPARE(UserSettings(store).notepadText(), notes);
             QCOMPARE(store.value("store.sequence"), QJsonValue(QJsonValue::Undefined));
             if (damaged) // kept for whoever wants to look, never replayed again
                 QVERIFY(store.problem().contains(path + ".journal.damaged-"));
@@ -296,7 +296,7 @@ private slots:
         QVERIFY(!QFile::exists(path + ".journal"));
         JsonPreferenceStore reopened(path, JsonPreferenceStore::Access::ReadOnly);
         QVERIFY(reopened.problem().isEmpty());
-        QCOMPARE(SessionSettings(reopened).notepadText(), notes);
+        QCOMPARE(UserSettings(reopened).notepadText(), notes);
     }
 
     // A change reaches the journal at once; the file follows once the burst has settled.
@@ -304,7 +304,7 @@ private slots:
         QTemporaryDir dir;
         const QString path = dir.filePath("settings.json");
         JsonPreferenceStore store(path);
-        SessionSettings s(store);
+        UserSettings s(store);
         for (const char *typed : {"a", "ab", "abc"})
             s.setNotepadText(QString::fromLatin1(typed));
         QFile journal(store.journalPath());
@@ -313,7 +313,7 @@ private slots:
         QTRY_VERIFY(QFile::exists(path));
         QTRY_COMPARE(QFileInfo(store.journalPath()).size(), 0);
         JsonPreferenceStore reader(path, JsonPreferenceStore::Access::ReadOnly);
-        QCOMPARE(SessionSettings(reader).notepadText(), QStringLiteral("abc"));
+        QCOMPARE(UserSettings(reader).notepadText(), QStringLiteral("abc"));
     }
 
     void unreadableFileIsMovedAsideNotOverwritten() {
@@ -325,11 +325,11 @@ private slots:
         JsonPreferenceStore store(path);
         QVERIFY(!store.problem().isEmpty());
         QVERIFY(QFile::exists(store.setAsidePath() + "/keep.txt"));
-        SessionSettings s(store);
+        UserSettings s(store);
         QCOMPARE(s.model(), SttModel::ZephraGen2);
         s.setModel(SttModel::ZephraGen1);
         JsonPreferenceStore reopened(path);
-        QCOMPARE(SessionSettings(reopened).model(), SttModel::ZephraGen1);
+        QCOMPARE(UserSettings(reopened).model(), SttModel::ZephraGen1);
     }
 };
 

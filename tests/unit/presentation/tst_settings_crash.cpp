@@ -1,5 +1,5 @@
 #include "presentation/settings/json_preference_store.h"
-#include "presentation/settings/session_settings.h"
+#include "presentation/settings/user_settings.h"
 #include "typed_notes.h"
 
 #include <QProcess>
@@ -45,7 +45,7 @@ private slots:
 
         JsonPreferenceStore store(path);
         QCOMPARE(store.problem(), QString());
-        const QString loaded = SessionSettings(store).notepadText();
+        const QString loaded = UserSettings(store).notepadText();
         // Every keystroke reported done is there; one typed after the last report may be too.
         TypedNotes expected;
         while (expected.keystrokes() < reported)

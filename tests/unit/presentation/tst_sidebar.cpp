@@ -1,6 +1,6 @@
 #include "fakes.h"
 #include "presentation/settings/preference_store.h"
-#include "presentation/settings/session_settings.h"
+#include "presentation/settings/user_settings.h"
 #include "presentation/sidebar/choice_list.h"
 #include "presentation/sidebar/sidebar_model.h"
 
@@ -113,7 +113,7 @@ private slots:
         QFETCH(double, fontSize);
         QFETCH(QString, selected);
         MemoryPreferenceStore store;
-        SessionSettings settings(store);
+        UserSettings settings(store);
         settings.setFontSize(fontSize);
         ChoiceList list(ChoiceList::Kind::TextSize, &settings);
         QCOMPARE(selectedIds(list.rows()), QStringList{selected});
@@ -122,7 +122,7 @@ private slots:
 
     void choosingSetsAndStores() {
         MemoryPreferenceStore store;
-        SessionSettings settings(store);
+        UserSettings settings(store);
         SidebarModel sidebar;
         sidebar.setSettings(&settings);
         QSignalSpy modelRows(sidebar.modelChoices(), &ChoiceList::rowsChanged);
@@ -132,7 +132,7 @@ private slots:
         QCOMPARE(modelRows.count(), 0);
         sidebar.modelChoices()->choose("zephra25");
         QCOMPARE(selectedIds(sidebar.modelChoices()->rows()), QStringList{"zephra25"});
-        QCOMPARE(store.value(SessionSettings::modelKey).toString(), "zephra25");
+        QCOMPARE(store.value(UserSettings::modelKey).toString(), "zephra25");
         const QVariantMap last = sidebar.modelChoices()->rows().last().toMap();
         QCOMPARE(last.value("title"), QVariant("Zephra 2.5"));
 
@@ -161,7 +161,7 @@ private slots:
 
     void themeSwitch() {
         MemoryPreferenceStore store;
-        SessionSettings settings(store);
+        UserSettings settings(store);
         SidebarModel sidebar;
         sidebar.setSettings(&settings);
         sidebar.setSystemIsDark(true);
@@ -169,7 +169,7 @@ private slots:
         QCOMPARE(sidebar.themeIcon(), QStringLiteral("sun.max"));
         sidebar.toggleTheme();
         QCOMPARE(settings.preferredColorScheme(), ColorScheme::Light);
-        QCOMPARE(store.value(SessionSettings::preferredColorSchemeKey).toInt(), 1);
+        QCOMPARE(store.value(UserSettings::preferredColorSchemeKey).toInt(), 1);
         QCOMPARE(sidebar.themeTitle(), QStringLiteral("Dark Theme"));
         QCOMPARE(sidebar.themeIcon(), QStringLiteral("moon"));
         sidebar.setSystemIsDark(false); // a stored choice outranks the system
@@ -180,13 +180,13 @@ private slots:
 
     void notesSwitchStores() {
         MemoryPreferenceStore store;
-        SessionSettings settings(store);
+        UserSettings settings(store);
         SidebarModel sidebar;
         sidebar.setSettings(&settings);
         sidebar.toggleNotes();
-        QCOMPARE(store.value(SessionSettings::showNotepadKey), QJsonValue(true));
+        QCOMPARE(store.value(UserSettings::showNotepadKey), QJsonValue(true));
         sidebar.toggleNotes();
-        QCOMPARE(store.value(SessionSettings::showNotepadKey), QJsonValue(false));
+        QCOMPARE(store.value(UserSettings::showNotepadKey), QJsonValue(false));
     }
 };
 

@@ -18,12 +18,12 @@ std::optional<ColorScheme> colorSchemeFromCode(double code);
 /// Whether the window is dark: the user's explicit choice, else the desktop's own preference.
 bool isDarkScheme(std::optional<ColorScheme> preferred, bool systemDark);
 
-/// The user's persisted session choices. Loaded once at construction; every assignment
+/// The user's persisted choices for the workspace. Loaded once at construction; every assignment
 /// writes its key to the store at once, even when the value did not change. A stored value
 /// beyond anything the app itself produces (more languages than the table has, a code or a
 /// context longer than allowed, a text size off the scale) is cut back on loading, and the
 /// store says so.
-class SessionSettings : public QObject {
+class UserSettings : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Settings belong to a TranscriptionViewModel.")
@@ -72,7 +72,7 @@ public:
     static inline const QString preferredColorSchemeKey =
         QStringLiteral("settings.preferredColorScheme");
 
-    explicit SessionSettings(PreferenceStore &store, QObject *parent = nullptr);
+    explicit UserSettings(PreferenceStore &store, QObject *parent = nullptr);
 
     bool sortNewestFirst() const { return m_sortNewestFirst; }
     QStringList transcriptionLanguages() const { return m_transcriptionLanguages; }

@@ -1,4 +1,4 @@
-#include "session_settings.h"
+#include "user_settings.h"
 
 #include "domain/language_table.h"
 #include "domain/perceived_text.h"
@@ -85,7 +85,7 @@ std::optional<ColorScheme> colorSchemeFromCode(double code) {
     return std::nullopt;
 }
 
-SessionSettings::SessionSettings(PreferenceStore &store, QObject *parent)
+UserSettings::UserSettings(PreferenceStore &store, QObject *parent)
     : QObject(parent)
     , m_store(store) {
     m_sortNewestFirst = readBool(store, sortNewestFirstKey, m_sortNewestFirst);
@@ -108,17 +108,17 @@ SessionSettings::SessionSettings(PreferenceStore &store, QObject *parent)
     m_colorScheme = scheme.isDouble() ? colorSchemeFromCode(scheme.toDouble()) : std::nullopt;
 }
 
-void SessionSettings::write(const QString &key, const QString &text) {
+void UserSettings::write(const QString &key, const QString &text) {
     m_store.setText(key, text);
 }
 
-void SessionSettings::write(const QString &key, const QJsonValue &value) {
+void UserSettings::write(const QString &key, const QJsonValue &value) {
     m_store.setValue(key, value);
 }
 
 template<typename T, typename Stored, typename Signal>
-void SessionSettings::assign(T &field, const T &value, const QString &key, const Stored &stored,
-                             Signal changed) {
+void UserSettings::assign(T &field, const T &value, const QString &key, const Stored &stored,
+                          Signal changed) {
     write(key, stored);
     if (field == value)
         return;
@@ -126,90 +126,90 @@ void SessionSettings::assign(T &field, const T &value, const QString &key, const
     emit(this->*changed)();
 }
 
-void SessionSettings::setSortNewestFirst(bool value) {
+void UserSettings::setSortNewestFirst(bool value) {
     assign(m_sortNewestFirst, value, sortNewestFirstKey, value,
-           &SessionSettings::sortNewestFirstChanged);
+           &UserSettings::sortNewestFirstChanged);
 }
 
-void SessionSettings::setTranscriptionLanguages(const QStringList &value) {
+void UserSettings::setTranscriptionLanguages(const QStringList &value) {
     assign(m_transcriptionLanguages, value, transcriptionLanguagesKey,
-           QJsonArray::fromStringList(value), &SessionSettings::transcriptionLanguagesChanged);
+           QJsonArray::fromStringList(value), &UserSettings::transcriptionLanguagesChanged);
 }
 
-void SessionSettings::setTranslationLanguage(const QString &value) {
+void UserSettings::setTranslationLanguage(const QString &value) {
     assign(m_translationLanguage, value, translationLanguageKey, value,
-           &SessionSettings::translationLanguageChanged);
+           &UserSettings::translationLanguageChanged);
 }
 
-void SessionSettings::setCustomContext(const QString &value) {
-    assign(m_customContext, value, customContextKey, value, &SessionSettings::customContextChanged);
+void UserSettings::setCustomContext(const QString &value) {
+    assign(m_customContext, value, customContextKey, value, &UserSettings::customContextChanged);
 }
 
-void SessionSettings::setTranslationPrompt(const QString &value) {
+void UserSettings::setTranslationPrompt(const QString &value) {
     assign(m_translationPrompt, value, translationPromptKey, value,
-           &SessionSettings::translationPromptChanged);
+           &UserSettings::translationPromptChanged);
 }
 
-void SessionSettings::setAudioSource(AudioSource value) {
+void UserSettings::setAudioSource(AudioSource value) {
     assign(m_audioSource, value, audioSourceKey, rawValue(value),
-           &SessionSettings::audioSourceChanged);
+           &UserSettings::audioSourceChanged);
 }
 
-void SessionSettings::setModel(SttModel value) {
-    assign(m_model, value, modelKey, rawValue(value), &SessionSettings::modelChanged);
+void UserSettings::setModel(SttModel value) {
+    assign(m_model, value, modelKey, rawValue(value), &UserSettings::modelChanged);
 }
 
-void SessionSettings::setContext(ContextCategory value) {
-    assign(m_context, value, contextKey, rawValue(value), &SessionSettings::contextChanged);
+void UserSettings::setContext(ContextCategory value) {
+    assign(m_context, value, contextKey, rawValue(value), &UserSettings::contextChanged);
 }
 
-void SessionSettings::setShowNotepad(bool value) {
-    assign(m_showNotepad, value, showNotepadKey, value, &SessionSettings::showNotepadChanged);
+void UserSettings::setShowNotepad(bool value) {
+    assign(m_showNotepad, value, showNotepadKey, value, &UserSettings::showNotepadChanged);
 }
 
-void SessionSettings::setShowTranslationPanel(bool value) {
+void UserSettings::setShowTranslationPanel(bool value) {
     assign(m_showTranslationPanel, value, showTranslationPanelKey, value,
-           &SessionSettings::showTranslationPanelChanged);
+           &UserSettings::showTranslationPanelChanged);
 }
 
-void SessionSettings::setKeepHistory(bool value) {
-    assign(m_keepHistory, value, keepHistoryKey, value, &SessionSettings::keepHistoryChanged);
+void UserSettings::setKeepHistory(bool value) {
+    assign(m_keepHistory, value, keepHistoryKey, value, &UserSettings::keepHistoryChanged);
 }
 
-void SessionSettings::stepTextSize(int direction) {
+void UserSettings::stepTextSize(int direction) {
     setFontSize(steppedTextSize(m_fontSize, direction));
 }
 
-void SessionSettings::setFontSize(double value) {
-    assign(m_fontSize, value, fontSizeKey, value, &SessionSettings::fontSizeChanged);
+void UserSettings::setFontSize(double value) {
+    assign(m_fontSize, value, fontSizeKey, value, &UserSettings::fontSizeChanged);
 }
 
-void SessionSettings::setNotepadText(const QString &value) {
-    assign(m_notepadText, value, notepadTextKey, value, &SessionSettings::notepadTextChanged);
+void UserSettings::setNotepadText(const QString &value) {
+    assign(m_notepadText, value, notepadTextKey, value, &UserSettings::notepadTextChanged);
 }
 
-void SessionSettings::setPreferredColorScheme(std::optional<ColorScheme> value) {
+void UserSettings::setPreferredColorScheme(std::optional<ColorScheme> value) {
     assign(m_colorScheme, value, preferredColorSchemeKey, value ? int(*value) : 0,
-           &SessionSettings::preferredColorSchemeChanged);
+           &UserSettings::preferredColorSchemeChanged);
 }
 
-void SessionSettings::setAudioSourceRaw(const QString &raw) {
+void UserSettings::setAudioSourceRaw(const QString &raw) {
     setAudioSource(audioSourceFromRaw(raw).value_or(AudioSource::Mic));
 }
 
-void SessionSettings::setModelRaw(const QString &raw) {
+void UserSettings::setModelRaw(const QString &raw) {
     setModel(sttModelFromRaw(raw).value_or(SttModel::ZephraGen2));
 }
 
-void SessionSettings::setContextRaw(const QString &raw) {
+void UserSettings::setContextRaw(const QString &raw) {
     setContext(contextCategoryFromRaw(raw).value_or(ContextCategory::General));
 }
 
-void SessionSettings::setPreferredColorSchemeCode(int code) {
+void UserSettings::setPreferredColorSchemeCode(int code) {
     setPreferredColorScheme(colorSchemeFromCode(code));
 }
 
-void SessionSettings::toggleColorScheme(bool systemDark) {
+void UserSettings::toggleColorScheme(bool systemDark) {
     setPreferredColorScheme(isDarkScheme(m_colorScheme, systemDark) ? ColorScheme::Light
                                                                     : ColorScheme::Dark);
 }
