@@ -3,6 +3,7 @@
 #include "history/transcript_export.h"
 
 #include <QLocale>
+#include <QStringList>
 
 namespace lexavo {
 
@@ -25,6 +26,12 @@ QVariant HistorySessionListModel::data(const QModelIndex &index, int role) const
         return durationText(s.durationMs);
     case LanguagesTextRole:
         return TranscriptExport::languagesOf(s.info);
+    case DetailTextRole: {
+        QStringList parts{dateText(s.info.startedAt, QDate::currentDate()),
+                          durationText(s.durationMs), TranscriptExport::languagesOf(s.info)};
+        parts.removeAll(QString());
+        return parts.join(QStringLiteral("  ·  "));
+    }
     case FirstWordsRole:
         return s.firstWords;
     case IsLiveRole:
@@ -35,13 +42,10 @@ QVariant HistorySessionListModel::data(const QModelIndex &index, int role) const
 }
 
 QHash<int, QByteArray> HistorySessionListModel::roleNames() const {
-    return {{SessionIdRole, "sessionId"},
-            {TitleRole, "title"},
-            {DateTextRole, "dateText"},
-            {DurationTextRole, "durationText"},
-            {LanguagesTextRole, "languagesText"},
-            {FirstWordsRole, "firstWords"},
-            {IsLiveRole, "isLive"}};
+    return {{SessionIdRole, "sessionId"},         {TitleRole, "title"},
+            {DateTextRole, "dateText"},           {DurationTextRole, "durationText"},
+            {LanguagesTextRole, "languagesText"}, {DetailTextRole, "detailText"},
+            {FirstWordsRole, "firstWords"},       {IsLiveRole, "isLive"}};
 }
 
 void HistorySessionListModel::reset(QList<SessionSummary> sessions, const QString &liveUid) {

@@ -20,6 +20,8 @@ public:
         DateTextRole,
         DurationTextRole,
         LanguagesTextRole,
+        /// The row's second line: date, duration and languages, the empty ones left out.
+        DetailTextRole,
         FirstWordsRole,
         IsLiveRole,
     };

@@ -10,8 +10,7 @@ HistoryRowFrame {
     required property var sessionId
     required property string title
     required property string dateText
-    required property string durationText
-    required property string languagesText
+    required property string detailText
     required property string firstWords
     required property bool isLive
 
@@ -49,7 +48,7 @@ HistoryRowFrame {
         }
         Label {
             Layout.fillWidth: true
-            text: [row.dateText, row.durationText, row.languagesText].filter(part => part.length > 0).join("  ·  ")
+            text: row.detailText
             font: Theme.plexFont(12)
             color: Theme.textTertiary
             elide: Text.ElideRight

@@ -56,6 +56,9 @@ private slots:
         QVERIFY(!b.sessionRole(1, "isLive").toBool());
         QCOMPARE(b.sessionRole(1, "durationText").toString(), "3 s");
         QCOMPARE(b.sessionRole(2, "languagesText").toString(), "RU → ES"); // the default languages
+        QCOMPARE(b.sessionRole(1, "detailText").toString(),
+                 b.sessionRole(1, "dateText").toString() + "  ·  3 s  ·  " +
+                     b.sessionRole(1, "languagesText").toString());
 
         // A session that ends while the pane is shown is listed at once, no longer live.
         b.vm->stopRecording();
