@@ -52,11 +52,12 @@ bool processExists(qint64 pid) {
     return QFile::exists(QStringLiteral("/proc/%1").arg(pid)) && ::kill(pid_t(pid), 0) == 0;
 }
 
-// Synthetic speech is not read perfectly ("whether we like the big" is heard for "weather is
-// nice today"), so three of these are enough.
-const QStringList weatherWords{QStringLiteral("weather"), QStringLiteral("nice"),
-                               QStringLiteral("today"),   QStringLiteral("we are"),
-                               QStringLiteral("going"),   QStringLiteral("park")};
+// Synthetic speech is not read perfectly, and what is heard shifts with where the capture's
+// buffers happen to cut it ("that you'll playing football in the garden"), so three of these
+// are enough. A sentence the engine hears well at every offset: with "The weather is nice
+// today...", two words or fewer were heard at many offsets, and the test failed now and then.
+const QStringList sentenceWords{QStringLiteral("children"), QStringLiteral("playing"),
+                                QStringLiteral("football"), QStringLiteral("garden")};
 
 } // namespace
 
@@ -79,11 +80,11 @@ private slots:
         registerPlexFonts();
         // The American voice, a little slower than its default: the engine's acoustic model is
         // American English, read at a speaker's pace.
-        m_speech = m_home.filePath(QStringLiteral("weather.wav"));
+        m_speech = m_home.filePath(QStringLiteral("football.wav"));
         runTool(QStringLiteral("espeak-ng"),
                 {QStringLiteral("-v"), QStringLiteral("en-us"), QStringLiteral("-s"),
                  QStringLiteral("140"), QStringLiteral("-w"), m_speech,
-                 QStringLiteral("The weather is nice today and we are going to the park.")});
+                 QStringLiteral("The children are playing football in the garden.")});
         QVERIFY(QFileInfo(m_speech).size() > 0);
     }
 
@@ -121,11 +122,11 @@ private slots:
         QVERIFY(vm->translationServedHere().contains(QStringLiteral("es")));
         QTest::qWait(500);
         auto player = play(QStringLiteral("micfeed"), m_speech);
-        QTRY_VERIFY2_WITH_TIMEOUT(wordsHeard(allText(vm->transcriptionSegments()), weatherWords) >=
+        QTRY_VERIFY2_WITH_TIMEOUT(wordsHeard(allText(vm->transcriptionSegments()), sentenceWords) >=
                                       3,
                                   qPrintable(allText(vm->transcriptionSegments())), 30000);
         QTRY_VERIFY_WITH_TIMEOUT(
-            allText(vm->translationSegments()).contains(QStringLiteral("parque")), 30000);
+            allText(vm->translationSegments()).contains(QStringLiteral("jardín")), 30000);
         QVERIFY2(!vm->isStalled(), qPrintable(vm->notificationMessage()));
 
         // Stop: the end of audio makes what is pending final, and the final words stay.
@@ -139,7 +140,7 @@ private slots:
             }
             return pending.isEmpty() ? finals : QString();
         };
-        QTRY_VERIFY2_WITH_TIMEOUT(wordsHeard(finalText(), weatherWords) >= 3,
+        QTRY_VERIFY2_WITH_TIMEOUT(wordsHeard(finalText(), sentenceWords) >= 3,
                                   qPrintable(allText(vm->transcriptionSegments())), 5000);
     }
 
@@ -151,7 +152,7 @@ private slots:
         // Live first: a sentence comes through.
         QTest::qWait(500);
         auto first = play(QStringLiteral("micfeed"), m_speech);
-        QTRY_VERIFY2_WITH_TIMEOUT(wordsHeard(allText(vm->transcriptionSegments()), weatherWords) >=
+        QTRY_VERIFY2_WITH_TIMEOUT(wordsHeard(allText(vm->transcriptionSegments()), sentenceWords) >=
                                       3,
                                   qPrintable(allText(vm->transcriptionSegments())), 30000);
         QTRY_VERIFY(first->state() == QProcess::NotRunning);
@@ -173,7 +174,7 @@ private slots:
         // The session reconnects by itself and hears the next sentence.
         QTest::qWait(3000);
         auto second = play(QStringLiteral("micfeed"), m_speech);
-        QTRY_VERIFY2_WITH_TIMEOUT(wordsHeard(allText(vm->transcriptionSegments()), weatherWords) >=
+        QTRY_VERIFY2_WITH_TIMEOUT(wordsHeard(allText(vm->transcriptionSegments()), sentenceWords) >=
                                       3,
                                   qPrintable(allText(vm->transcriptionSegments())), 30000);
         QVERIFY(vm->isRecording());
