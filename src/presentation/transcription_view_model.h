@@ -68,7 +68,6 @@ class TranscriptionViewModel : public QObject {
     Q_PROPERTY(qint64 elapsedSeconds READ elapsedSeconds NOTIFY elapsedSecondsChanged)
     Q_PROPERTY(QString elapsedText READ elapsedText NOTIFY elapsedSecondsChanged)
     Q_PROPERTY(bool hasNotification READ hasNotification NOTIFY notificationChanged)
-    /// 0 success, 1 warning, 2 error.
     Q_PROPERTY(QString notificationMessage READ notificationMessage NOTIFY notificationChanged)
     Q_PROPERTY(bool notificationOffersRetry READ notificationOffersRetry NOTIFY notificationChanged)
     Q_PROPERTY(bool notificationPersists READ notificationPersists NOTIFY notificationChanged)

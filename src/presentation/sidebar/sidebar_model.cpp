@@ -3,7 +3,6 @@
 #include "choice_list.h"
 #include "domain/perceived_text.h"
 #include "presentation/settings/user_settings.h"
-#include "sidebar_choices.h"
 
 #include <QMetaMethod>
 
@@ -24,7 +23,8 @@ SidebarModel::SidebarModel(QObject *parent)
     : QObject(parent)
     , m_modelChoices(new ChoiceList(ChoiceList::Kind::Model, nullptr, this))
     , m_contextChoices(new ChoiceList(ChoiceList::Kind::Context, nullptr, this))
-    , m_textSizeChoices(new ChoiceList(ChoiceList::Kind::TextSize, nullptr, this)) {}
+    , m_textSizeChoices(new ChoiceList(ChoiceList::Kind::TextSize, nullptr, this))
+    , m_audioSourceChoices(new ChoiceList(ChoiceList::Kind::AudioSource, nullptr, this)) {}
 
 QString SidebarModel::displayNameFor(const std::optional<AuthUser> &user) {
     if (!user)
@@ -47,15 +47,13 @@ void SidebarModel::setSettings(UserSettings *settings) {
     m_settingsConnections.clear();
     m_settings = settings;
     if (settings) {
-        m_settingsConnections << connect(settings, &UserSettings::audioSourceChanged, this,
-                                         &SidebarModel::audioRowsChanged)
-                              << connect(settings, &UserSettings::preferredColorSchemeChanged, this,
+        m_settingsConnections << connect(settings, &UserSettings::preferredColorSchemeChanged, this,
                                          &SidebarModel::themeChanged);
     }
-    for (ChoiceList *list : {m_modelChoices, m_contextChoices, m_textSizeChoices})
+    for (ChoiceList *list :
+         {m_modelChoices, m_contextChoices, m_textSizeChoices, m_audioSourceChoices})
         list->setSettings(settings);
     emit settingsChanged();
-    emit audioRowsChanged();
     emit themeChanged();
 }
 
@@ -98,11 +96,6 @@ void SidebarModel::setShowTextSizePopover(bool show) {
     setFlag(this, m_showTextSizePopover, show, &SidebarModel::showTextSizePopoverChanged);
 }
 
-QVariantList SidebarModel::audioRows() const {
-    return m_settings ? toVariantList(audioSourceChoices(m_settings->audioSource()))
-                      : QVariantList();
-}
-
 void SidebarModel::setSystemIsDark(bool dark) {
     if (dark == m_systemIsDark)
         return;
@@ -131,13 +124,6 @@ void SidebarModel::toggleTheme() {
 void SidebarModel::toggleNotes() {
     if (m_settings)
         m_settings->setShowNotepad(!m_settings->showNotepad());
-}
-
-void SidebarModel::chooseAudioSource(const QString &id) {
-    if (!m_settings)
-        return;
-    if (const auto source = audioSourceFromRaw(id))
-        m_settings->setAudioSource(*source);
 }
 
 void SidebarModel::logOut() {

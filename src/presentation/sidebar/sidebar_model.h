@@ -41,8 +41,8 @@ class SidebarModel : public QObject {
     Q_PROPERTY(lexavo::ChoiceList *modelChoices READ modelChoices CONSTANT)
     Q_PROPERTY(lexavo::ChoiceList *contextChoices READ contextChoices CONSTANT)
     Q_PROPERTY(lexavo::ChoiceList *textSizeChoices READ textSizeChoices CONSTANT)
-    /// Maps with id, icon, title, isSelected; the selected row is the highlighted one.
-    Q_PROPERTY(QVariantList audioRows READ audioRows NOTIFY audioRowsChanged)
+    /// The audio-source rows; the selected row is the highlighted one.
+    Q_PROPERTY(lexavo::ChoiceList *audioSourceChoices READ audioSourceChoices CONSTANT)
 
     /// The window's own scheme, used while no preference is stored.
     Q_PROPERTY(bool systemIsDark READ systemIsDark WRITE setSystemIsDark NOTIFY themeChanged)
@@ -79,7 +79,7 @@ public:
     ChoiceList *modelChoices() const { return m_modelChoices; }
     ChoiceList *contextChoices() const { return m_contextChoices; }
     ChoiceList *textSizeChoices() const { return m_textSizeChoices; }
-    QVariantList audioRows() const;
+    ChoiceList *audioSourceChoices() const { return m_audioSourceChoices; }
 
     bool systemIsDark() const { return m_systemIsDark; }
     void setSystemIsDark(bool dark);
@@ -92,7 +92,6 @@ public:
     Q_INVOKABLE void toggleTheme();
     /// Flips the notes pane, storing the new value.
     Q_INVOKABLE void toggleNotes();
-    Q_INVOKABLE void chooseAudioSource(const QString &id);
     /// Signs out through the holder's `signOut()`; without a holder nothing happens.
     Q_INVOKABLE void logOut();
 
@@ -104,7 +103,6 @@ signals:
     void showModelPopoverChanged();
     void showContextPopoverChanged();
     void showTextSizePopoverChanged();
-    void audioRowsChanged();
     void themeChanged();
 
 private:
@@ -121,6 +119,7 @@ private:
     ChoiceList *m_modelChoices;
     ChoiceList *m_contextChoices;
     ChoiceList *m_textSizeChoices;
+    ChoiceList *m_audioSourceChoices;
 };
 
 } // namespace lexavo

@@ -184,14 +184,14 @@ Item {
                 Layout.fillWidth: true
                 spacing: 6
                 Repeater {
-                    model: sidebarModel.audioRows
+                    model: sidebarModel.audioSourceChoices.rows
                     Entry {
                         required property var modelData
                         objectName: "audio_" + modelData.id
                         text: modelData.title
                         symbol: modelData.icon
                         isHighlighted: modelData.isSelected
-                        onClicked: sidebarModel.chooseAudioSource(modelData.id)
+                        onClicked: sidebarModel.audioSourceChoices.choose(modelData.id)
                     }
                 }
             }

@@ -145,9 +145,9 @@ private slots:
         QCOMPARE(settings.fontSize(), 22.0);
         QCOMPARE(settings.context(), ContextCategory::Legal);
 
-        sidebar.chooseAudioSource("both");
+        sidebar.audioSourceChoices()->choose("both");
         QCOMPARE(settings.audioSource(), AudioSource::Both);
-        QCOMPARE(selectedIds(sidebar.audioRows()), QStringList{"both"});
+        QCOMPARE(selectedIds(sidebar.audioSourceChoices()->rows()), QStringList{"both"});
 
         // The toolbar's audio buttons show the sidebar's rows and choose through the settings.
         ChoiceList toolbarSources(ChoiceList::Kind::AudioSource, &settings);
@@ -155,7 +155,7 @@ private slots:
         toolbarSources.choose("system");
         QCOMPARE(settings.audioSource(), AudioSource::System);
         QCOMPARE(sourceRows.count(), 1);
-        QCOMPARE(toolbarSources.rows(), sidebar.audioRows());
+        QCOMPARE(toolbarSources.rows(), sidebar.audioSourceChoices()->rows());
         QCOMPARE(toolbarSources.rows().first().toMap().value("title"), QVariant("Mic"));
     }
 
