@@ -71,7 +71,7 @@ Rectangle {
                         objectName: "audioSource_" + modelData.id
                         symbol: modelData.icon
                         tint: modelData.isSelected ? Theme.accent : Theme.textTertiary
-                        tip: qsTr("Audio source: ") + modelData.title
+                        tip: qsTr("Audio source: %1").arg(modelData.title)
                         onClicked: audioSources.choose(modelData.id)
                     }
                 }
