@@ -140,6 +140,23 @@ void WebSocketService::startAudio() {
             },
             Qt::QueuedConnection);
     };
+    // A device gone mid-session: the capture waits for one to return, and the session shows
+    // as stalled with the capture's reason until it does.
+    callbacks.lost = [self] {
+        if (!self || self->m_intentionallyStopped)
+            return;
+        qCWarning(lcAudio) << "capture device lost; waiting for one to return";
+        self->m_captureLost = true;
+        self->stall({StatusReason::Capture, self->m_lastCaptureReport});
+    };
+    callbacks.recovered = [self] {
+        if (!self || self->m_intentionallyStopped)
+            return;
+        qCInfo(lcAudio) << "capture device back";
+        self->m_captureLost = false;
+        if (self->m_stall == StatusReason::Capture)
+            self->resume();
+    };
     qCInfo(lcAudio).noquote() << "capture starts:" << rawValue(m_audioSource);
     m_capture = m_audioStarter(m_audioSource, std::move(callbacks));
 }

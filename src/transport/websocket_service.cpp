@@ -71,8 +71,9 @@ WebSocketService::WebSocketService(const QUrl &backendUrl, Timing timing,
     m_watchdogTimer.setInterval(m_timing.noAudioWatchdog);
     connect(&m_watchdogTimer, &QTimer::timeout, this, [this] {
         QMutexLocker lock(&m_audioLock);
-        // A capture that failed has said why already.
-        const bool silent = m_isAudioStreaming && m_audioPacketsSent == 0 && !m_captureFailed;
+        // A capture that failed or lost its device has said why already.
+        const bool silent = m_isAudioStreaming && m_audioPacketsSent == 0 && !m_captureFailed &&
+                            m_stall != StatusReason::Capture;
         if (silent)
             m_resumeOnAudio = true;
         lock.unlock();
@@ -126,7 +127,10 @@ void WebSocketService::start(const WebSocketConfig &config, AudioSource source,
     m_reconnectAttempts = 0;
     m_acknowledgementTimer.start();
     scheduleConnect(Millis(0));
-    // Capture starts with the session, so words spoken while the backend gets ready count.
+    // Capture starts with the session, so words spoken while the backend gets ready count. A
+    // capture still waiting for its lost device starts afresh: a retry looks for one now.
+    if (std::exchange(m_captureLost, false))
+        stopAudio();
     startAudio();
 }
 

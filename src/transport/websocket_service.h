@@ -103,6 +103,7 @@ private:
     bool m_serverGaveReason = false;
     UserText m_lastCaptureReport; ///< what the capture said last, the reason when it fails
     bool m_captureFailed = false; ///< said so already; a retry or a new start tries again
+    bool m_captureLost = false;   ///< its device went away; it waits for one to return
     /// Why the session is stalled, while it is.
     std::optional<StatusReason> m_stall;
 

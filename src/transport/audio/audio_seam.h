@@ -32,6 +32,11 @@ struct AudioCallbacks {
     std::function<void(const UserText &)> status;
     /// The capture could not start or stopped for good; called on the main thread.
     std::function<void()> failed;
+    /// The device went away mid-session and the capture waits for one to return (its status
+    /// text says so first); called on the main thread.
+    std::function<void()> lost;
+    /// After `lost`: a device is back and buffers flow again; called on the main thread.
+    std::function<void()> recovered;
 };
 
 /// A started capture (microphone, system audio, or both mixed).

@@ -5,20 +5,22 @@
 
 #include <QByteArray>
 #include <QString>
-#include <QThread>
 #include <functional>
 #include <memory>
-#include <mutex>
+#include <pulse/def.h>
 
-class QAudioSource;
-class QIODevice;
-class QMediaDevices;
-class QObject;
+struct pa_threaded_mainloop;
+struct pa_context;
+struct pa_stream;
+struct pa_server_info;
+struct pa_source_info;
 
 namespace lexavo {
 
-/// Captures the default audio input in 100 ms buffers on a thread of its own, and moves to the
-/// new default input when the current one goes away or another becomes the default.
+/// Records the desktop's default input (PulseAudio's default source, which Qt's device list
+/// does not know) in 100 ms buffers on the client library's thread. Follows the default when it
+/// changes; when no input is left mid-session it says so, waits, and resumes by itself once one
+/// returns.
 class MicrophoneCapture : public AudioCapture {
 public:
     struct Options {
@@ -35,6 +37,12 @@ public:
         "lexavo::MicrophoneCapture", "Microphone capture failed: no input device available.");
     static constexpr const char *startedText =
         QT_TRANSLATE_NOOP("lexavo::MicrophoneCapture", "Microphone capture started.");
+    static constexpr const char *lostText =
+        QT_TRANSLATE_NOOP("lexavo::MicrophoneCapture",
+                          "Microphone unavailable: the input device was removed. Captions go on "
+                          "when a microphone is connected.");
+    static constexpr const char *resumedText =
+        QT_TRANSLATE_NOOP("lexavo::MicrophoneCapture", "Microphone capture resumed.");
 
     explicit MicrophoneCapture(AudioCallbacks callbacks);
     MicrophoneCapture(AudioCallbacks callbacks, Options options);
@@ -42,35 +50,47 @@ public:
 
     /// Call on the main thread; the outcome arrives as a status text.
     void start();
-    /// Call on the main thread; waits for a buffer being delivered, then none follows.
+    /// Call on the main thread; afterwards no buffer is delivered and no stream is left.
     void stop() override;
 
     /// 100 ms of input, never fewer than 1024 frames.
     static int bufferFrames(int sampleRate);
 
 private:
-    bool openDefaultInput();
-    void closeSource();
-    void onInputsChanged();
-    void onSourceStopped();
-    void deliver(const QByteArray &data);
-    void reportFailure(const UserText &text);
+    static void onContextState(pa_context *context, void *self);
+    static void onServerInfo(pa_context *context, const pa_server_info *info, void *self);
+    static void onSourceInfo(pa_context *context, const pa_source_info *info, int eol, void *self);
+    static void onStreamState(pa_stream *stream, void *self);
+    static void onStreamRead(pa_stream *stream, size_t length, void *self);
+    static void onServerEvent(pa_context *context, pa_subscription_event_type type, unsigned index,
+                              void *self);
+
+    void resolveDefaultInput();
+    void connectStream(const pa_source_info &source);
+    void dropStream();
+    void noInput();
+    void failWith(const UserText &text);
+    void report(const UserText &text);
+    void teardown();
+    bool isRunning() const { return m_isActive && !m_isStopping; }
 
     AudioCallbacks m_callbacks;
     Options m_options;
     std::unique_ptr<MainThreadRelay> m_relay;
-    std::unique_ptr<QMediaDevices> m_devices;
-    QThread m_thread;
-    QObject *m_worker = nullptr;      // lives on m_thread
-    QAudioSource *m_source = nullptr; // lives on m_thread
-    QByteArray m_deviceId;
 
-    std::mutex m_deliveryMutex;
-    bool m_isDelivering = false;
+    // Everything below is guarded by the client library's loop lock.
+    pa_threaded_mainloop *m_loop = nullptr;
+    pa_context *m_context = nullptr;
+    pa_stream *m_stream = nullptr;
+    QByteArray m_sourceName;
     PcmFormat m_format;
     qsizetype m_bufferBytes = 0;
     QByteArray m_pending;
-    int m_reopensWithoutData = 0;
+    bool m_isActive = false;
+    bool m_isStopping = false;
+    bool m_hasStarted = false;
+    bool m_isLost = false; ///< no input left; waiting for one to return
+    int m_failedReconnects = 0;
 };
 
 } // namespace lexavo

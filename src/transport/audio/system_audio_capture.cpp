@@ -1,5 +1,7 @@
 #include "system_audio_capture.h"
 
+#include "pulse_support.h"
+
 #include <pulse/context.h>
 #include <pulse/error.h>
 #include <pulse/introspect.h>
@@ -8,6 +10,9 @@
 #include <pulse/thread-mainloop.h>
 
 namespace lexavo {
+
+using pulse::LoopLock;
+using pulse::unrefOperation;
 
 namespace {
 
@@ -49,26 +54,6 @@ UserText failedText(AudioSource source) {
 SystemAudioCapture *self(void *userdata) {
     return static_cast<SystemAudioCapture *>(userdata);
 }
-
-void unrefOperation(pa_operation *operation) {
-    if (operation)
-        pa_operation_unref(operation);
-}
-
-// Holds the client loop's lock for a scope; the loop's own thread already holds it.
-class LoopLock {
-public:
-    explicit LoopLock(pa_threaded_mainloop *loop)
-        : m_loop(loop) {
-        pa_threaded_mainloop_lock(m_loop);
-    }
-    ~LoopLock() { pa_threaded_mainloop_unlock(m_loop); }
-    LoopLock(const LoopLock &) = delete;
-    LoopLock &operator=(const LoopLock &) = delete;
-
-private:
-    pa_threaded_mainloop *m_loop;
-};
 
 } // namespace
 

@@ -100,4 +100,46 @@ private:
     qsizetype m_expected = 0;
 };
 
+/// Takes the fixture's microphone `virtmic` away, as unplugging the only microphone would, and
+/// plugs it back in at the latest at the end of the scope.
+class UnpluggedMicrophone {
+public:
+    UnpluggedMicrophone() {
+        const QStringList modules =
+            runTool(QStringLiteral("pactl"),
+                    {QStringLiteral("list"), QStringLiteral("short"), QStringLiteral("modules")})
+                .split(QLatin1Char('\n'));
+        for (const QString &line : modules) {
+            if (line.contains(QStringLiteral("source_name=virtmic")))
+                m_module = line.section(QLatin1Char('\t'), 0, 0);
+        }
+        if (!m_module.isEmpty() &&
+            runTool(QStringLiteral("pactl"), {QStringLiteral("unload-module"), m_module})
+                .startsWith(QLatin1Char('!')))
+            m_module.clear();
+    }
+    ~UnpluggedMicrophone() {
+        plugBackIn();
+        // Whatever the test did, the next one finds the fixture's default input.
+        runTool(QStringLiteral("pactl"),
+                {QStringLiteral("set-default-source"), QStringLiteral("virtmic")});
+    }
+    UnpluggedMicrophone(const UnpluggedMicrophone &) = delete;
+    UnpluggedMicrophone &operator=(const UnpluggedMicrophone &) = delete;
+
+    bool isUnplugged() const { return !m_module.isEmpty(); }
+    /// The device returns; which input is the default is left to the server, as on a desktop.
+    void plugBackIn() {
+        if (std::exchange(m_module, {}).isEmpty())
+            return;
+        runTool(QStringLiteral("pactl"),
+                {QStringLiteral("load-module"), QStringLiteral("module-remap-source"),
+                 QStringLiteral("source_name=virtmic"), QStringLiteral("master=micfeed.monitor"),
+                 QStringLiteral("source_properties=device.description=virtmic")});
+    }
+
+private:
+    QString m_module;
+};
+
 } // namespace lexavo::testing

@@ -208,6 +208,41 @@ private slots:
         s.service.stop();
     }
 
+    // The only microphone unplugged mid-session: the session shows as stalled with the reason
+    // (rather than recording some other device's silence), and goes on by itself once the
+    // microphone is back.
+    void aMicrophoneLostMidSessionStallsUntilItReturns() {
+        const QString tone = makeTone(QDir(m_dir.path()), 440, 0.8);
+        Session s;
+        QSignalSpy stalled(&s.service, &TranscriptionStream::stalled);
+        QSignalSpy resumed(&s.service, &TranscriptionStream::resumed);
+        s.start(AudioSource::Mic);
+        QVERIFY(s.waitFor(MicrophoneCapture::startedText));
+        QTRY_VERIFY_WITH_TIMEOUT(!s.backend.audio(1).isEmpty(), 5000);
+
+        UnpluggedMicrophone microphone;
+        QVERIFY(microphone.isUnplugged());
+        QTRY_COMPARE_WITH_TIMEOUT(stalled.size(), 1, 5000);
+        const auto cause = stalled.at(0).at(0).value<SessionStatus>();
+        QCOMPARE(cause.text, QString::fromUtf8(MicrophoneCapture::lostText));
+        QCOMPARE(cause.kind(), NotificationKind::Error);
+        QVERIFY(s.statuses().contains(MicrophoneCapture::lostText));
+        QTest::qWait(300); // what was on its way before the loss
+        const qsizetype heard = s.backend.audio(1).size();
+        QTest::qWait(500);
+        QCOMPARE(s.backend.audio(1).size(), heard);
+
+        microphone.plugBackIn();
+        QTRY_COMPARE_WITH_TIMEOUT(resumed.size(), 1, 5000);
+        QVERIFY(s.statuses().contains(MicrophoneCapture::resumedText));
+        QVERIFY(s.playAndSettle(QStringLiteral("micfeed"), tone));
+        s.service.stop();
+        const double loud = loudSeconds(s.backend.audio(1).mid(heard));
+        QVERIFY2(loud > 0.4, qPrintable(QString::number(loud)));
+        QCOMPARE(stalled.size(), 1);
+        QVERIFY(s.backend.kinds(2).isEmpty()); // the socket was never touched
+    }
+
     // The backend drops the first connection mid-stream: the client reconnects, and the new
     // stream starts again with its own header in front of freshly converted audio.
     void reconnectStartsANewStreamWithItsOwnHeader() {

@@ -4,6 +4,7 @@
 #include "transport/audio/mixed_capture.h"
 #include "transport/audio/system_audio_capture.h"
 
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -176,6 +177,32 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(recorder.buffers() >= before + 3, waitMs);
         QCOMPARE(recorder.failures, 0);
         capture.stop();
+    }
+
+    // The desktop's default input is often not the first one the server lists (a headset
+    // chosen over the built-in microphone).
+    void microphoneRecordsTheDefaultInputNotTheFirst() {
+        const QString tone = makeTone(QDir(m_dir.path()), 440, 0.6);
+        TemporaryOutput headsetFeed(QStringLiteral("headsetfeed"), QStringLiteral("headsetmic"));
+        QVERIFY(headsetFeed.isLoaded());
+        runTool(QStringLiteral("pactl"),
+                {QStringLiteral("set-default-source"), QStringLiteral("headsetmic")});
+        const auto restore = qScopeGuard([] {
+            runTool(QStringLiteral("pactl"),
+                    {QStringLiteral("set-default-source"), QStringLiteral("virtmic")});
+        });
+        CaptureRecorder recorder;
+        MicrophoneCapture capture(recorder.callbacks());
+        capture.start();
+        QTRY_VERIFY_WITH_TIMEOUT(recorder.buffers() > 0, waitMs);
+        recorder.clear();
+        auto player = play(QStringLiteral("headsetfeed"), tone);
+        QTRY_VERIFY_WITH_TIMEOUT(player->state() == QProcess::NotRunning, waitMs);
+        const int before = recorder.buffers();
+        QTRY_VERIFY_WITH_TIMEOUT(recorder.buffers() >= before + 3, waitMs);
+        capture.stop();
+        QVERIFY2(loudSeconds(recorder.pcm()) > 0.3,
+                 qPrintable(QString::number(loudSeconds(recorder.pcm()))));
     }
 
     void stopEndsEverythingAtOnce_data() {
