@@ -14,6 +14,8 @@ struct BackendNotification {
     bool persistent = false;
     /// The session has stalled: the banner offers a retry (and stays, like a persistent one).
     bool offersRetry = false;
+    /// About the running session only: the next session's start clears it.
+    bool endsWithSession = false;
 
     bool operator==(const BackendNotification &) const = default;
 };

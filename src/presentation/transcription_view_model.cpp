@@ -2,6 +2,7 @@
 
 #include "demo_script.h"
 #include "desktop_services.h"
+#include "domain/language_table.h"
 #include "domain/logging.h"
 #include "history/history_store.h"
 #include "history/session_recorder.h"
@@ -56,6 +57,23 @@ TranscriptionViewModel::TranscriptionViewModel(SessionServices services, QObject
             self->setNotification(BackendNotification{NotificationKind::Warning, problem, true});
     });
     connectHistory();
+    connect(m_settings, &UserSettings::translationLanguageChanged, this,
+            &TranscriptionViewModel::translationUnavailableNoteChanged);
+    connect(m_settings, &UserSettings::transcriptionLanguagesChanged, this,
+            &TranscriptionViewModel::translationUnavailableNoteChanged);
+}
+
+QString TranscriptionViewModel::translationUnavailableNote() const {
+    if (m_servedHere.translation.isEmpty())
+        return {};
+    const QString target = m_settings->translationLanguage().trimmed().toLower();
+    if (target.isEmpty() || m_servedHere.translationTargets().contains(target) ||
+        m_servedHere.transcription.contains(target))
+        return {};
+    const std::optional<LanguageOption> language = lookupLanguage(target);
+    return tr("This computer cannot translate into %1: no new translation appears here. Choose "
+              "another translation language.")
+        .arg(language ? language->name : target.toUpper());
 }
 
 void TranscriptionViewModel::connectHistory() {
@@ -127,7 +145,10 @@ void TranscriptionViewModel::setNotification(
 }
 
 void TranscriptionViewModel::clearPassingNotification() {
-    if (m_notification && m_notification->persistent && !m_notification->offersRetry)
+    // A stall's banner goes when the stall ends or the user acts, not when something else
+    // (a profile read, a cleared status) happens to clear the banner.
+    if (m_notification && m_notification->persistent &&
+        (!m_notification->offersRetry || m_isStalled))
         return;
     setNotification(std::nullopt);
 }
@@ -156,8 +177,10 @@ void TranscriptionViewModel::startRecording() {
     m_isRecording = true;
     m_elapsedSeconds = 0;
     qCInfo(lcSession) << (m_tokenProvider ? "recording starts" : "demo session starts");
+    setStalled(false); // a new session answers the stall of the last one
+    if (m_notification && m_notification->endsWithSession)
+        setNotification(std::nullopt); // the new session's backend says again what still holds
     clearPassingNotification();
-    setStalled(false);
     m_assembler.beginSession();
     m_elapsedTimer.start(); // restarting cancels a running tick
     if (!wasRecording)
@@ -328,18 +351,26 @@ void TranscriptionViewModel::subscribeToSocket() {
 }
 
 void TranscriptionViewModel::showStatus(const SessionStatus &status) {
-    // A stalled session keeps its banner until it resumes or the user acts.
-    if (m_isStalled &&
-        (status.reason == StatusReason::Progress || status.reason == StatusReason::Cleared))
+    // A stalled session keeps its banner until it resumes or the user acts; only another
+    // problem takes its place.
+    if (m_isStalled && (status.isCleared() || status.kind() == NotificationKind::Success))
         return;
     // Progress of a new attempt never hides what went wrong with the last one.
     if (status.reason == StatusReason::Progress && m_notification &&
         m_notification->kind != NotificationKind::Success)
         return;
-    if (status.isCleared())
+    if (status.isCleared()) {
         clearPassingNotification();
-    else
-        setNotification(BackendNotification{status.kind(), status.text, m_isStalled, m_isStalled});
+        return;
+    }
+    BackendNotification note{status.kind(), status.text, m_isStalled, m_isStalled};
+    // A limit of this session (a language it cannot serve) holds for as long as it runs: its
+    // banner waits for the user rather than vanishing while the limit still applies.
+    if (status.reason == StatusReason::ServerWarning) {
+        note.persistent = true;
+        note.endsWithSession = true;
+    }
+    setNotification(note);
 }
 
 QStringList TranscriptionViewModel::normalizedTranscriptionLanguages(const QStringList &languages) {

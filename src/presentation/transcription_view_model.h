@@ -65,6 +65,10 @@ class TranscriptionViewModel : public QObject {
     /// The session runs but nothing reaches the backend: it gave up, or waits for it or for
     /// audio. The live badge says so and the banner offers `retryConnection`.
     Q_PROPERTY(bool isStalled READ isStalled NOTIFY isStalledChanged)
+    /// Why the translation pane gets no new text (the backend here cannot translate into the
+    /// chosen language); empty when it can, or when the backend is not the app's own.
+    Q_PROPERTY(QString translationUnavailableNote READ translationUnavailableNote NOTIFY
+                   translationUnavailableNoteChanged)
     Q_PROPERTY(qint64 elapsedSeconds READ elapsedSeconds NOTIFY elapsedSecondsChanged)
     Q_PROPERTY(QString elapsedText READ elapsedText NOTIFY elapsedSecondsChanged)
     Q_PROPERTY(bool hasNotification READ hasNotification NOTIFY notificationChanged)
@@ -93,6 +97,7 @@ public:
     QStringList transcriptionServedHere() const { return m_servedHere.transcription; }
     QStringList translationServedHere() const { return m_servedHere.translationTargets(); }
     bool isStalled() const { return m_isStalled; }
+    QString translationUnavailableNote() const;
     qint64 elapsedSeconds() const { return m_elapsedSeconds; }
     QString elapsedText() const;
     static QString formatElapsed(qint64 seconds);
@@ -154,6 +159,7 @@ public:
 signals:
     void isRecordingChanged();
     void isStalledChanged();
+    void translationUnavailableNoteChanged();
     void elapsedSecondsChanged();
     void notificationChanged();
     void dictionaryTextChanged();

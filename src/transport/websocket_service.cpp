@@ -34,6 +34,20 @@ UserText said(const char *text) {
     return UserText::translated("lexavo::WebSocketService", text);
 }
 
+// The backend's error as the user reads it: its own sentence as it is, but the protocol
+// words a backend answers a refused token with mean nothing to a user, so they are said in words.
+UserText describeServerError(const QString &error) {
+    static const QStringList refusedSignIn{
+        QStringLiteral("unauthorized"),  QStringLiteral("unauthorised"),
+        QStringLiteral("forbidden"),     QStringLiteral("invalid_token"),
+        QStringLiteral("token_expired"), QStringLiteral("auth_failed")};
+    if (!refusedSignIn.contains(error.trimmed().toLower()))
+        return UserText::verbatim(error);
+    return said(QT_TRANSLATE_NOOP("lexavo::WebSocketService",
+                                  "The transcription service did not accept your sign-in. Sign "
+                                  "out and sign in again."));
+}
+
 constexpr int maxReconnectsBetweenAcknowledgements = 3;
 
 // Closes a socket that no longer reports to anyone and lets it go once closed.
@@ -176,9 +190,25 @@ void WebSocketService::awaitFinalWords() {
     const auto receive = [this, socket](QByteArrayView frame) {
         if (socket != m_stoppingSocket)
             return;
+        // The session is over, but what the backend says about its end still reaches the user:
+        // an error here may be why the last words never come.
         const ServerMessage message = classifyServerMessage(frame);
-        if (message.kind == ServerMessage::Kind::Tokens)
+        switch (message.kind) {
+        case ServerMessage::Kind::Tokens:
             emit tokensReceived(message.tokens);
+            break;
+        case ServerMessage::Kind::ServerError:
+            publish(StatusReason::ServerError, describeServerError(message.text));
+            break;
+        case ServerMessage::Kind::SonioxError:
+            publish(StatusReason::ServiceError, UserText::verbatim(message.text));
+            break;
+        case ServerMessage::Kind::Warning:
+            publish(StatusReason::ServerWarning, UserText::verbatim(message.text));
+            break;
+        default:
+            break;
+        }
         if (isFinishedMessage(frame))
             endWaitForFinalWords(true);
     };
@@ -373,7 +403,7 @@ void WebSocketService::handleFrame(QByteArrayView frame) {
         break;
     case ServerMessage::Kind::ServerError:
         m_serverGaveReason = true;
-        publish(StatusReason::ServerError, UserText::verbatim(message.text));
+        publish(StatusReason::ServerError, describeServerError(message.text));
         break;
     case ServerMessage::Kind::Tokens:
         emit tokensReceived(message.tokens);

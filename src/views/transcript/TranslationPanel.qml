@@ -41,12 +41,27 @@ Item {
             }
         }
 
+        Label {
+            objectName: "translationUnavailableNote"
+            Layout.fillWidth: true
+            Layout.leftMargin: 16
+            Layout.rightMargin: 16
+            Layout.bottomMargin: 10
+            visible: text.length > 0
+            text: panel.viewModel.translationUnavailableNote
+            wrapMode: Text.Wrap
+            font: Theme.plexFont(12, Font.Medium)
+            color: Theme.textSecondary
+        }
+
         SegmentListView {
             id: segmentList
             objectName: "translationList"
             Layout.fillWidth: true
             Layout.fillHeight: true
             visible: count > 0
+            // Earlier text stays readable, but plainly not a translation into this language.
+            opacity: panel.viewModel.translationUnavailableNote.length > 0 ? 0.45 : 1
             viewModel: panel.viewModel
             segments: panel.viewModel.translationModel
         }

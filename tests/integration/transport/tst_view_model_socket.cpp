@@ -48,6 +48,7 @@ class TestViewModelSocket : public QObject {
             auto client = std::make_unique<WebSocketService>(backend.url(), services.timing, audio);
             socket = client.get();
             services.socket = std::move(client);
+            services.profiles.reset(profiles);
             viewModel = std::make_unique<TranscriptionViewModel>(std::move(services));
             auth.user =
                 AuthUser{QStringLiteral("uid-1"), QStringLiteral("a@example.com"), {}, {}, idToken};
@@ -58,7 +59,8 @@ class TestViewModelSocket : public QObject {
         MemoryPreferenceStore store;
         SystemClock clock;
         FakeAuthState auth;
-        WebSocketService *socket = nullptr; ///< owned by the view model
+        WebSocketService *socket = nullptr;                  ///< owned by the view model
+        FakeProfileSource *profiles = new FakeProfileSource; ///< owned by the view model
         std::unique_ptr<TranscriptionViewModel> viewModel;
     };
 
@@ -222,6 +224,13 @@ private slots:
         QTest::addColumn<QString>("reason");
         QTest::newRow("token refused")
             << QByteArray() << QStringLiteral("stolen") << QStringLiteral("Invalid ID token.");
+        // A backend that answers with a bare protocol word: the user reads what it means.
+        QTest::newRow("token refused in a protocol word")
+            << QByteArray("{\"action\":\"no_ack\"}\n{\"error\":\"unauthorized\"}\n"
+                          "{\"action\":\"close\",\"code\":1008}")
+            << LocalBackend::acceptedToken
+            << QStringLiteral("The transcription service did not accept your sign-in. Sign out and "
+                              "sign in again.");
         QTest::newRow("never acknowledged")
             << QByteArray("{\"action\":\"no_ack\"}") << LocalBackend::acceptedToken
             << QStringLiteral("The transcription service is not answering. Captions have stopped.");
@@ -238,12 +247,47 @@ private slots:
         QCOMPARE(w.viewModel->notificationMessage(), reason);
         QCOMPARE(w.viewModel->notificationKind(), NotificationKind::Error);
         QVERIFY(w.viewModel->notificationOffersRetry());
-        // It stays until the user acts: Retry connects afresh.
+        // It stays until the user acts, whatever else clears banners meanwhile (the profile
+        // read once a minute): Retry connects afresh.
+        w.profiles->callback(UserProfile{QStringLiteral("Ada")});
         QTest::qWait(300);
         QVERIFY(w.viewModel->isStalled());
+        QCOMPARE(w.viewModel->notificationMessage(), reason);
+        QVERIFY(w.viewModel->notificationOffersRetry());
         const int connections = w.backend.record().connectionCount();
         w.viewModel->retryConnection();
         QTRY_VERIFY(w.backend.record().connectionCount() > connections);
+    }
+
+    // After Stop the socket stays open for the last words; whatever the backend says about
+    // the session's end in that time reaches the banner too.
+    void whatTheBackendSaysAfterStopIsShown_data() {
+        QTest::addColumn<QByteArray>("said");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<int>("kind");
+        QTest::newRow("backend error")
+            << QByteArray("{\"error\":\"The last sentence could not be translated.\"}")
+            << "The last sentence could not be translated." << int(NotificationKind::Error);
+        QTest::newRow("speech service error")
+            << QByteArray("{\"error_code\":500,\"error_message\":\"Stream ended early\"}")
+            << "Soniox 500: Stream ended early" << int(NotificationKind::Error);
+        QTest::newRow("warning") << QByteArray("{\"warning\":\"The recording limit was reached.\"}")
+                                 << "The recording limit was reached."
+                                 << int(NotificationKind::Warning);
+    }
+    void whatTheBackendSaysAfterStopIsShown() {
+        QFETCH(QByteArray, said);
+        QFETCH(QString, message);
+        QFETCH(int, kind);
+        Workspace w("{\"action\":\"wait\",\"for\":\"end_of_audio\"}\n" + said +
+                    "\n{\"finished\":true}\n");
+        w.viewModel->startRecording();
+        QTRY_COMPARE(w.backend.count(1, "config"), 1);
+        QTRY_VERIFY(!w.viewModel->hasNotification()); // acknowledged
+        w.viewModel->stopRecording();
+        QTRY_COMPARE(w.viewModel->notificationMessage(), message);
+        QCOMPARE(int(w.viewModel->notificationKind()), kind);
+        QVERIFY(!w.viewModel->isRecording());
     }
 
     void aSecondSessionStartsItsOwnSegments() {

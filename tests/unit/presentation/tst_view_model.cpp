@@ -19,8 +19,9 @@ struct Fixture {
     FakeProfileSource *profiles = new FakeProfileSource;
     std::unique_ptr<TranscriptionViewModel> vm;
 
-    explicit Fixture(int demoStepMs = 20) {
+    explicit Fixture(int demoStepMs = 20, EngineLanguages servedHere = {}) {
         SessionServices services(store, clock);
+        services.servedHere = std::move(servedHere);
         services.timing.demoStep = std::chrono::milliseconds(demoStepMs);
         services.timing.elapsedTick = std::chrono::milliseconds(10);
         services.socket.reset(socket);
@@ -292,6 +293,42 @@ private slots:
         QCOMPARE(int(f.vm->notificationKind()), kind);
     }
 
+    // German chosen where only Spanish and Catalan can be translated into: the pane says so
+    // for as long as it applies, and so does the backend's warning while the session runs.
+    void aTranslationThisComputerCannotServeIsPlain() {
+        EngineLanguages served;
+        served.transcription = {QStringLiteral("en")};
+        served.translation = {{QStringLiteral("en"), {QStringLiteral("es"), QStringLiteral("ca")}}};
+        Fixture f(20, served);
+        f.vm->settings()->setTranslationLanguage(QStringLiteral("CA"));
+        QVERIFY(f.vm->translationUnavailableNote().isEmpty());
+        QSignalSpy changed(f.vm.get(), &TranscriptionViewModel::translationUnavailableNoteChanged);
+        f.vm->settings()->setTranslationLanguage(QStringLiteral("DE"));
+        QCOMPARE_GE(changed.size(), 1);
+        QVERIFY2(f.vm->translationUnavailableNote().contains(QStringLiteral("German")),
+                 qPrintable(f.vm->translationUnavailableNote()));
+        f.vm->settings()->setTranslationLanguage(QStringLiteral("en")); // the spoken language
+        QVERIFY(f.vm->translationUnavailableNote().isEmpty());
+
+        FakeAuthState auth;
+        auth.user = user(QStringLiteral("id-token"));
+        f.vm->configureAuthentication(&auth);
+        f.vm->startRecording();
+        const QString limit = QStringLiteral("On-device captions have a language limit.");
+        emit f.socket->statusReceived({StatusReason::ServerWarning, limit});
+        QVERIFY(f.vm->notificationPersists());
+        emit f.socket->statusReceived({StatusReason::Cleared, QString()});
+        QCOMPARE(f.vm->notificationMessage(), limit);
+        f.vm->stopRecording();
+        f.vm->startRecording(); // the next session's backend says again what still holds
+        QVERIFY(!f.vm->hasNotification());
+
+        // Where the backend is not the app's own, nothing is claimed.
+        Fixture elsewhere;
+        elsewhere.vm->settings()->setTranslationLanguage(QStringLiteral("DE"));
+        QVERIFY(elsewhere.vm->translationUnavailableNote().isEmpty());
+    }
+
     void aStalledSessionSaysSoUntilTheUserActs() {
         Fixture f;
         FakeAuthState auth;
@@ -314,6 +351,12 @@ private slots:
         QCOMPARE(f.vm->notificationKind(), NotificationKind::Error);
         emit f.socket->statusReceived({StatusReason::Cleared, QString()});
         QCOMPARE(f.vm->notificationMessage(), QStringLiteral("unauthorized"));
+        // Nor does anything else that clears passing banners: a profile read, good news.
+        f.profiles->callback(UserProfile{QStringLiteral("Ada")});
+        emit f.socket->statusReceived(
+            {StatusReason::Capture, QStringLiteral("Microphone capture started.")});
+        QCOMPARE(f.vm->notificationMessage(), QStringLiteral("unauthorized"));
+        QVERIFY(f.vm->notificationOffersRetry());
 
         // Retry connects afresh with the same configuration and source.
         f.vm->retryConnection();
