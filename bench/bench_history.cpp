@@ -114,15 +114,23 @@ void BM_RecordFinalSegment(benchmark::State &state) {
 }
 BENCHMARK(BM_RecordFinalSegment)->Iterations(20000)->Unit(benchmark::kMicrosecond);
 
+// A page pasted into the search field: 5,000 words.
+QString pastedPage() {
+    QStringList words;
+    for (int i = 0; i < 5000; ++i)
+        words.append(QStringLiteral("word%1").arg(i));
+    return words.join(u' ');
+}
+
 // Full-text search over a whole history: a rare word written without its accents, a common
-// word (many hits, the first hundred shown) and a word's beginning.
+// word (many hits, the first hundred shown), a word's beginning and a pasted page.
 void BM_SearchHistory(benchmark::State &state) {
     const int sessions = int(state.range(0));
     const int lines = int(state.range(1));
     double buildSeconds = 0;
     HistoryStore &store = historyOf(sessions, lines, &buildSeconds);
     static const QString queries[] = {QStringLiteral("zurich"), QStringLiteral("kaka"),
-                                      QStringLiteral("brate")};
+                                      QStringLiteral("brate"), pastedPage()};
     const QString &query = queries[state.range(2)];
     qsizetype hits = 0;
     for (auto _ : state) {
@@ -130,7 +138,7 @@ void BM_SearchHistory(benchmark::State &state) {
         hits = found.size();
         benchmark::DoNotOptimize(found);
     }
-    state.SetLabel(query.toStdString());
+    state.SetLabel(query.left(20).toStdString());
     state.counters["hits"] = double(hits);
     state.counters["rows"] = double(sessions) * lines * 2;
     state.counters["build_s"] = buildSeconds;
@@ -139,8 +147,8 @@ void BM_SearchHistory(benchmark::State &state) {
                                 1e6;
 }
 BENCHMARK(BM_SearchHistory)
-    ->ArgsProduct({{200}, {1800}, {0, 1, 2}})
-    ->ArgsProduct({{1000}, {500}, {0, 1, 2}})
+    ->ArgsProduct({{200}, {1800}, {0, 1, 2, 3}})
+    ->ArgsProduct({{1000}, {500}, {0, 1, 2, 3}})
     ->Unit(benchmark::kMillisecond);
 
 qint64 newestSession(HistoryStore &store) {

@@ -8,7 +8,14 @@ namespace lexavo::server {
 namespace {
 
 bool isReserved(char c) {
-    return c != '\0' && std::strchr("\\^$/<>@#[]{}*", c) != nullptr;
+    return c != '\0' && std::strchr("\\^$/<>[]{}", c) != nullptr;
+}
+
+// The generator writes these before words it could not handle, and drops the escape of a
+// user's own one, so the two could not be told apart in its output. A user's own one travels
+// as a blank instead, which every program of the chain passes on untouched.
+bool isMark(char c) {
+    return c == '#' || c == '@' || c == '*';
 }
 
 } // namespace
@@ -20,6 +27,10 @@ QByteArray escapeForApertium(const QString &text) {
     for (const char c : utf8) {
         if (c == '\0')
             continue; // it would end the text early
+        if (isMark(c)) {
+            escaped.append('[').append(c).append(']');
+            continue;
+        }
         if (isReserved(c))
             escaped.append('\\');
         escaped.append(c);
@@ -30,14 +41,26 @@ QByteArray escapeForApertium(const QString &text) {
 QString cleanApertiumOutput(const QByteArray &output) {
     QByteArray plain;
     plain.reserve(output.size());
+    bool inBlank = false;
     for (qsizetype i = 0; i < output.size(); ++i) {
         const char c = output.at(i);
         if (c == '\\' && i + 1 < output.size()) {
             plain.append(output.at(++i));
             continue;
         }
+        if (inBlank) {
+            if (c == ']')
+                inBlank = false;
+            else
+                plain.append(c);
+            continue;
+        }
+        if (c == '[') {
+            inBlank = true; // what the user wrote, passed on as it was
+            continue;
+        }
         // Marks of words the generator could not inflect (#), left untranslated (@) or unknown (*).
-        if (c == '#' || c == '@' || c == '*')
+        if (isMark(c))
             continue;
         plain.append(c);
     }

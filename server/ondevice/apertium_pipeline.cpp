@@ -97,6 +97,8 @@ std::optional<QString> ApertiumPipeline::translate(const QString &text, QString 
     const std::lock_guard lock(m_mutex);
     // The blank before the null lets every program of the chain see the text as complete.
     QByteArray request = escapeForApertium(text);
+    // Only a text with words can lose them; one without may well come back empty.
+    const bool hasWords = !QString::fromUtf8(request).trimmed().isEmpty();
     request.append('\n');
     request.append('\0');
     for (int attempt = 0; attempt < 2; ++attempt) {
@@ -107,7 +109,7 @@ std::optional<QString> ApertiumPipeline::translate(const QString &text, QString 
         const QString translation = cleanApertiumOutput(answer);
         // A chain with one program gone answers with what the rest flush on their way out,
         // nothing, possibly before the dead program can be seen to have ended.
-        const bool lostText = translation.isEmpty() && !text.trimmed().isEmpty() && attempt == 0;
+        const bool lostText = translation.isEmpty() && hasWords && attempt == 0;
         if (outcome == Exchange::Answered && (lostText || oneEndedLocked()))
             outcome = Exchange::Died;
         switch (outcome) {

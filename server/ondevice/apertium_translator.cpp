@@ -172,8 +172,12 @@ TranslationOutcome ApertiumTranslator::translate(const QString &text,
                                                  const QString &target) const {
     const QString from = source ? normalised(*source) : QStringLiteral("en");
     const QString to = normalised(target);
-    if (from == to || text.trimmed().isEmpty())
+    if (from == to)
         return TranslationOutcome::success(text);
+    // A null would end the text inside the chain; what is left of the text goes in.
+    const QString carried = QString(text).remove(QChar(u'\0'));
+    if (carried.trimmed().isEmpty())
+        return TranslationOutcome::success(carried);
     const ApertiumPair *pair = find(from, to);
     if (!pair) {
         const QString can = targetsSentence(from);
@@ -187,7 +191,7 @@ TranslationOutcome ApertiumTranslator::translate(const QString &text,
             true);
     }
     QString error;
-    const std::optional<QString> translation = pipelineFor(*pair).translate(text, &error);
+    const std::optional<QString> translation = pipelineFor(*pair).translate(carried, &error);
     if (!translation) {
         qCWarning(lcServer).noquote() << "translation" << from << "to" << to << "failed:" << error;
         return TranslationOutcome::failure(

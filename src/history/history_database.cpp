@@ -1,5 +1,7 @@
 #include "history_database.h"
 
+#include "search_terms.h"
+
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -16,10 +18,37 @@ namespace {
 
 constexpr auto ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
 
+// The search index as the app folds it: the texts of all segments, read again.
+bool fillSearchIndex(QSqlDatabase &db, QString *error) {
+    QSqlQuery read(db);
+    read.setForwardOnly(true);
+    QSqlQuery write(db);
+    if (!read.exec(QStringLiteral("SELECT id, text FROM segment")) ||
+        !write.prepare(QStringLiteral("INSERT INTO segment_search(rowid, text) VALUES (?, ?)"))) {
+        *error = (read.lastError().isValid() ? read : write).lastError().databaseText();
+        return false;
+    }
+    while (read.next()) {
+        write.addBindValue(read.value(0));
+        write.addBindValue(SearchTerms::indexText(read.value(1).toString()));
+        if (!write.exec()) {
+            *error = write.lastError().databaseText();
+            return false;
+        }
+    }
+    return true;
+}
+
+struct Migration {
+    QStringList statements;
+    /// What SQL cannot do, run after the statements in the same transaction.
+    bool (*then)(QSqlDatabase &, QString *) = nullptr;
+};
+
 // Each step takes the file from the version before it to the next; a step is never changed
 // once released, later changes are new steps.
-const std::array<QStringList, HistoryDatabase::schemaVersion> migrations = {{
-    {
+const std::array<Migration, HistoryDatabase::schemaVersion> migrations = {{
+    {{
         QStringLiteral("CREATE TABLE session ("
                        " id INTEGER PRIMARY KEY,"
                        " uid TEXT NOT NULL UNIQUE,"
@@ -59,7 +88,24 @@ const std::array<QStringList, HistoryDatabase::schemaVersion> migrations = {{
                        " INSERT INTO segment_search(segment_search, rowid, text)"
                        " VALUES ('delete', old.id, old.text);"
                        " INSERT INTO segment_search(rowid, text) VALUES (new.id, new.text); END"),
-    },
+    }},
+    // The index above missed whole scripts: it folded neither compatibility forms nor accents
+    // outside Latin, and took a run of Chinese or Japanese characters for one word. It now
+    // holds each text as the app folds it (SearchTerms::indexText), written by the writer;
+    // only a deletion, which may cascade from a session, is left to a trigger. Marks stay
+    // inside words, as the folded texts keep them.
+    {{
+         QStringLiteral("DROP TRIGGER segment_search_insert"),
+         QStringLiteral("DROP TRIGGER segment_search_delete"),
+         QStringLiteral("DROP TRIGGER segment_search_update"),
+         QStringLiteral("DROP TABLE segment_search"),
+         QStringLiteral("CREATE VIRTUAL TABLE segment_search USING fts5(text, tokenize="
+                        "\"unicode61 remove_diacritics 0 categories 'L* N* Co M*'\","
+                        " prefix='2 3 4')"),
+         QStringLiteral("CREATE TRIGGER segment_search_delete AFTER DELETE ON segment BEGIN"
+                        " DELETE FROM segment_search WHERE rowid = old.id; END"),
+     },
+     fillSearchIndex},
 }};
 
 // SQLite's primary result code of a failed statement.
@@ -181,11 +227,16 @@ bool HistoryDatabase::migrate(QSqlDatabase &db, QString *error) {
             *error = db.lastError().databaseText();
             return false;
         }
-        for (const QString &statement : migrations[std::size_t(step)]) {
+        const Migration &migration = migrations[std::size_t(step)];
+        for (const QString &statement : migration.statements) {
             if (!exec(db, statement, error)) {
                 db.rollback();
                 return false;
             }
+        }
+        if (migration.then && !migration.then(db, error)) {
+            db.rollback();
+            return false;
         }
         if (!exec(db, QStringLiteral("PRAGMA user_version = %1").arg(step + 1), error) ||
             !db.commit()) {

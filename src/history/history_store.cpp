@@ -18,9 +18,11 @@ HistoryStore::HistoryStore(QString path, QObject *parent)
     };
     events.failed = [this](const QString &problem) { emit problemOccurred(problem); };
     m_writer = std::make_unique<HistoryWriter>(m_path, this, std::move(events));
+    m_searcher = std::make_unique<HistorySearcher>(m_path, this);
 }
 
 HistoryStore::~HistoryStore() {
+    m_searcher.reset();
     m_writer.reset();
     if (m_reader)
         HistoryDatabase::close(m_readConnection);
@@ -79,6 +81,16 @@ std::optional<SessionTranscript> HistoryStore::transcript(qint64 sessionId) cons
 
 QList<SearchHit> HistoryStore::search(const QString &query, int limit) const {
     return m_reader ? m_reader->search(SearchTerms(query), limit) : QList<SearchHit>{};
+}
+
+void HistoryStore::searchInBackground(const void *asker, const QString &query, int limit,
+                                      HistorySearcher::Done done) {
+    if (!m_reader) { // nothing to search yet; the answer still comes later, like any other
+        QMetaObject::invokeMethod(
+            this, [done = std::move(done)] { done({}); }, Qt::QueuedConnection);
+        return;
+    }
+    m_searcher->search(asker, query, limit, std::move(done));
 }
 
 } // namespace lexavo

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "history_reader.h"
+#include "history_searcher.h"
 #include "history_types.h"
 #include "history_writer.h"
 
@@ -13,7 +14,8 @@ namespace lexavo {
 
 /// The kept sessions of this computer's user: one per application, shared by its
 /// workspaces. Writes are queued to a thread of their own and return at once; reads run on
-/// the caller's (the main) thread over a second connection, which the writer never blocks.
+/// the caller's (the main) thread over a second connection, which the writer never blocks,
+/// and searches for the user on a third thread.
 /// Until the file is open (`isReady`) reads find nothing and writes wait in the queue.
 class HistoryStore : public QObject {
     Q_OBJECT
@@ -41,6 +43,10 @@ public:
     QList<SessionSummary> sessions() const;
     std::optional<SessionTranscript> transcript(qint64 sessionId) const;
     QList<SearchHit> search(const QString &query, int limit = 100) const;
+    /// Searches on another thread and calls `done` on this one. A newer search by the same
+    /// `asker` replaces this one if it has not begun, and `done` is then never called.
+    void searchInBackground(const void *asker, const QString &query, int limit,
+                            HistorySearcher::Done done);
 
 signals:
     void ready();
@@ -60,6 +66,7 @@ private:
     std::optional<HistoryReader> m_reader;
     QString m_problem;
     std::unique_ptr<HistoryWriter> m_writer;
+    std::unique_ptr<HistorySearcher> m_searcher;
 };
 
 } // namespace lexavo

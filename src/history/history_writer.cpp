@@ -1,5 +1,7 @@
 #include "history_writer.h"
 
+#include "search_terms.h"
+
 #include <QCoreApplication>
 #include <QHash>
 #include <QSqlDatabase>
@@ -28,12 +30,17 @@ public:
     explicit Connection(const QString &name)
         : m_db(QSqlDatabase::database(name, false))
         , m_put(m_db)
+        , m_index(m_db)
         , m_remove(m_db) {
         m_put.prepare(QStringLiteral(
             "INSERT INTO segment (session_id, pane, uid, position, speaker, language, text,"
             " start_ms, end_ms, after_pause) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"
             " ON CONFLICT (uid) DO UPDATE SET language = excluded.language,"
             " text = excluded.text, end_ms = excluded.end_ms"));
+        // The index holds the text as searches fold it, which SQL cannot do; a deleted
+        // segment leaves it through a trigger.
+        m_index.prepare(QStringLiteral("INSERT OR REPLACE INTO segment_search(rowid, text)"
+                                       " SELECT id, ? FROM segment WHERE uid = ?"));
         m_remove.prepare(QStringLiteral("DELETE FROM segment WHERE uid = ?"));
     }
 
@@ -136,7 +143,11 @@ private:
               QVariant(s.speaker), text(s.language), text(s.text), QVariant(s.startMs),
               QVariant(s.endMs), QVariant(int(s.afterPause))})
             m_put.addBindValue(value);
-        return run(m_put);
+        if (QString error = run(m_put); !error.isEmpty())
+            return error;
+        m_index.addBindValue(SearchTerms::indexText(s.text));
+        m_index.addBindValue(text(s.uid));
+        return run(m_index);
     }
 
     QString end(const QString &sessionUid, const QDateTime &endedAt) {
@@ -178,6 +189,7 @@ private:
 
     QSqlDatabase m_db;
     QSqlQuery m_put;
+    QSqlQuery m_index;
     QSqlQuery m_remove;
     QHash<QString, qint64> m_sessions; ///< running sessions by uid
 };

@@ -9,11 +9,14 @@ namespace lexavo {
 
 /// What a user typed into the history's search field, as words. It becomes a full-text
 /// query in which every word is a literal (nothing typed is read as query syntax), and it
-/// finds the words to highlight in a matching line, ignoring case and accents as the index
-/// does.
+/// finds the words to highlight in a matching line, ignoring case, accents and compatibility
+/// forms as the index does. Chinese, Japanese, Korean and Thai words are found inside a run
+/// of characters.
 class SearchTerms {
 public:
     using Spans = QList<std::pair<int, int>>; ///< (start, length)
+    /// Words after these are left out of a query.
+    static constexpr qsizetype maximumTerms = 16;
 
     explicit SearchTerms(const QString &query);
 
@@ -24,8 +27,12 @@ public:
     /// The words of `text` that a term starts, in order.
     Spans highlights(const QString &text) const;
 
-    /// Lower case without accents: "Élan" and "elan" fold alike.
-    static QString fold(QStringView word);
+    /// Lower case without accents or compatibility forms: "Élan", "elan" and "ｅｌａｎ"
+    /// fold alike.
+    static QString fold(QStringView text);
+    /// What the index holds for `text`: folded, each character of a script written without
+    /// spaces a word of its own.
+    static QString indexText(QStringView text);
     /// The words of `text` as (start, length), split where the index splits them.
     static Spans words(QStringView text);
     /// At most about `length` characters of `text` around its first highlight, marked with

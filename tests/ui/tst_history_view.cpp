@@ -120,7 +120,8 @@ private slots:
         ws.item("historySearch")->forceActiveFocus();
         type(ws.window(), "<b>SLIDE</b>");
         QTRY_VERIFY(ws.item("historyResultRow"));
-        QCOMPARE(browser->results()->count(), 1);
+        // Searched on another thread: the rows of what was typed so far may still be shown.
+        QTRY_COMPARE(browser->results()->count(), 1);
         QQuickItem *line = ws.item("resultLine");
         // The line is shown as written, tags and all; only the found words are marked.
         auto *document = line->property("textDocument").value<QQuickTextDocument *>();

@@ -6,6 +6,11 @@ namespace lexavo {
 
 namespace {
 
+// A job's backend calls back into it when the keyring answers, whatever became of the job's
+// parent meanwhile: a job deleted with this store would be called after it is gone. So jobs
+// have no parent and each deletes itself once finished; what a job reports goes only through
+// connections that end with whoever is told (this store, or the one who asked for a read).
+
 const QString refreshTokenKey = QStringLiteral("firebase-refresh-token");
 
 bool isKeyringUnavailable(QKeychain::Error error) {
@@ -27,27 +32,28 @@ CredentialStore::CredentialStore(QString service, QObject *parent)
     : QObject(parent)
     , m_service(std::move(service)) {}
 
-void CredentialStore::read(ReadCallback done) {
+void CredentialStore::read(QObject *receiver, ReadCallback done) {
     if (!m_keyringUsable || m_memory) {
         const std::optional<QString> token = m_memory;
         QMetaObject::invokeMethod(
-            this, [done, token] { done(token); }, Qt::QueuedConnection);
+            receiver, [done, token] { done(token); }, Qt::QueuedConnection);
         return;
     }
-    auto *job = new QKeychain::ReadPasswordJob(m_service, this);
+    auto *job = new QKeychain::ReadPasswordJob(m_service);
     job->setInsecureFallback(false);
     job->setKey(refreshTokenKey);
     const quint64 generation = m_generation;
-    connect(job, &QKeychain::Job::finished, this, [this, job, done, generation] {
-        std::optional<QString> token;
-        if (generation != m_generation)
-            token = m_memory; // written or removed meanwhile: that is the truth now
-        else if (job->error() == QKeychain::NoError && !job->textData().isEmpty())
-            token = job->textData();
-        else if (isKeyringUnavailable(job->error()))
-            keyringFailed();
-        done(token);
-    });
+    connect(job, &QKeychain::Job::finished, receiver,
+            [self = QPointer<CredentialStore>(this), job, done, generation] {
+                std::optional<QString> token;
+                if (self && generation != self->m_generation)
+                    token = self->m_memory; // written or removed meanwhile: that is the truth
+                else if (job->error() == QKeychain::NoError && !job->textData().isEmpty())
+                    token = job->textData();
+                else if (self && isKeyringUnavailable(job->error()))
+                    self->keyringFailed();
+                done(token);
+            });
     job->start();
 }
 
@@ -56,7 +62,7 @@ void CredentialStore::write(const QString &token) {
     m_memory = token;
     if (!m_keyringUsable)
         return;
-    auto *job = new QKeychain::WritePasswordJob(m_service, this);
+    auto *job = new QKeychain::WritePasswordJob(m_service);
     job->setInsecureFallback(false);
     job->setKey(refreshTokenKey);
     job->setTextData(token);
@@ -72,7 +78,7 @@ void CredentialStore::remove() {
     m_memory.reset();
     if (!m_keyringUsable)
         return;
-    auto *job = new QKeychain::DeletePasswordJob(m_service, this);
+    auto *job = new QKeychain::DeletePasswordJob(m_service);
     job->setInsecureFallback(false);
     job->setKey(refreshTokenKey);
     job->start();

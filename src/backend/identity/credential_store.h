@@ -19,8 +19,9 @@ public:
     explicit CredentialStore(QString service, QObject *parent = nullptr);
 
     using ReadCallback = std::function<void(const std::optional<QString> &token)>;
-    /// Calls back once, on this thread, with the stored token or nothing.
-    void read(ReadCallback done);
+    /// Calls back once, on this thread, with the stored token or nothing; never once
+    /// `receiver` is gone (a sign-out or quit while the keyring is still answering).
+    void read(QObject *receiver, ReadCallback done);
     void write(const QString &token);
     void remove();
 

@@ -74,7 +74,7 @@ void FirebaseAuthClient::restoreStoredUser(UserCallback done) {
         return;
     }
     const quint64 generation = m_generation;
-    m_store->read([this, done, generation](const std::optional<QString> &token) {
+    m_store->read(this, [this, done, generation](const std::optional<QString> &token) {
         if (!token || generation != m_generation) {
             done(std::nullopt, {});
             return;

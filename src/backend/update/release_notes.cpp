@@ -9,6 +9,10 @@ namespace lexavo {
 
 namespace {
 
+// Notes are a few lists deep at most. Deeper elements keep their text but not their tags: a
+// closing tag looks through the open ones, and thousands of them would make that quadratic.
+constexpr qsizetype deepestNesting = 32;
+
 bool isKept(QStringView tag) {
     static const QSet<QString> kept{
         QStringLiteral("p"),      QStringLiteral("br"),  QStringLiteral("ul"),
@@ -66,13 +70,45 @@ QString httpsAddress(const QString &tag) {
     return url.toString(QUrl::FullyEncoded);
 }
 
-// "&amp;", "&#233;", "&eacute;" stay as they are; a bare '&' is escaped.
+bool isAsciiLetter(QChar c) {
+    return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
+}
+
+bool isAsciiDigit(QChar c) {
+    return c >= u'0' && c <= u'9';
+}
+
+bool isHexDigit(QChar c) {
+    return isAsciiDigit(c) || (c >= u'a' && c <= u'f') || (c >= u'A' && c <= u'F');
+}
+
+// "&amp;", "&#233;", "&eacute;" stay as they are; a bare '&' is escaped. Reads at most the
+// longest entity, so a text full of '&' costs no more than its length.
 qsizetype entityLength(const QString &html, qsizetype at) {
-    static const QRegularExpression entity(
-        QStringLiteral(R"(&(?:#[0-9]{1,7}|#[xX][0-9a-fA-F]{1,6}|[A-Za-z][A-Za-z0-9]{1,31});)"));
-    const QRegularExpressionMatch match = entity.match(
-        html, at, QRegularExpression::NormalMatch, QRegularExpression::AnchorAtOffsetMatchOption);
-    return match.hasMatch() ? match.capturedLength() : 0;
+    const auto run = [&html](qsizetype from, qsizetype most, auto accepts) {
+        qsizetype n = 0;
+        while (n < most && from + n < html.size() && accepts(html.at(from + n)))
+            ++n;
+        return n;
+    };
+    qsizetype i = at + 1;
+    qsizetype body = 0;
+    if (i < html.size() && html.at(i) == u'#') {
+        ++i;
+        if (i < html.size() && (html.at(i) == u'x' || html.at(i) == u'X')) {
+            ++i;
+            body = run(i, 6, isHexDigit);
+        } else {
+            body = run(i, 7, isAsciiDigit);
+        }
+    } else if (i < html.size() && isAsciiLetter(html.at(i))) {
+        body = 1 + run(i + 1, 31, [](QChar c) { return isAsciiLetter(c) || isAsciiDigit(c); });
+        if (body < 2)
+            return 0;
+    }
+    if (body == 0 || i + body >= html.size() || html.at(i + body) != u';')
+        return 0;
+    return i + body + 1 - at;
 }
 
 } // namespace
@@ -140,12 +176,12 @@ QString safeReleaseNotes(const QString &html) {
             }
             if (name == QLatin1String("br")) {
                 out += QStringLiteral("<br/>");
-            } else if (name == QLatin1String("a")) {
+            } else if (name == QLatin1String("a") && open.size() < deepestNesting) {
                 const QString address = httpsAddress(tag);
                 if (!address.isEmpty())
                     out += QStringLiteral("<a href=\"%1\">").arg(address.toHtmlEscaped());
                 open.append({name, !address.isEmpty()});
-            } else {
+            } else if (open.size() < deepestNesting) {
                 out += QStringLiteral("<%1>").arg(name);
                 open.append({name, true});
             }

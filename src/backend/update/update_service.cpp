@@ -3,6 +3,11 @@
 #include "appcast_updater.h"
 #include "release_notes.h"
 
+#include <QFutureWatcher>
+#include <QPromise>
+#include <QThreadPool>
+#include <memory>
+
 namespace lexavo {
 
 UpdateService::UpdateService(AppcastUpdater *updater, const Timing &timing, UrlOpener &opener,
@@ -51,11 +56,42 @@ void UpdateService::openLink(const QUrl &url) {
 
 void UpdateService::setAvailability(bool available, std::optional<AppcastItem> update) {
     m_update = std::move(update);
-    m_releaseNotes = m_update ? safeReleaseNotes(m_update->releaseNotes) : QString();
+    const QString notes = m_update ? m_update->releaseNotes : QString();
+    if (notes != m_notesShown) {
+        m_notesShown = notes;
+        showReleaseNotes(notes);
+    }
     if (m_isUpdateAvailable == available && !available)
         return;
     m_isUpdateAvailable = available;
     emit isUpdateAvailableChanged();
+}
+
+void UpdateService::showReleaseNotes(const QString &notes) {
+    const quint64 asked = ++m_notesAsked;
+    if (!m_releaseNotes.isEmpty()) {
+        m_releaseNotes.clear();
+        emit releaseNotesChanged();
+    }
+    if (notes.isEmpty())
+        return;
+    // A feed may carry megabytes of notes: they are made safe away from the window's thread,
+    // and only the newest feed's are shown.
+    auto promise = std::make_shared<QPromise<QString>>();
+    auto *watcher = new QFutureWatcher<QString>(this);
+    connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, asked] {
+        watcher->deleteLater();
+        if (asked != m_notesAsked || watcher->future().resultCount() == 0)
+            return;
+        m_releaseNotes = watcher->result();
+        emit releaseNotesChanged();
+    });
+    watcher->setFuture(promise->future());
+    promise->start();
+    QThreadPool::globalInstance()->start([promise, notes] {
+        promise->addResult(safeReleaseNotes(notes));
+        promise->finish();
+    });
 }
 
 } // namespace lexavo

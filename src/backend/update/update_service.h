@@ -21,8 +21,9 @@ class UpdateService : public QObject {
     QML_UNCREATABLE("Each workspace gets its UpdateService from the application.")
     Q_PROPERTY(bool isUpdateAvailable READ isUpdateAvailable NOTIFY isUpdateAvailableChanged)
     Q_PROPERTY(QString availableVersion READ availableVersion NOTIFY isUpdateAvailableChanged)
-    /// Safe rich text (see `safeReleaseNotes`).
-    Q_PROPERTY(QString releaseNotes READ releaseNotes NOTIFY isUpdateAvailableChanged)
+    /// Safe rich text (see `safeReleaseNotes`), made on another thread: it follows the
+    /// update's availability a moment later.
+    Q_PROPERTY(QString releaseNotes READ releaseNotes NOTIFY releaseNotesChanged)
     Q_PROPERTY(QUrl releaseNotesUrl READ releaseNotesUrl NOTIFY isUpdateAvailableChanged)
 public:
     /// Takes ownership of `updater`; the background check starts `timing.firstUpdateCheck`
@@ -45,11 +46,13 @@ public:
 
 signals:
     void isUpdateAvailableChanged();
+    void releaseNotesChanged();
     /// For the update dialog: whether a newer version exists, or why the check failed.
     void userCheckFinished(bool found, const QString &failure);
 
 private:
     void setAvailability(bool available, std::optional<AppcastItem> update);
+    void showReleaseNotes(const QString &notes);
 
     AppcastUpdater *m_updater;
     UrlOpener &m_opener;
@@ -58,6 +61,8 @@ private:
     bool m_isUpdateAvailable = false;
     std::optional<AppcastItem> m_update;
     QString m_releaseNotes;
+    QString m_notesShown; ///< the feed's notes that m_releaseNotes was made of
+    quint64 m_notesAsked = 0;
 };
 
 } // namespace lexavo

@@ -105,7 +105,18 @@ void HistoryBrowser::refreshSessions() {
 }
 
 void HistoryBrowser::refreshResults() {
-    m_results->reset(showsResults() ? m_store.search(m_query) : QList<SearchHit>{});
+    const quint64 asked = ++m_searchesAsked;
+    if (!showsResults()) {
+        m_results->reset({});
+        return;
+    }
+    // Searched on the history's own thread: a long history or a pasted page never holds up
+    // the typing. Only the answer to the newest query is shown.
+    QPointer<HistoryBrowser> self(this);
+    m_store.searchInBackground(this, m_query, resultLimit, [self, asked](QList<SearchHit> hits) {
+        if (self && self->m_searchesAsked == asked)
+            self->m_results->reset(hits);
+    });
 }
 
 void HistoryBrowser::setQuery(const QString &query) {
@@ -236,6 +247,7 @@ void HistoryBrowser::confirmDeletion() {
     } else if (deletion == DeleteAll) {
         m_store.deleteAll();
         close();
+        ++m_searchesAsked; // an answer still on its way would show what was deleted
         m_results->reset({});
     }
 }

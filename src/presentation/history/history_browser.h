@@ -139,6 +139,8 @@ private:
     bool m_active = false;
     bool m_stale = true;
     QString m_query;
+    quint64 m_searchesAsked = 0;
+    static constexpr int resultLimit = 100;
     SessionInfo m_opened;
     QString m_focusedSegmentId;
     Deletion m_pendingDeletion = NoDeletion;

@@ -25,6 +25,28 @@ QString freshAsidePath(const QString &path) {
     return target;
 }
 
+// A process killed while it wrote a line leaves that line without its line break. What is
+// appended next would join it and be read back as one broken line, so the unfinished line goes.
+bool cutTornTail(QFile &journal) {
+    constexpr qint64 chunk = 64 * 1024;
+    qint64 end = journal.size();
+    while (end > 0) {
+        const qint64 from = std::max<qint64>(0, end - chunk);
+        if (!journal.seek(from))
+            return false;
+        const QByteArray bytes = journal.read(end - from);
+        if (bytes.size() != end - from)
+            return false;
+        const qsizetype lineBreak = bytes.lastIndexOf('\n');
+        if (lineBreak >= 0) {
+            end = from + lineBreak + 1;
+            break;
+        }
+        end = from;
+    }
+    return end == journal.size() || journal.resize(end);
+}
+
 // Each sentence is translated whole; a problem is the sentences that apply, in order.
 void addSentence(QString &text, const QString &sentence) {
     if (!text.isEmpty())
@@ -124,7 +146,7 @@ void JsonPreferenceStore::replaceOutOfRange(const QString &key, const QJsonValue
     if (m_keptOriginal.isEmpty() && m_writable) {
         const QString target = freshAsidePath(m_path);
         QSaveFile copy(target);
-        if (copy.open(QIODevice::WriteOnly) &&
+        if (copy.open(QIODevice::WriteOnly) && copy.setPermissions(ownerOnly) &&
             copy.write(settingsFileContents(m_values, std::nullopt)) >= 0 && copy.commit())
             m_keptOriginal = target;
     }
@@ -200,7 +222,12 @@ QString JsonPreferenceStore::setAside(const QString &path) {
     if (m_readOnly)
         return {};
     const QString target = freshAsidePath(path);
-    return QFile::rename(path, target) ? target : QString();
+    if (!QFile::rename(path, target))
+        return {};
+    // Kept for the user to look at, and as private as it was meant to be: an older version
+    // left these files readable by everyone.
+    QFile::setPermissions(target, ownerOnly);
+    return target;
 }
 
 void JsonPreferenceStore::record(const QByteArray &line) {
@@ -213,8 +240,11 @@ void JsonPreferenceStore::appendToJournal(const QByteArray &line) {
     if (!m_journal.isOpen()) {
         QDir().mkpath(QFileInfo(m_path).absolutePath());
         // Unbuffered: each change reaches the system at once, so killing the process loses none.
-        if (!m_journal.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered)) {
+        if (!m_journal.open(QIODevice::ReadWrite | QIODevice::Append | QIODevice::Unbuffered,
+                            ownerOnly) ||
+            !m_journal.setPermissions(ownerOnly) || !cutTornTail(m_journal)) {
             reportSaveFailure(m_journal.errorString());
+            m_journal.close();
             return;
         }
     }

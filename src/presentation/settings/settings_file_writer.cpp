@@ -86,7 +86,9 @@ void SettingsFileWriter::run() {
 QString SettingsFileWriter::write(const Snapshot &snapshot) const {
     QDir().mkpath(QFileInfo(m_path).absolutePath());
     QSaveFile file(m_path);
-    if (!file.open(QIODevice::WriteOnly) ||
+    // Set on the new file before anything is written to it, so no other user can read it
+    // even for a moment, whatever mode an older version left on the one it replaces.
+    if (!file.open(QIODevice::WriteOnly) || !file.setPermissions(ownerOnly) ||
         file.write(settingsFileContents(snapshot.values, snapshot.sequence)) < 0 || !file.commit())
         return file.errorString();
     return {};

@@ -3,6 +3,7 @@
 #include "stored_values.h"
 
 #include <QByteArray>
+#include <QFileDevice>
 #include <chrono>
 #include <condition_variable>
 #include <functional>
@@ -11,6 +12,10 @@
 #include <thread>
 
 namespace lexavo {
+
+/// The settings hold the user's notes: their file, journal and kept copies are the user's alone.
+inline constexpr QFileDevice::Permissions ownerOnly =
+    QFileDevice::ReadOwner | QFileDevice::WriteOwner;
 
 /// The text of a settings file holding `values` and, when given, the journal sequence it
 /// includes.

@@ -2,7 +2,9 @@
 
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QSet>
 #include <cstring>
+#include <optional>
 
 namespace lexavo::settingsJournal {
 
@@ -61,6 +63,38 @@ bool applySplice(StoredValues &values, const QString &key, const QJsonObject &li
     return true;
 }
 
+struct Line {
+    QJsonObject fields;
+    qint64 sequence = -1;
+    QString key;
+};
+
+std::optional<Line> parseLine(QByteArrayView text) {
+    QJsonParseError error{};
+    Line line;
+    line.fields = QJsonDocument::fromJson(text.toByteArray(), &error).object();
+    line.sequence = line.fields.value(sequenceField).toInteger(-1);
+    line.key = line.fields.value(keyField).toString();
+    if (error.error != QJsonParseError::NoError || line.sequence < 0 || line.key.isEmpty())
+        return std::nullopt;
+    return line;
+}
+
+// An older version appended after a line left unfinished by a kill, joining the two; the
+// unfinished part was never a completed change, so losing it is no damage. Every
+// line starts with one of two keys (an object's keys are written in order), and a quote inside
+// a text is always escaped, so the last such start in a broken line is where the whole one
+// begins.
+std::optional<Line> readLine(QByteArrayView text) {
+    if (std::optional<Line> line = parseLine(text))
+        return line;
+    const qsizetype start = std::max(text.lastIndexOf(QByteArrayView("{\"at\":")),
+                                     text.lastIndexOf(QByteArrayView("{\"k\":")));
+    if (start <= 0)
+        return std::nullopt;
+    return parseLine(text.sliced(start));
+}
+
 } // namespace
 
 QByteArray valueRecord(qint64 sequence, const QString &key, const QJsonValue &value) {
@@ -85,29 +119,33 @@ QByteArray textRecord(qint64 sequence, const QString &key, QStringView before, Q
 Replay replay(const QByteArray &journal, qint64 baseSequence, StoredValues &values) {
     Replay result;
     result.lastSequence = baseSequence;
+    // A text whose change could not be applied is no longer the text later changes were made
+    // to: they wait for a line that stores it whole.
+    QSet<QString> lostTrack;
     qsizetype from = 0;
     while (from < journal.size()) {
         const qsizetype end = journal.indexOf('\n', from);
         if (end < 0)
             break; // cut short while it was written: the change never completed
-        QJsonParseError error{};
-        const QJsonObject line =
-            QJsonDocument::fromJson(journal.sliced(from, end - from), &error).object();
+        const QByteArrayView text(journal.constData() + from, end - from);
         from = end + 1;
-        const qint64 sequence = line.value(sequenceField).toInteger(-1);
-        const QString key = line.value(keyField).toString();
-        if (error.error != QJsonParseError::NoError || sequence < 0 || key.isEmpty()) {
+        if (text.trimmed().isEmpty())
+            continue;
+        const std::optional<Line> line = readLine(text);
+        if (!line) {
             result.damaged = true;
-            break;
+            continue; // one bad line hides none of those after it
         }
-        result.lastSequence = std::max(result.lastSequence, sequence);
-        if (sequence <= baseSequence)
+        result.lastSequence = std::max(result.lastSequence, line->sequence);
+        if (line->sequence <= baseSequence)
             continue; // already in the settings file
-        if (line.contains(valueField)) {
-            values.insert(key, line.value(valueField));
-        } else if (!applySplice(values, key, line)) {
+        if (line->fields.contains(valueField)) {
+            values.insert(line->key, line->fields.value(valueField));
+            lostTrack.remove(line->key);
+        } else if (lostTrack.contains(line->key) || !applySplice(values, line->key, line->fields)) {
+            lostTrack.insert(line->key);
             result.damaged = true;
-            break;
+            continue;
         }
         ++result.applied;
     }

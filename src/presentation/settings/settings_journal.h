@@ -21,8 +21,9 @@ QByteArray textRecord(qint64 sequence, const QString &key, QStringView before, Q
 struct Replay {
     qint64 lastSequence = 0; ///< the highest sequence read, applied or not
     int applied = 0;
-    /// A line could not be read or did not fit the value it changes: it and all after it
-    /// were left out. A last line cut short (a write that never finished) is not damage.
+    /// A line could not be read or did not fit the value it changes: it was left out, and so
+    /// were the later changes to that text until a line stored it whole. A line cut short (a
+    /// write that never finished) is not damage.
     bool damaged = false;
 };
 

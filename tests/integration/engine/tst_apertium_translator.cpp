@@ -60,10 +60,12 @@ private slots:
 
     void escapesWhatApertiumReserves() {
         QCOMPARE(escapeForApertium(QStringLiteral("a^b$c/d<e>f@g#h[i]j{k}l*m\\n")),
-                 QByteArray("a\\^b\\$c\\/d\\<e\\>f\\@g\\#h\\[i\\]j\\{k\\}l\\*m\\\\n"));
+                 QByteArray("a\\^b\\$c\\/d\\<e\\>f[@]g[#]h\\[i\\]j\\{k\\}l[*]m\\\\n"));
         QCOMPARE(escapeForApertium(QStringLiteral("nul\u0000 gone")), QByteArray("nul gone"));
         QCOMPARE(cleanApertiumOutput(QByteArray(" El  #perro\\/gato @come \\#1.\n")),
                  QStringLiteral("El perro/gato come #1."));
+        QCOMPARE(cleanApertiumOutput(QByteArray("C[#] es *una [*]5[\\]]\n")),
+                 QStringLiteral("C# es una *5]"));
     }
 
     void translatesThroughARunningPipeline() {
@@ -80,6 +82,59 @@ private slots:
             translator.translate(many, QStringLiteral("en"), QStringLiteral("es"));
         QVERIFY2(longOne.ok(), qPrintable(longOne.problem));
         QCOMPARE(longOne.text.count(QStringLiteral("casa")), 400);
+    }
+
+    // The generator's marks are dropped from its output; the same characters typed by the user
+    // are not marks and stay.
+    void keepsTheUsersOwnMarks_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("kept");
+        QTest::newRow("hash") << "C# is a language."
+                              << "C#";
+        QTest::newRow("star") << "Rate it 5* now."
+                              << "5*";
+        QTest::newRow("at") << "Write to ada@example.com today."
+                            << "ada@example.com";
+        QTest::newRow("hash first") << "The #weather is nice."
+                                    << "#";
+    }
+    void keepsTheUsersOwnMarks() {
+        QFETCH(QString, text);
+        QFETCH(QString, kept);
+        const TranslationOutcome outcome =
+            translator.translate(text, QStringLiteral("en"), QStringLiteral("es"));
+        QVERIFY2(outcome.ok(), qPrintable(outcome.problem));
+        QVERIFY2(outcome.text.contains(kept), qPrintable(outcome.text));
+    }
+
+    // A text the chain cannot carry at all must not look like a chain that lost it: restarting
+    // costs seconds, and every other translation waits meanwhile.
+    void aTextWithoutWordsLeavesTheChainRunning_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("translation");
+        QTest::newRow("nulls") << QString(5, QChar(u'\0')) << QString();
+        QTest::newRow("nulls and blanks") << QStringLiteral(" \u0000\n") << QStringLiteral(" \n");
+    }
+    void aTextWithoutWordsLeavesTheChainRunning() {
+        QFETCH(QString, text);
+        QFETCH(QString, translation);
+        QVERIFY(translator
+                    .translate(QStringLiteral("Good morning"), QStringLiteral("en"),
+                               QStringLiteral("es"))
+                    .ok());
+        ApertiumPipeline *pipeline =
+            translator.runningPipeline(QStringLiteral("en"), QStringLiteral("es"));
+        QVERIFY(pipeline);
+        const std::vector<pid_t> before = pipeline->processIds();
+        const TranslationOutcome outcome =
+            translator.translate(text, QStringLiteral("en"), QStringLiteral("es"));
+        QVERIFY2(outcome.ok(), qPrintable(outcome.problem));
+        QCOMPARE(outcome.text, translation);
+        QCOMPARE(pipeline->processIds(), before);
+        // Nulls inside words are dropped, the words translated.
+        const TranslationOutcome words = translator.translate(
+            QStringLiteral("Good\u0000 morning"), QStringLiteral("en"), QStringLiteral("es"));
+        QCOMPARE(words.text, QStringLiteral("Buenos días"));
     }
 
     void startsAgainAfterThePipelineDies() {

@@ -210,7 +210,7 @@ private slots:
         QTRY_COMPARE(restarted->state(), AuthService::State::SignedOut);
         QCOMPARE(restarted->errorMessage(), QString());
         std::optional<QString> left = QStringLiteral("unread");
-        store->read([&](const std::optional<QString> &token) { left = token; });
+        store->read(this, [&](const std::optional<QString> &token) { left = token; });
         QTRY_VERIFY(!left); // a revoked token is not tried again at the next start
     }
 

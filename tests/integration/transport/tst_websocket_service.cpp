@@ -420,8 +420,12 @@ private slots:
         QList<QThread *> threads;
         for (int i = 0; i < 2; ++i) {
             threads << QThread::create([&] {
-                while (running)
+                // Far faster than a capture thread, yet not so fast that the backend's record
+                // (the latest 100,000 events) lets go of the first frames of a connection.
+                while (running) {
                     s.service.sendAudioChunk(chunk(320));
+                    QThread::usleep(100);
+                }
             });
             threads.last()->start();
         }
@@ -433,6 +437,7 @@ private slots:
             delete t;
         }
         QTRY_COMPARE(s.backend.count(2, "close"), 1);
+        QCOMPARE(s.backend.record().droppedEvents(), 0); // all that was received is here
         // Each connection: one header, directly in front of the audio; nothing after the end.
         for (int connection : {1, 2}) {
             const QStringList kinds = s.backend.kinds(connection);

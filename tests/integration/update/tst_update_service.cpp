@@ -62,11 +62,16 @@ private slots:
     void newerVersionTurnsTheFlagOnAndAnEmptyCheckOff() {
         UpdateService *service = makeService();
         QSignalSpy changes(service, &UpdateService::isUpdateAvailableChanged);
+        // The notes are made safe on another thread: they follow the flag, never hold it up.
+        QStringList notesWhenFound;
+        connect(service, &UpdateService::isUpdateAvailableChanged, this,
+                [&] { notesWhenFound.append(service->releaseNotes()); });
         QVERIFY(!service->isUpdateAvailable());
         QTRY_VERIFY(service->isUpdateAvailable());
         QCOMPARE(feed->requests.size(), 1);
         QCOMPARE(service->availableVersion(), QStringLiteral("0.2.0"));
-        QCOMPARE(service->releaseNotes(), QStringLiteral("Faster captions."));
+        QCOMPARE(notesWhenFound, QStringList{QString()});
+        QTRY_COMPARE(service->releaseNotes(), QStringLiteral("Faster captions."));
         service->openDownload();
         QCOMPARE(links.opened, QList<QUrl>{QUrl("https://example.com/lexavo-0.2.0.tar.gz")});
 

@@ -69,7 +69,9 @@ private slots:
         Browsing b;
         b.browser->setQuery("NEEDLE");
         QVERIFY(b.browser->showsResults());
-        QCOMPARE(b.browser->results()->count(), 1);
+        // Searched on another thread: typing goes on while the index is read.
+        QCOMPARE(b.browser->results()->count(), 0);
+        QTRY_COMPARE(b.browser->results()->count(), 1);
         QSignalSpy focus(b.browser, &HistoryBrowser::focusRequested);
         b.browser->openResult(0);
         QVERIFY(b.browser->hasOpenedSession());

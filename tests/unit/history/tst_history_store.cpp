@@ -1,4 +1,5 @@
 #include "history/history_database.h"
+#include "history/search_terms.h"
 #include "history_fixture.h"
 
 #include <QCryptographicHash>
@@ -177,6 +178,37 @@ private slots:
         QTest::newRow("operators are words")
             << "hello OR nothing" << QStringList{} << QStringList{};
         QTest::newRow("only punctuation") << "\"* -" << QStringList{} << QStringList{};
+        // Every script is found as typed, and without its accents or compatibility forms.
+        const QString korean = "한국어를 공부합니다";
+        const QString greek = "Καλημέρα κόσμε";
+        const QString forms = "The ﬁnal ＦＵＬＬ mc²";
+        const QString japanese = "東京タワーに行きました";
+        const QString chinese = "我们明天开会";
+        const QString thai = "สวัสดีครับ";
+        QTest::newRow("Korean as typed")
+            << "한국어를" << QStringList{korean} << QStringList{"한국어를"};
+        QTest::newRow("Korean inside a word")
+            << "국어" << QStringList{korean} << QStringList{"국어"};
+        QTest::newRow("Greek as typed")
+            << "καλημέρα" << QStringList{greek} << QStringList{"Καλημέρα"};
+        QTest::newRow("Greek without accents")
+            << "ΚΑΛΗΜΕΡΑ κοσμε" << QStringList{greek} << QStringList{"Καλημέρα", "κόσμε"};
+        QTest::newRow("ligature as typed") << "ﬁnal" << QStringList{forms} << QStringList{"ﬁnal"};
+        QTest::newRow("ligature spelt out") << "final" << QStringList{forms} << QStringList{"ﬁnal"};
+        QTest::newRow("full-width as typed")
+            << "ＦＵＬＬ" << QStringList{forms} << QStringList{"ＦＵＬＬ"};
+        QTest::newRow("full-width spelt out")
+            << "full" << QStringList{forms} << QStringList{"ＦＵＬＬ"};
+        QTest::newRow("superscript as typed") << "mc²" << QStringList{forms} << QStringList{"mc²"};
+        QTest::newRow("superscript spelt out") << "MC2" << QStringList{forms} << QStringList{"mc²"};
+        QTest::newRow("Japanese inside a run")
+            << "タワー" << QStringList{japanese} << QStringList{"タワー"};
+        QTest::newRow("Japanese half-width")
+            << "ﾀﾜｰ" << QStringList{japanese} << QStringList{"タワー"};
+        QTest::newRow("Chinese inside a run")
+            << "开会" << QStringList{chinese} << QStringList{"开会"};
+        QTest::newRow("Chinese not there") << "会开" << QStringList{} << QStringList{};
+        QTest::newRow("Thai inside a run") << "ครับ" << QStringList{thai} << QStringList{"ครับ"};
     }
     void search() {
         QFETCH(QString, query);
@@ -185,7 +217,9 @@ private slots:
         auto store = openHistory(m_path);
         writeSession(*store, "s", start,
                      {"Hello World", "Café crème at the Élan meeting", "Meeting notes",
-                      "<b>bold</b> & \"quoted\" NEAR(x)"});
+                      "<b>bold</b> & \"quoted\" NEAR(x)", "한국어를 공부합니다", "Καλημέρα κόσμε",
+                      "The ﬁnal ＦＵＬＬ mc²", "東京タワーに行きました", "我们明天开会",
+                      "สวัสดีครับ"});
         QVERIFY(flushHistory(*store));
 
         const QList<SearchHit> hits = store->search(query);
@@ -204,6 +238,78 @@ private slots:
             QCOMPARE(marked.size(), highlighted.size());
         for (const QString &word : highlighted)
             QVERIFY2(marked.contains(word), qPrintable(word));
+    }
+
+    // A pasted page is searched for its first words only, and still finds what they find.
+    void longQueryIsCutToItsFirstWords() {
+        QStringList words;
+        for (int i = 0; i < 5000; ++i)
+            words.append(QStringLiteral("word%1").arg(i));
+        const SearchTerms terms(QStringLiteral("hello ") + words.join(u' '));
+        QCOMPARE(terms.terms().size(), SearchTerms::maximumTerms);
+        auto store = openHistory(m_path);
+        writeSession(*store, "s", start, {"Hello " + words.mid(0, 15).join(u' ')});
+        QVERIFY(flushHistory(*store));
+        QCOMPARE(store->search(QStringLiteral("hello ") + words.join(u' ')).size(), 1);
+    }
+
+    // A history written before the index folded its texts is searched like a new one, and
+    // nothing it held is lost on the way.
+    void historyOfThePreviousVersionIsIndexedAgain() {
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "previous");
+            db.setDatabaseName(m_path);
+            QVERIFY(db.open());
+            for (const char *statement :
+                 {"CREATE TABLE session (id INTEGER PRIMARY KEY, uid TEXT NOT NULL UNIQUE,"
+                  " started_at INTEGER NOT NULL, ended_at INTEGER, transcription_languages"
+                  " TEXT NOT NULL DEFAULT '', translation_language TEXT NOT NULL DEFAULT '',"
+                  " audio_source TEXT NOT NULL DEFAULT '', engine TEXT NOT NULL DEFAULT '',"
+                  " title TEXT NOT NULL DEFAULT '')",
+                  "CREATE INDEX session_by_start ON session(started_at)",
+                  "CREATE TABLE segment (id INTEGER PRIMARY KEY, session_id INTEGER NOT NULL"
+                  " REFERENCES session(id) ON DELETE CASCADE, pane INTEGER NOT NULL, uid TEXT"
+                  " NOT NULL UNIQUE, position INTEGER NOT NULL, speaker INTEGER NOT NULL,"
+                  " language TEXT NOT NULL DEFAULT '', text TEXT NOT NULL, start_ms INTEGER"
+                  " NOT NULL, end_ms INTEGER NOT NULL, after_pause INTEGER NOT NULL DEFAULT 0)",
+                  "CREATE INDEX segment_by_session ON segment(session_id, pane, position)",
+                  "CREATE VIRTUAL TABLE segment_search USING fts5(text, content='segment',"
+                  " content_rowid='id', tokenize='unicode61 remove_diacritics 2',"
+                  " prefix='2 3 4')",
+                  "CREATE TRIGGER segment_search_insert AFTER INSERT ON segment BEGIN INSERT"
+                  " INTO segment_search(rowid, text) VALUES (new.id, new.text); END",
+                  "CREATE TRIGGER segment_search_delete AFTER DELETE ON segment BEGIN INSERT"
+                  " INTO segment_search(segment_search, rowid, text) VALUES ('delete', old.id,"
+                  " old.text); END",
+                  "CREATE TRIGGER segment_search_update AFTER UPDATE OF text ON segment BEGIN"
+                  " INSERT INTO segment_search(segment_search, rowid, text) VALUES ('delete',"
+                  " old.id, old.text); INSERT INTO segment_search(rowid, text) VALUES (new.id,"
+                  " new.text); END",
+                  "INSERT INTO session (uid, started_at, ended_at) VALUES ('old', 1, 60001)",
+                  "INSERT INTO segment (session_id, pane, uid, position, speaker, text,"
+                  " start_ms, end_ms) VALUES (1, 0, 'a', 0, 1, 'Café crème', 0, 500),"
+                  " (1, 0, 'b', 1, 1, '東京タワーに行きました', 500, 900)",
+                  "PRAGMA user_version = 1"})
+                QVERIFY2(QSqlQuery(db).exec(QString::fromUtf8(statement)), statement);
+        }
+        QSqlDatabase::removeDatabase("previous");
+
+        auto store = openHistory(m_path);
+        QCOMPARE(store->problem(), QString());
+        QCOMPARE(userVersionOf(m_path), HistoryDatabase::schemaVersion);
+        const auto transcript = store->transcript(store->sessions().value(0).info.id);
+        QVERIFY(transcript);
+        QCOMPARE(transcript->transcription.size(), 2);
+        QCOMPARE(transcript->transcription[1].text, "東京タワーに行きました");
+        QCOMPARE(store->search("cafe").size(), 1);
+        QCOMPARE(store->search("タワー").size(), 1);
+        // Deleting still reaches the index, through the writer and through the session.
+        store->removeSegment("a");
+        QVERIFY(flushHistory(*store));
+        QCOMPARE(store->search("cafe").size(), 0);
+        store->deleteAll();
+        QVERIFY(flushHistory(*store));
+        QCOMPARE(store->search("タワー").size(), 0);
     }
 
     void longLineIsCutAroundItsFirstMatch() {

@@ -275,6 +275,19 @@ private slots:
             << "Abcd" << true;
         QTest::newRow("change that does not fit the text")
             << splice(6, 9, 3, 0, "d") << "abc" << true;
+        QTest::newRow("unreadable line between changes")
+            << splice(6, 3, 3, 0, "d") + "not json\n" + splice(7, 4, 0, 1, "A") << "Abcd" << true;
+        // Written by an older version after a kill: the unfinished line and the next one joined.
+        QTest::newRow("line joined to one cut short")
+            << splice(6, 3, 3, 0, "d") + splice(7, 4, 4, 0, "e").left(25) + splice(7, 4, 0, 1, "A")
+            << "Abcd" << false;
+        // After a change that did not fit, a later one may fit by chance but would garble the
+        // text; only a line that stores the text whole brings it back.
+        QTest::newRow("changes after one that did not fit")
+            << splice(6, 9, 0, 0, "x") + splice(7, 3, 0, 1, "Z") +
+                   line({{"n", 8}, {"k", "settings.notepadText"}, {"v", "new"}}) +
+                   splice(9, 3, 3, 0, "!")
+            << "new!" << true;
     }
     void journalIsReadBackAfterTheFile() {
         QFETCH(QByteArray, journal);
@@ -314,6 +327,60 @@ private slots:
         QTRY_COMPARE(QFileInfo(store.journalPath()).size(), 0);
         JsonPreferenceStore reader(path, JsonPreferenceStore::Access::ReadOnly);
         QCOMPARE(UserSettings(reader).notepadText(), QStringLiteral("abc"));
+    }
+
+    // A kill while a line was written leaves it unfinished; the next run's lines must start on
+    // a line of their own, or they are read back as part of the broken one.
+    void changesAfterAKilledWriteStartALineOfTheirOwn() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("settings.json");
+        writeFile(path, line({{"settings.notepadText", "abc"}, {"store.sequence", 5}}));
+        const QByteArray kept = line({{"n", 6}, {"k", "settings.notepadText"}, {"v", "abcd"}});
+        writeFile(path + ".journal", kept + line({{"n", 7}, {"k", "settings.model"}}).left(12));
+        JsonPreferenceStore store(path);
+        QCOMPARE(store.problem(), QString());
+        UserSettings(store).setNotepadText("abcde");
+        store.setValue("overlay.lines", 3);
+
+        QFile file(store.journalPath());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QList<QByteArray> lines = file.readAll().split('\n');
+        QCOMPARE(lines.size(), 4); // three lines and nothing after the last line break
+        QCOMPARE(lines[0] + '\n', kept);
+        for (const QByteArray &written : lines.sliced(1, 2)) {
+            QJsonParseError error{};
+            QJsonDocument::fromJson(written, &error);
+            QVERIFY2(error.error == QJsonParseError::NoError, written.constData());
+        }
+    }
+
+    // The settings hold the notes: the file, its journal and every copy kept aside are private,
+    // also when an older version left them readable by others.
+    void everySettingsFileIsPrivate() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("settings.json");
+        const auto readableByOthers = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup |
+                                      QFile::ReadOther | QFile::ReadUser;
+        writeFile(path,
+                  "{\n\"settings.notepadText\": \"private\",\n\"settings.fontSize\": 9e18,\n\"");
+        writeFile(path + ".journal", "not json\n");
+        QVERIFY(QFile::setPermissions(path, readableByOthers));
+        QVERIFY(QFile::setPermissions(path + ".journal", readableByOthers));
+        JsonPreferenceStore store(path);
+        QVERIFY(!store.setAsidePath().isEmpty());
+        UserSettings settings(store); // cuts the size back, keeping the settings as they were
+        settings.setNotepadText("still private");
+        store.flush();
+
+        QStringList files = QDir(dir.path()).entryList(QDir::Files);
+        // the file, its journal, and the damaged file, damaged journal and original kept aside
+        QVERIFY2(files.size() == 5, qPrintable(files.join(' ')));
+        for (const QString &name : files) {
+            const auto others =
+                QFileInfo(dir.filePath(name)).permissions() &
+                ~(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser);
+            QVERIFY2(others == QFileDevice::Permissions(), qPrintable(name));
+        }
     }
 
     void unreadableFileIsMovedAsideNotOverwritten() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 
 // The notes of the crash test's typist, keystroke by keystroke: a long note to start with, then
 // typing with every seventh key a backspace, through letters, a non-breaking space, a line break
@@ -30,4 +31,21 @@ private:
     static constexpr qsizetype startLength = 256 * 1024;
     QString m_text = QString(startLength, QLatin1Char('n'));
     int m_keystrokes = 0;
+};
+
+// Notes rewritten whole each time, the number of the rewrite first: a change every character of
+// which differs from the one before, so each is a long line in the journal.
+struct RewrittenNotes {
+    static QString text(int n) {
+        return QString::number(n) + QLatin1Char(' ') +
+               QString(50'000 + n % 7 * 1000, QChar(u'a' + n % 26));
+    }
+    /// The rewrite `notes` hold, none when they are empty or garbled.
+    static std::optional<int> number(const QString &notes) {
+        bool ok = false;
+        const int n = notes.section(QLatin1Char(' '), 0, 0).toInt(&ok);
+        if (notes.isEmpty() || !ok || n < 0 || notes != text(n))
+            return notes.isEmpty() ? std::optional<int>(0) : std::nullopt;
+        return n;
+    }
 };

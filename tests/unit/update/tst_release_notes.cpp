@@ -47,12 +47,27 @@ private slots:
             << "Faster captions.<br/>Fewer drops &amp; more";
         QTest::newRow("a tag never ends") << "<p>x<b class=\"y"
                                           << "<p>x&lt;b class=&quot;y</p>";
+        QTest::newRow("entities at the end and unfinished")
+            << "<p>&#12345678; &#x1234567; &a; &ab1; &#x; &#; &amp</p>"
+            << "<p>&amp;#12345678; &amp;#x1234567; &amp;a; &ab1; &amp;#x; &amp;#; &amp;amp</p>";
     }
 
     void onlyTheSafeSubsetSurvives() {
         QFETCH(QString, notes);
         QFETCH(QString, shown);
         QCOMPARE(safeReleaseNotes(notes), shown);
+    }
+
+    // A feed may nest thousands of elements, or never close them; the notes shown keep the
+    // text and only the outer few levels of tags.
+    void deepNestingKeepsTheTextNotTheTags() {
+        const QString notes = QStringLiteral("<ul><li>").repeated(5000) + QStringLiteral("deep") +
+                              QStringLiteral("</b>").repeated(5000);
+        const QString shown = safeReleaseNotes(notes);
+        QVERIFY(shown.contains(QStringLiteral("deep")));
+        QCOMPARE(shown.count(QStringLiteral("<ul>")), 16);
+        QCOMPARE(shown.count(QStringLiteral("</ul>")), 16);
+        QCOMPARE(shown.count(QStringLiteral("<li>")), 16);
     }
 };
 
