@@ -84,6 +84,14 @@ std::optional<DecoderWorker::Command> DecoderWorker::next() {
         return std::nullopt;
     Command command = std::move(m_queue.front());
     m_queue.pop_front();
+    // Audio that piled up while the decoder was busy is decoded in one go, with one partial
+    // hypothesis at the end: one per chunk would be stale before it went out, and each would
+    // cost time the decoder needs to catch up.
+    while (command.kind == Command::Kind::Audio && !m_queue.empty() &&
+           m_queue.front().kind == Command::Kind::Audio) {
+        command.pcm += m_queue.front().pcm;
+        m_queue.pop_front();
+    }
     m_queuedBytes -= command.pcm.size();
     return command;
 }
