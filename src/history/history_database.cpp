@@ -60,6 +60,9 @@ const std::array<QStringList, HistoryDatabase::schemaVersion> migrations = {{
                        " VALUES ('delete', old.id, old.text);"
                        " INSERT INTO segment_search(rowid, text) VALUES (new.id, new.text); END"),
     },
+    {
+        QStringLiteral("ALTER TABLE segment ADD COLUMN progress TEXT NOT NULL DEFAULT ''"),
+    },
 }};
 
 // SQLite's primary result code of a failed statement.
