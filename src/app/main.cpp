@@ -73,19 +73,27 @@ void nameApplication() {
 }
 
 // --help and --version are answered before anything needs a display, so they work over ssh, in
-// a console and in scripts. Other arguments wait for the real parse: the GUI application first
-// takes out its own (-platform, -display), which a parse here would call unknown.
+// a console and in scripts. Only then is a console application made: other arguments wait for
+// the real parse, since the GUI application first takes out its own (-platform, -display), and
+// nothing else should see an application come and go before the real one.
 void answerHelpOrVersion(int argc, char *argv[]) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    CommandLine probe;
+    probe.parser.parse(arguments);
+    const bool helpAll = probe.parser.isSet(QStringLiteral("help-all"));
+    if (!probe.parser.isSet(probe.help) && !probe.parser.isSet(probe.version) && !helpAll)
+        return;
     QCoreApplication console(argc, argv);
     nameApplication();
     CommandLine line;
     line.parser.parse(QCoreApplication::arguments());
+    if (helpAll)
+        line.parser.process(console); // the help with Qt's own options; it exits
     if (line.parser.isSet(line.help))
         line.parser.showHelp();
-    if (line.parser.isSet(line.version))
-        line.parser.showVersion();
-    if (line.parser.isSet(QStringLiteral("help-all")))
-        line.parser.process(console); // the help with Qt's own options; it exits
+    line.parser.showVersion();
 }
 
 // A session manager or `kill` ends the app with SIGTERM (Ctrl+C in a terminal with SIGINT, a
