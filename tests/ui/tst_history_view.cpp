@@ -187,9 +187,16 @@ private slots:
         QQuickItem *field = nullptr;
         QTRY_VERIFY((field = ws.item("fileNameTextField")) && field->isVisible());
         QVERIFY(QQuickTest::qWaitForPolish(ws.window()));
+        // The dialog's own buttons: those drawn in the same popup as its name field.
+        QQuickItem *dialog = field;
+        while (dialog->parentItem() && !dialog->inherits("QQuickPopupItem"))
+            dialog = dialog->parentItem();
         QQuickItem *save = nullptr;
         QStringList labels;
-        for (QQuickItem *item : ws.window()->findChildren<QQuickItem *>()) {
+        QList<QQuickItem *> items{dialog};
+        while (!items.isEmpty()) {
+            QQuickItem *item = items.takeFirst();
+            items += item->childItems();
             if (!item->inherits("QQuickAbstractButton") || !item->isVisible())
                 continue;
             labels << item->property("text").toString();
@@ -207,7 +214,10 @@ private slots:
         QSignalSpy finished(browser, &HistoryBrowser::exportFinished);
         QTest::mouseClick(ws.window(), Qt::LeftButton, {},
                           save->mapToScene({save->width() / 2, save->height() / 2}).toPoint());
-        QVERIFY(finished.wait(5000));
+        auto *dialogObject =
+            ws.item("historySessionView")->property("exportDialog").value<QObject *>();
+        QVERIFY2(finished.wait(5000), qPrintable(dialogObject->property("selectedFile").toString() +
+                                                 " " + labels.join(", ")));
         QCOMPARE(finished[0][1].toString(), path);
         QVERIFY(finished[0][0].toBool());
         QVERIFY(QFile::exists(path));
