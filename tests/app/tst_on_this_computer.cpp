@@ -233,7 +233,8 @@ private slots:
             !(servers = childrenNamed(app.processId(), "lexavo-server")).isEmpty(), 20000);
         ::kill(pid_t(app.processId()), ending);
         QVERIFY(app.waitForFinished(10000));
-        QCOMPARE(app.exitStatus(), QProcess::NormalExit);
+        QVERIFY2(app.exitStatus() == QProcess::NormalExit,
+                 qPrintable(QStringLiteral("ended by signal %1").arg(app.exitCode())));
         QVERIFY2(!QFile::exists(QStringLiteral("/proc/%1").arg(servers.first())),
                  "the server outlived the app");
     }
