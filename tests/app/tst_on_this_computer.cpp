@@ -210,6 +210,7 @@ private slots:
     }
     void endingTheAppWaitsForItsServer() {
         QFETCH(int, ending);
+        init(); // each row a first launch, like the first
         QVERIFY(::prctl(PR_SET_CHILD_SUBREAPER, 1) == 0);
         QList<qint64> servers;
         const auto reapOrphans = qScopeGuard([&servers] {
