@@ -9,8 +9,12 @@
 #include <QCommandLineParser>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
+#include <QSocketNotifier>
+#include <csignal>
 #include <cstdio>
+#include <fcntl.h>
 #include <optional>
+#include <unistd.h>
 
 namespace {
 
@@ -22,51 +26,118 @@ void reportAlone(const QString &reason) {
     std::fprintf(stderr, "%s\n", qPrintable(text));
 }
 
-} // namespace
-
-int main(int argc, char *argv[]) {
-    QGuiApplication app(argc, argv);
-    QGuiApplication::setOrganizationName(QStringLiteral("Lexavo"));
-    QGuiApplication::setApplicationName(QStringLiteral("Lexavo Desktop"));
-    QGuiApplication::setApplicationVersion(QStringLiteral(LEXAVO_VERSION));
-
-    QCommandLineParser options;
-    options.addHelpOption();
-    options.addVersionOption();
-    const QCommandLineOption screenshot(
+// The options this program understands, described for --help.
+struct CommandLine {
+    QCommandLineParser parser;
+    QCommandLineOption help = parser.addHelpOption();
+    QCommandLineOption version = parser.addVersionOption();
+    QCommandLineOption screenshot{
         QStringLiteral("screenshot"),
         QCoreApplication::translate(
             "lexavo::CommandLine",
             "Write a picture of the window to <file> once it has drawn, then quit."),
-        QCoreApplication::translate("lexavo::CommandLine", "file"));
-    options.addOption(screenshot);
-    const QCommandLineOption demo(
+        QCoreApplication::translate("lexavo::CommandLine", "file")};
+    QCommandLineOption demo{
         QStringLiteral("demo"),
         QCoreApplication::translate(
             "lexavo::CommandLine",
-            "Open the workspace without signing in and play the built-in demo session."));
-    options.addOption(demo);
-    const QCommandLineOption onThisComputer(
+            "Open the workspace without signing in and play the built-in demo session.")};
+    QCommandLineOption onThisComputer{
         QStringLiteral("on-this-computer"),
         QCoreApplication::translate(
             "lexavo::CommandLine",
-            "Use this computer's own engine, without an account, from the start."));
-    options.addOption(onThisComputer);
-    const QCommandLineOption start(
+            "Use this computer's own engine, without an account, from the start.")};
+    QCommandLineOption start{
         QStringLiteral("start"),
         QCoreApplication::translate("lexavo::CommandLine",
-                                    "Start a session as soon as the workspace opens."));
-    options.addOption(start);
-    const QCommandLineOption screenshotAfter(
+                                    "Start a session as soon as the workspace opens.")};
+    QCommandLineOption screenshotAfter{
         QStringLiteral("screenshot-after"),
         QCoreApplication::translate(
             "lexavo::CommandLine",
             "Seconds to wait before the picture of --screenshot (default 2.5)."),
-        QCoreApplication::translate("lexavo::CommandLine", "seconds"), QStringLiteral("2.5"));
-    options.addOption(screenshotAfter);
-    options.addPositionalArgument(
-        QStringLiteral("url"),
-        QCoreApplication::translate("lexavo::CommandLine", "Addresses to hand to the sign-in."));
+        QCoreApplication::translate("lexavo::CommandLine", "seconds"), QStringLiteral("2.5")};
+
+    CommandLine() {
+        parser.addOptions({screenshot, demo, onThisComputer, start, screenshotAfter});
+        parser.addPositionalArgument(
+            QStringLiteral("url"), QCoreApplication::translate(
+                                       "lexavo::CommandLine", "Addresses to hand to the sign-in."));
+    }
+};
+
+void nameApplication() {
+    QCoreApplication::setOrganizationName(QStringLiteral("Lexavo"));
+    QCoreApplication::setApplicationName(QStringLiteral("Lexavo Desktop"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(LEXAVO_VERSION));
+}
+
+// --help and --version are answered before anything needs a display, so they work over ssh, in
+// a console and in scripts. Only then is a console application made: other arguments wait for
+// the real parse, since the GUI application first takes out its own (-platform, -display), and
+// nothing else should see an application come and go before the real one.
+void answerHelpOrVersion(int argc, char *argv[]) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    CommandLine probe;
+    probe.parser.parse(arguments);
+    const bool helpAll = probe.parser.isSet(QStringLiteral("help-all"));
+    if (!probe.parser.isSet(probe.help) && !probe.parser.isSet(probe.version) && !helpAll)
+        return;
+    QCoreApplication console(argc, argv);
+    nameApplication();
+    CommandLine line;
+    line.parser.parse(QCoreApplication::arguments());
+    if (helpAll)
+        line.parser.process(console); // the help with Qt's own options; it exits
+    if (line.parser.isSet(line.help))
+        line.parser.showHelp();
+    line.parser.showVersion();
+}
+
+// A session manager or `kill` ends the app with SIGTERM (Ctrl+C in a terminal with SIGINT, a
+// closed terminal with SIGHUP). Left to their default the process vanishes at once, and the
+// lexavo-server it started is orphaned: where the new parent never waits for children it stays a
+// zombie. Turned into a normal quit, the destructors stop and wait for that child.
+int quitPipe[2] = {-1, -1};
+
+void quitOnSignals(QCoreApplication &app) {
+    if (::pipe2(quitPipe, O_CLOEXEC | O_NONBLOCK) != 0)
+        return;
+    auto *notifier = new QSocketNotifier(quitPipe[0], QSocketNotifier::Read, &app);
+    QObject::connect(notifier, &QSocketNotifier::activated, &app, [] {
+        char byte;
+        while (::read(quitPipe[0], &byte, 1) > 0) {
+        }
+        QCoreApplication::quit();
+    });
+    struct sigaction action {};
+    action.sa_handler = [](int) {
+        const char byte = 1;
+        [[maybe_unused]] const ssize_t written = ::write(quitPipe[1], &byte, 1);
+    };
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    for (int number : {SIGTERM, SIGINT, SIGHUP})
+        ::sigaction(number, &action, nullptr);
+}
+
+} // namespace
+
+int main(int argc, char *argv[]) {
+    answerHelpOrVersion(argc, argv);
+    QGuiApplication app(argc, argv);
+    nameApplication();
+    quitOnSignals(app);
+
+    CommandLine line;
+    QCommandLineParser &options = line.parser;
+    const QCommandLineOption &screenshot = line.screenshot;
+    const QCommandLineOption &demo = line.demo;
+    const QCommandLineOption &onThisComputer = line.onThisComputer;
+    const QCommandLineOption &start = line.start;
+    const QCommandLineOption &screenshotAfter = line.screenshotAfter;
     options.process(app);
     QList<QUrl> openedUrls;
     for (const QString &argument : options.positionalArguments())

@@ -106,6 +106,10 @@ const std::array<Migration, HistoryDatabase::schemaVersion> migrations = {{
                         " DELETE FROM segment_search WHERE rowid = old.id; END"),
      },
      fillSearchIndex},
+    // When each part of a segment's text arrived, so subtitles can follow the speech.
+    {{
+        QStringLiteral("ALTER TABLE segment ADD COLUMN progress TEXT NOT NULL DEFAULT ''"),
+    }},
 }};
 
 // SQLite's primary result code of a failed statement.

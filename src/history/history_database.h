@@ -14,7 +14,7 @@ class HistoryDatabase {
 
 public:
     /// The schema this build writes (`PRAGMA user_version`).
-    static constexpr int schemaVersion = 2;
+    static constexpr int schemaVersion = 3;
 
     struct Opened {
         bool ok = false;

@@ -14,7 +14,9 @@ const QString sessionColumns =
     QStringLiteral("s.id, s.uid, s.started_at, s.ended_at, s.transcription_languages,"
                    " s.translation_language, s.audio_source, s.engine, s.title");
 const QString segmentColumns = QStringLiteral("g.uid, g.pane, g.position, g.speaker, g.language, "
-                                              "g.text, g.start_ms, g.end_ms, g.after_pause");
+                                              "g.text, g.start_ms, g.end_ms, g.after_pause, "
+                                              "g.progress");
+constexpr int segmentColumnCount = 10;
 
 QDateTime fromMs(const QVariant &value) {
     return QDateTime::fromMSecsSinceEpoch(value.toLongLong(), Qt::UTC);
@@ -48,6 +50,7 @@ StoredSegment readSegment(const QSqlQuery &query, int first) {
     segment.startMs = query.value(first + 6).toLongLong();
     segment.endMs = query.value(first + 7).toLongLong();
     segment.afterPause = query.value(first + 8).toBool();
+    segment.progress = decodeProgress(query.value(first + 9).toString());
     return segment;
 }
 
@@ -130,7 +133,7 @@ QList<SearchHit> HistoryReader::search(const SearchTerms &terms, int limit) cons
     while (query.next()) {
         SearchHit hit;
         hit.segment = readSegment(query, 0);
-        hit.session = readSession(query, 9);
+        hit.session = readSession(query, segmentColumnCount);
         std::tie(hit.line, hit.highlights) =
             SearchTerms::excerpt(hit.segment.text, terms.highlights(hit.segment.text), 160);
         hits.append(hit);

@@ -27,6 +27,19 @@ struct SessionInfo {
     bool operator==(const SessionInfo &) const = default;
 };
 
+/// How much of a segment's final text had arrived at a moment (milliseconds from the
+/// session's start): what subtitles are timed by.
+struct TextProgress {
+    qint64 length = 0;
+    qint64 atMs = 0;
+
+    bool operator==(const TextProgress &) const = default;
+};
+
+/// "length:ms length:ms ...", as kept in the history file; what does not read as such is left out.
+QString encodeProgress(const QList<TextProgress> &progress);
+QList<TextProgress> decodeProgress(QStringView text);
+
 /// One finalised segment as kept: times are milliseconds from the session's start.
 struct StoredSegment {
     QString uid;
@@ -38,6 +51,8 @@ struct StoredSegment {
     qint64 startMs = 0;
     qint64 endMs = 0;
     bool afterPause = false;
+    /// Each growth of the final text, oldest first; empty in sessions kept before it was.
+    QList<TextProgress> progress;
 
     bool operator==(const StoredSegment &) const = default;
 };

@@ -34,9 +34,9 @@ public:
         , m_remove(m_db) {
         m_put.prepare(QStringLiteral(
             "INSERT INTO segment (session_id, pane, uid, position, speaker, language, text,"
-            " start_ms, end_ms, after_pause) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"
+            " start_ms, end_ms, after_pause, progress) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"
             " ON CONFLICT (uid) DO UPDATE SET language = excluded.language,"
-            " text = excluded.text, end_ms = excluded.end_ms"));
+            " text = excluded.text, end_ms = excluded.end_ms, progress = excluded.progress"));
         // The index holds the text as searches fold it, which SQL cannot do; a deleted
         // segment leaves it through a trigger.
         m_index.prepare(QStringLiteral("INSERT OR REPLACE INTO segment_search(rowid, text)"
@@ -141,7 +141,7 @@ private:
         for (const QVariant &value :
              {QVariant(*session), QVariant(int(s.pane)), text(s.uid), QVariant(s.position),
               QVariant(s.speaker), text(s.language), text(s.text), QVariant(s.startMs),
-              QVariant(s.endMs), QVariant(int(s.afterPause))})
+              QVariant(s.endMs), QVariant(int(s.afterPause)), text(encodeProgress(s.progress))})
             m_put.addBindValue(value);
         if (QString error = run(m_put); !error.isEmpty())
             return error;

@@ -88,6 +88,17 @@ void SessionRecorder::observe(Pane &pane, const SegmentList &list) {
         if (segment.finalText.isEmpty() ||
             (sameText(seen->text, segment.finalText) && seen->language == segment.language))
             continue;
+        // When each part of the text arrived, so subtitles can follow the speech inside a long
+        // segment. Text that was replaced rather than extended takes its old times with it.
+        const qint64 at = qMax(seen->startMs, sinceStart(segment.lastUpdate));
+        if (!sameText(seen->text, segment.finalText)) {
+            const qint64 length = segment.finalText.size();
+            const bool extended = segment.finalText.startsWith(seen->text);
+            while (!seen->progress.isEmpty() &&
+                   (!extended || seen->progress.back().length >= length))
+                seen->progress.removeLast();
+            seen->progress.append({length, at});
+        }
         seen->text = segment.finalText;
         seen->language = segment.language;
         seen->written = true;
@@ -99,8 +110,9 @@ void SessionRecorder::observe(Pane &pane, const SegmentList &list) {
         stored.language = segment.language;
         stored.text = segment.finalText;
         stored.startMs = seen->startMs;
-        stored.endMs = qMax(seen->startMs, sinceStart(segment.lastUpdate));
+        stored.endMs = at;
         stored.afterPause = segment.hadLongPauseBefore;
+        stored.progress = seen->progress;
         m_store.putSegment(m_sessionUid, stored);
     }
     if (!sameRows) {

@@ -38,6 +38,7 @@ private:
         qint64 startMs = 0;
         QString text; ///< final text as last written
         QString language;
+        QList<TextProgress> progress;
         bool written = false;
     };
     struct Pane {

@@ -1,5 +1,7 @@
 #include "transcript_export.h"
 
+#include "subtitle_cues.h"
+
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -35,12 +37,34 @@ QList<Line> linesOf(const SessionTranscript &session, Content content) {
     return lines;
 }
 
+// The language as a tag: letters and digits in parts joined by single dashes, or nothing. It
+// comes from the backend and is written inside cue and label lines, where a line break, "-->"
+// or markup would change what the file says.
+QString languageTag(const QString &language) {
+    constexpr qsizetype longestTag = 35;
+    QStringList parts;
+    for (const QString &part : language.split(u'-', Qt::SkipEmptyParts)) {
+        const bool plain = std::all_of(part.cbegin(), part.cend(), [](QChar c) {
+            return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9');
+        });
+        if (!plain)
+            return {};
+        parts.append(part);
+    }
+    const QString tag = parts.join(u'-');
+    return tag.size() <= longestTag ? tag : QString();
+}
+
+QString languageOf(const SessionInfo &info, const StoredSegment &segment, bool translation) {
+    if (!segment.language.isEmpty())
+        return languageTag(segment.language);
+    if (translation)
+        return languageTag(info.translationLanguage);
+    return languageTag(info.transcriptionLanguages.value(0));
+}
+
 QString languageOf(const SessionInfo &info, const Line &line) {
-    if (!line.segment->language.isEmpty())
-        return line.segment->language;
-    if (line.translation)
-        return info.translationLanguage;
-    return info.transcriptionLanguages.value(0);
+    return languageOf(info, *line.segment, line.translation);
 }
 
 // "S2", and with both panes the language too, so the two are told apart: "S2 (es)".
@@ -60,10 +84,6 @@ QString clock(qint64 ms) {
 
 QString oneLine(const QString &text) {
     return text.simplified();
-}
-
-qint64 cueEnd(const StoredSegment &s) {
-    return qMax(s.endMs, s.startMs + TranscriptExport::minimumCueMs);
 }
 
 QString summaryLine(const SessionInfo &info) {
@@ -111,16 +131,38 @@ QString markdown(const SessionTranscript &session, Content content) {
     return out;
 }
 
+struct TimedCue {
+    SubtitleCues::Cue cue;
+    bool translation;
+};
+
+// The cues of the chosen panes, each pane timed on its own, read in order of start.
+QList<TimedCue> cuesOf(const SessionTranscript &session, Content content) {
+    QList<TimedCue> cues;
+    if (content != Content::Translation) {
+        for (const SubtitleCues::Cue &cue : SubtitleCues::of(session.transcription))
+            cues.append({cue, false});
+    }
+    if (content != Content::Transcription) {
+        for (const SubtitleCues::Cue &cue : SubtitleCues::of(session.translation))
+            cues.append({cue, true});
+    }
+    std::stable_sort(cues.begin(), cues.end(), [](const TimedCue &a, const TimedCue &b) {
+        return a.cue.startMs < b.cue.startMs;
+    });
+    return cues;
+}
+
 QString subRip(const SessionTranscript &session, Content content) {
     QString out;
     int number = 0;
-    for (const Line &line : linesOf(session, content)) {
-        const StoredSegment &s = *line.segment;
+    for (const TimedCue &timed : cuesOf(session, content)) {
+        const Line line{timed.cue.segment, timed.translation};
         out += QStringLiteral("%1\n%2 --> %3\n%4: %5\n\n")
                    .arg(++number)
-                   .arg(TranscriptExport::cueTime(s.startMs, u','),
-                        TranscriptExport::cueTime(cueEnd(s), u','),
-                        speakerLabel(session.info, line, content), oneLine(s.text));
+                   .arg(TranscriptExport::cueTime(timed.cue.startMs, u','),
+                        TranscriptExport::cueTime(timed.cue.endMs, u','),
+                        speakerLabel(session.info, line, content), timed.cue.lines.join(u'\n'));
     }
     return out;
 }
@@ -135,16 +177,18 @@ QString escapeCueText(const QString &text) {
 
 QString webVtt(const SessionTranscript &session, Content content) {
     QString out = QStringLiteral("WEBVTT\n\n");
-    for (const Line &line : linesOf(session, content)) {
-        const StoredSegment &s = *line.segment;
-        QString text = escapeCueText(s.text);
-        const QString language = languageOf(session.info, line);
+    for (const TimedCue &timed : cuesOf(session, content)) {
+        QStringList lines;
+        for (const QString &line : timed.cue.lines)
+            lines.append(escapeCueText(line));
+        QString text = lines.join(u'\n');
+        const QString language = languageOf(session.info, *timed.cue.segment, timed.translation);
         if (content == Content::Both && !language.isEmpty())
-            text = QStringLiteral("<lang %1>%2</lang>").arg(escapeCueText(language), text);
+            text = QStringLiteral("<lang %1>%2</lang>").arg(language, text);
         out += QStringLiteral("%1 --> %2\n<v S%3>%4\n\n")
-                   .arg(TranscriptExport::cueTime(s.startMs, u'.'),
-                        TranscriptExport::cueTime(cueEnd(s), u'.'))
-                   .arg(s.speaker)
+                   .arg(TranscriptExport::cueTime(timed.cue.startMs, u'.'),
+                        TranscriptExport::cueTime(timed.cue.endMs, u'.'))
+                   .arg(timed.cue.segment->speaker)
                    .arg(text);
     }
     return out;

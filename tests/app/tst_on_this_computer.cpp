@@ -9,9 +9,13 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <csignal>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace lexavo;
 using namespace lexavo::testing;
@@ -194,6 +198,46 @@ private slots:
         ::kill(pid_t(app.processId()), SIGKILL);
         QVERIFY(app.waitForFinished(5000));
         QTRY_VERIFY_WITH_TIMEOUT(!processExists(servers.first()), 5000);
+    }
+
+    // A session manager ends the app with SIGTERM, a closed terminal with SIGHUP. The app
+    // waits for its server before it goes: where the new parent of orphans never reaps them
+    // (this test stands in for such an init), nothing is left behind, not even a zombie.
+    void endingTheAppWaitsForItsServer_data() {
+        QTest::addColumn<int>("ending");
+        QTest::newRow("SIGTERM") << int(SIGTERM);
+        QTest::newRow("SIGHUP") << int(SIGHUP);
+    }
+    void endingTheAppWaitsForItsServer() {
+        QFETCH(int, ending);
+        init(); // each row a first launch, like the first
+        QVERIFY(::prctl(PR_SET_CHILD_SUBREAPER, 1) == 0);
+        QList<qint64> servers;
+        const auto reapOrphans = qScopeGuard([&servers] {
+            ::prctl(PR_SET_CHILD_SUBREAPER, 0);
+            // A server left behind became this process's child: end and reap it.
+            for (qint64 server : servers) {
+                if (childrenNamed(::getpid(), "lexavo-server").contains(server)) {
+                    ::kill(pid_t(server), SIGKILL);
+                    ::waitpid(pid_t(server), nullptr, 0);
+                }
+            }
+        });
+        QProcess app;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        app.setProcessEnvironment(environment);
+        app.setProcessChannelMode(QProcess::ForwardedChannels);
+        app.start(qEnvironmentVariable("LEXAVO_APP"), {QStringLiteral("--on-this-computer")});
+        QVERIFY(app.waitForStarted());
+        QTRY_VERIFY_WITH_TIMEOUT(
+            !(servers = childrenNamed(app.processId(), "lexavo-server")).isEmpty(), 20000);
+        ::kill(pid_t(app.processId()), ending);
+        QVERIFY(app.waitForFinished(10000));
+        QVERIFY2(app.exitStatus() == QProcess::NormalExit,
+                 qPrintable(QStringLiteral("ended by signal %1").arg(app.exitCode())));
+        QVERIFY2(!QFile::exists(QStringLiteral("/proc/%1").arg(servers.first())),
+                 "the server outlived the app");
     }
 };
 

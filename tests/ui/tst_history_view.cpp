@@ -176,6 +176,54 @@ private slots:
         QVERIFY(!srt.contains("Good morning"));
     }
 
+    // The dialog Qt draws where the desktop offers none: it offers to save, and a whole path
+    // typed into it is where the file goes.
+    void theExportDialogSavesWhereTheUserTyped() {
+        WorkspaceHarness ws;
+        QVERIFY2(ws.isReady(), qPrintable(ws.errors()));
+        HistoryBrowser *browser = openPane(ws);
+        QVERIFY(browser);
+        QVERIFY(ws.clickWhenShown("historySessionRow"));
+        QVERIFY(ws.click("exportButton"));
+        QQuickItem *field = nullptr;
+        QTRY_VERIFY((field = ws.item("fileNameTextField")) && field->isVisible());
+        QVERIFY(QQuickTest::qWaitForPolish(ws.window()));
+        // The dialog's own buttons: those drawn in the same popup as its name field.
+        QQuickItem *dialog = field;
+        while (dialog->parentItem() && !dialog->inherits("QQuickPopupItem"))
+            dialog = dialog->parentItem();
+        QQuickItem *save = nullptr;
+        QStringList labels;
+        QList<QQuickItem *> items{dialog};
+        while (!items.isEmpty()) {
+            QQuickItem *item = items.takeFirst();
+            items += item->childItems();
+            if (!item->inherits("QQuickAbstractButton") || !item->isVisible())
+                continue;
+            labels << item->property("text").toString();
+            if (labels.last() == "Save")
+                save = item;
+        }
+        QVERIFY2(save && !labels.contains("Open"), qPrintable(labels.join(", ")));
+
+        QTemporaryDir out;
+        const QString path = out.filePath("review.srt"); // not the folder the dialog shows
+        field->forceActiveFocus();
+        QTest::keyClick(ws.window(), Qt::Key_A, Qt::ControlModifier);
+        type(ws.window(), path.toLatin1().constData());
+        QTest::keyClick(ws.window(), Qt::Key_Return);
+        QSignalSpy finished(browser, &HistoryBrowser::exportFinished);
+        QTest::mouseClick(ws.window(), Qt::LeftButton, {},
+                          save->mapToScene({save->width() / 2, save->height() / 2}).toPoint());
+        auto *dialogObject =
+            ws.item("historySessionView")->property("exportDialog").value<QObject *>();
+        QVERIFY2(finished.wait(5000), qPrintable(dialogObject->property("selectedFile").toString() +
+                                                 " " + labels.join(", ")));
+        QCOMPARE(finished[0][1].toString(), path);
+        QVERIFY(finished[0][0].toBool());
+        QVERIFY(QFile::exists(path));
+    }
+
     void deletingAsksFirst() {
         QTemporaryDir dir;
         auto history = openSampleHistory(dir.filePath("history.sqlite"));

@@ -2,6 +2,7 @@
 #include "presentation/languages/language_picker.h"
 #include "presentation/settings/preference_store.h"
 #include "presentation/settings/user_settings.h"
+#include "presentation/sidebar/support_popover.h"
 #include "presentation/transcription_view_model.h"
 #include "views/theme.h"
 #include "workspace_harness.h"
@@ -19,6 +20,7 @@
 #include <QQmlProperty>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
@@ -302,6 +304,28 @@ private slots:
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("help@lexavo.example"));
         QCOMPARE(QGuiApplication::clipboard()->mimeData()->formats(), QStringList{"text/plain"});
         QTRY_VERIFY(!ws.item(QStringLiteral("supportRow"))->property("isHighlighted").toBool());
+    }
+
+    // Without any way to reach support deployed (this computer's engine alone), no Support
+    // row offers an empty popover; one address brings it back with that one entry.
+    void supportIsOfferedOnlyWithATarget() {
+        WorkspaceHarness ws;
+        QVERIFY2(ws.isReady(), qPrintable(ws.errors()));
+        QTRY_VERIFY(ws.item(QStringLiteral("sidebar")));
+        auto *support =
+            ws.item(QStringLiteral("sidebar"))->property("support").value<SupportPopover *>();
+        QVERIFY(support);
+        const SupportContacts deployed = support->contacts();
+        const auto restore = qScopeGuard([&] { support->setContacts(deployed); });
+        support->setContacts({});
+        QTRY_VERIFY(!ws.item(QStringLiteral("supportRow"))->isVisible());
+        support->setContacts({{}, {}, {}, QStringLiteral("help@lexavo.example")});
+        QTRY_VERIFY(ws.item(QStringLiteral("supportRow"))->isVisible());
+        QVERIFY(ws.click(QStringLiteral("supportRow")));
+        QTRY_VERIFY(ws.item(QStringLiteral("supportEntry3")) &&
+                    ws.item(QStringLiteral("supportEntry3"))->isVisible());
+        for (const char *hidden : {"supportEntry0", "supportEntry1", "supportEntry2"})
+            QVERIFY2(!ws.item(QString::fromLatin1(hidden)), hidden);
     }
 
     void choosingAModelClosesItsPopover() {

@@ -301,6 +301,50 @@ private slots:
         QTRY_VERIFY(!banner->isVisible());
     }
 
+    // A long warning wraps onto as many lines as it needs, inside its box.
+    void bannerShowsItsWholeText() {
+        WorkspaceHarness ws;
+        QVERIFY2(ws.isReady(), qPrintable(ws.errors()));
+        QVERIFY(QTest::qWaitForWindowExposed(ws.window()));
+        const QString message = QStringLiteral(
+            "No keyring is available, so you stay signed in only until Lexavo quits. Install or "
+            "unlock a keyring such as GNOME Keyring or KWallet to be remembered next time, then "
+            "sign in again; nothing else you keep is affected by this.");
+        ws.viewModel()->setNotification(BackendNotification{NotificationKind::Warning, message});
+        QQuickItem *banner = ws.item(QStringLiteral("banner"));
+        QTRY_VERIFY(banner->isVisible());
+        QQuickItem *label = ws.item(QStringLiteral("bannerMessage"));
+        QCOMPARE(label->property("text").toString(), message);
+        QTRY_VERIFY(label->property("lineCount").toInt() > 2);
+        QVERIFY(!label->property("truncated").toBool());
+        QQuickItem *boxItem = ws.item(QStringLiteral("bannerBox"));
+        const QRectF box =
+            boxItem->mapRectToScene(QRectF(0, 0, boxItem->width(), boxItem->height()));
+        const QRectF text = label->mapRectToScene(QRectF(0, 0, label->width(), label->height()));
+        QVERIFY2(box.contains(text), "the text runs out of its box");
+    }
+
+    // A sidebar row's tip leaves the rows above and below it in sight.
+    void sidebarTipsCoverNoOtherRow() {
+        WorkspaceHarness ws;
+        QVERIFY2(ws.isReady(), qPrintable(ws.errors()));
+        QVERIFY(QTest::qWaitForWindowExposed(ws.window()));
+        QQuickItem *notes = ws.item(QStringLiteral("notesRow"));
+        QTest::mouseMove(ws.window(), QPoint(600, 400)); // from elsewhere, so it is a hover
+        QTest::mouseMove(ws.window(), centreOf(notes));
+        QObject *tip = notes->findChild<QObject *>(QStringLiteral("sidebarRowTip"));
+        QVERIFY(tip);
+        QTRY_VERIFY(tip->property("visible").toBool() && tip->property("opacity").toReal() == 1);
+        auto *face = tip->property("background").value<QQuickItem *>();
+        const QRectF shown = face->mapRectToScene(QRectF(0, 0, face->width(), face->height()));
+        for (const char *name : {"contextSheetRow", "notesRow", "dictionaryRow", "historyRow"}) {
+            QQuickItem *row = ws.item(QString::fromLatin1(name));
+            QVERIFY(row);
+            const QRectF area = row->mapRectToScene(QRectF(0, 0, row->width(), row->height()));
+            QVERIFY2(!shown.intersects(area), name);
+        }
+    }
+
     void sessionSwapsTheToolbars() {
         WorkspaceHarness ws;
         QVERIFY2(ws.isReady(), qPrintable(ws.errors()));

@@ -126,7 +126,10 @@ Item {
             font: Theme.plexFont(12, Font.Medium)
             color: "#EF4444"
         }
+        // Terms belong to the account service: on this computer alone there is none to agree to.
         Text {
+            objectName: "legalLine"
+            visible: card.auth.canUseGoogle
             width: parent.width
             leftPadding: 12
             rightPadding: 12

@@ -77,8 +77,10 @@ Item {
             Layout.fillHeight: true
             Layout.minimumHeight: 16
         }
+        // Names the provider only where it is offered.
         Row {
             objectName: "signInFooter"
+            visible: view.auth.canUseGoogle
             Layout.alignment: Qt.AlignHCenter
             spacing: 6
             Icon {

@@ -4,6 +4,7 @@
 #include "presentation/desktop_services.h"
 #include "presentation/settings/user_settings.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QPointer>
 #include <QSaveFile>
@@ -278,7 +279,28 @@ QString HistoryBrowser::suggestedFileName() const {
 }
 
 QUrl HistoryBrowser::exportFolder() const {
-    return QUrl::fromLocalFile(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+    // A new account may have no documents folder yet; a dialog opened on a missing folder
+    // saves nowhere.
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return QUrl::fromLocalFile(
+        !documents.isEmpty() && QFileInfo(documents).isDir() ? documents : QDir::homePath());
+}
+
+QString HistoryBrowser::chosenPath(const QUrl &answer) {
+    if (answer.isLocalFile())
+        return answer.toLocalFile();
+    QString path = answer.toString();
+    if (!answer.isRelative())
+        return path;
+    const qsizetype typedFrom = path.lastIndexOf(QStringLiteral("//"));
+    if (typedFrom >= 0)
+        path = path.mid(typedFrom + 1);
+    const qsizetype home = path.lastIndexOf(QStringLiteral("/~/"));
+    if (home >= 0)
+        path = QDir::homePath() + path.mid(home + 2);
+    else if (path.endsWith(QStringLiteral("/~")))
+        path = QDir::homePath();
+    return QDir::cleanPath(path);
 }
 
 void HistoryBrowser::withOpenedTranscript(std::function<void(const SessionTranscript &)> use) {
@@ -307,7 +329,7 @@ void HistoryBrowser::copyAll() {
 }
 
 void HistoryBrowser::exportTo(const QUrl &file, int filterIndex) {
-    QString path = file.isLocalFile() ? file.toLocalFile() : file.toString();
+    QString path = chosenPath(file);
     const auto chosen = TranscriptExport::Format(qBound(0, filterIndex, 4));
     const auto named = TranscriptExport::formatForFile(path);
     const auto format = named.value_or(chosen);

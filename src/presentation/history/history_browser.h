@@ -51,7 +51,7 @@ class HistoryBrowser : public QObject {
     /// In the order of `TranscriptExport::Format`.
     Q_PROPERTY(QStringList exportNameFilters READ exportNameFilters CONSTANT)
     Q_PROPERTY(QString suggestedFileName READ suggestedFileName NOTIFY openedChanged)
-    /// Where the export dialog opens: the user's documents.
+    /// Where the export dialog opens: the user's documents folder, or home while there is none.
     Q_PROPERTY(QUrl exportFolder READ exportFolder CONSTANT)
 
 public:
@@ -104,6 +104,10 @@ public:
     /// Writes the opened session to `file` in the format its suffix names, else in the one
     /// of the chosen name filter, whose suffix it then gets.
     Q_INVOKABLE void exportTo(const QUrl &file, int filterIndex);
+    /// The file a save dialog's answer names. Qt's own dialog (where the desktop offers none)
+    /// answers a typed name as its folder's path, a slash and the text, without a scheme:
+    /// a typed absolute or "~" path is taken back out of that.
+    static QString chosenPath(const QUrl &answer);
 
 signals:
     void readyChanged();

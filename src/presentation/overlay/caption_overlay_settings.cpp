@@ -17,7 +17,7 @@ namespace {
 
 double storedNumber(const PreferenceStore &store, const QString &key, double fallback) {
     const QJsonValue value = store.value(key);
-    return value.isDouble() ? value.toDouble() : fallback;
+    return value.isDouble() && std::isfinite(value.toDouble()) ? value.toDouble() : fallback;
 }
 
 /// The offered size nearest to `size`.
@@ -80,8 +80,11 @@ void CaptionOverlaySettings::load() {
     m_locked = locked.isBool() && locked.toBool();
     const QJsonValue translation = m_store->value(showsTranslationKey);
     m_showsTranslation = translation.isBool() && translation.toBool();
-    m_lines = std::clamp(int(storedNumber(*m_store, linesKey, 2)),
-                         CaptionOverlayModel::minimumLines, CaptionOverlayModel::maximumLines);
+    // Bounded while still a double: any number may be stored, and one beyond int's range
+    // has no int to become.
+    m_lines = int(std::clamp(std::trunc(storedNumber(*m_store, linesKey, 2)),
+                             double(CaptionOverlayModel::minimumLines),
+                             double(CaptionOverlayModel::maximumLines)));
     m_fontSize = nearestTextSize(storedNumber(*m_store, fontSizeKey, 26));
     // Another screen layout, or another program, may have left any number there: the overlay
     // always comes back whole on the screens there are now.

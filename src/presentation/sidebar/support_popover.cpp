@@ -3,18 +3,17 @@
 #include "presentation/desktop_services.h"
 
 #include <QUrl>
+#include <algorithm>
 
 namespace lexavo {
 
 namespace {
 
-QVariantMap entry(const QString &symbol, const QString &title, const QString &tint,
-                  const QString &tintRole, bool isCopy = false) {
-    return {{QStringLiteral("symbol"), symbol},
-            {QStringLiteral("title"), title},
-            {QStringLiteral("tint"), tint},
-            {QStringLiteral("tintRole"), tintRole},
-            {QStringLiteral("isCopy"), isCopy}};
+QVariantMap entry(SupportPopover::Entry action, const QString &symbol, const QString &title,
+                  const QString &tint, const QString &tintRole, bool isCopy = false) {
+    return {{QStringLiteral("action"), int(action)}, {QStringLiteral("symbol"), symbol},
+            {QStringLiteral("title"), title},        {QStringLiteral("tint"), tint},
+            {QStringLiteral("tintRole"), tintRole},  {QStringLiteral("isCopy"), isCopy}};
 }
 
 } // namespace
@@ -53,15 +52,30 @@ void SupportPopover::setEmail(const QString &address) {
     emit entriesChanged();
 }
 
+// An installation without contacts (this computer's engine alone, a test build) would
+// otherwise offer rows that do nothing and an address row without an address. There is no
+// tour to start, so none is offered.
 QVariantList SupportPopover::entries() const {
-    return {
-        entry(QStringLiteral("phone.fill"), tr("Talk to Support"), QStringLiteral("#22C55E"), {}),
-        entry(QStringLiteral("calendar"), tr("Book a call"), QStringLiteral("#5B6CFF"), {}),
-        entry(QStringLiteral("message.fill"), tr("WhatsApp Group"), QStringLiteral("#22C55E"), {}),
-        entry(QStringLiteral("envelope.fill"), m_contacts.email, {},
-              QStringLiteral("textSecondary"), true),
-        entry(QStringLiteral("questionmark"), tr("Start Tour"), {}, QStringLiteral("accent")),
-    };
+    QVariantList entries;
+    if (isOpenableLink(m_contacts.phone))
+        entries.append(entry(TalkToSupport, QStringLiteral("phone.fill"), tr("Talk to Support"),
+                             QStringLiteral("#22C55E"), {}));
+    if (isOpenableLink(m_contacts.bookingPage))
+        entries.append(entry(BookCall, QStringLiteral("calendar"), tr("Book a call"),
+                             QStringLiteral("#5B6CFF"), {}));
+    if (isOpenableLink(m_contacts.communityChat))
+        entries.append(entry(CommunityChat, QStringLiteral("message.fill"), tr("WhatsApp Group"),
+                             QStringLiteral("#22C55E"), {}));
+    if (isAddress(m_contacts.email))
+        entries.append(entry(CopyEmail, QStringLiteral("envelope.fill"), m_contacts.email, {},
+                             QStringLiteral("textSecondary"), true));
+    return entries;
+}
+
+bool SupportPopover::isAddress(const QString &text) {
+    const qsizetype at = text.indexOf(u'@');
+    return at > 0 && at < text.size() - 1 && text.indexOf(u'@', at + 1) < 0 &&
+           std::none_of(text.cbegin(), text.cend(), [](QChar c) { return c.isSpace(); });
 }
 
 bool SupportPopover::isOpenableLink(const QString &text) {
@@ -85,9 +99,9 @@ void SupportPopover::activate(int entry) {
         openLink(m_contacts.communityChat);
         break;
     case CopyEmail:
-        m_desktop.copyText(m_contacts.email);
-        break;
-    case StartTour:
+        // Copying nothing would only wipe what the user had on the clipboard.
+        if (isAddress(m_contacts.email))
+            m_desktop.copyText(m_contacts.email);
         break;
     default:
         return; // not an entry: nothing to do or dismiss

@@ -12,8 +12,8 @@ namespace lexavo {
 class DesktopServices;
 class UrlOpener;
 
-/// The ways to reach support and what choosing each does. Every entry ends by asking to be
-/// dismissed, whatever its action did.
+/// The ways to reach support and what choosing each does. Only the ways this installation
+/// gives a target are offered. Every entry ends by asking to be dismissed.
 class SupportPopover : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -27,11 +27,14 @@ class SupportPopover : public QObject {
     Q_PROPERTY(
         QString communityChat READ communityChat WRITE setCommunityChat NOTIFY entriesChanged)
     Q_PROPERTY(QString email READ email WRITE setEmail NOTIFY entriesChanged)
-    /// Maps with symbol, title, tint (a hex colour) or tintRole (a theme role), isCopy.
+    /// Maps with action (an Entry), symbol, title, tint (a hex colour) or tintRole (a theme
+    /// role), isCopy; only the entries that have a target.
     Q_PROPERTY(QVariantList entries READ entries NOTIFY entriesChanged)
+    /// Whether any way to reach support is deployed; without one there is nothing to show.
+    Q_PROPERTY(bool hasEntries READ hasEntries NOTIFY entriesChanged)
 
 public:
-    enum Entry { TalkToSupport, BookCall, CommunityChat, CopyEmail, StartTour };
+    enum Entry { TalkToSupport, BookCall, CommunityChat, CopyEmail };
     Q_ENUM(Entry)
 
     /// Links go to `links`, the address to `desktop`'s clipboard; both must outlive it.
@@ -49,11 +52,14 @@ public:
     QString email() const { return m_contacts.email; }
     void setEmail(const QString &address);
     QVariantList entries() const;
+    bool hasEntries() const { return !entries().isEmpty(); }
 
     /// A link text the desktop may be asked to open: a well-formed tel: or https: URL. Other
     /// schemes are refused, since the text comes from a file and the desktop would run
     /// whatever handler a scheme names.
     static bool isOpenableLink(const QString &text);
+    /// A text that can be an e-mail address: something, "@", a domain, and no spaces.
+    static bool isAddress(const QString &text);
 
     /// Performs the entry's action, then emits `dismissed`.
     Q_INVOKABLE void activate(int entry);

@@ -68,6 +68,7 @@ SheetCard {
             Layout.fillWidth: true
             Layout.leftMargin: 22
             Layout.rightMargin: 22
+            Layout.bottomMargin: 16
             spacing: 10
             RowLayout {
                 Layout.fillWidth: true
@@ -116,41 +117,6 @@ SheetCard {
                 placeholder: "Prilosec, Celebrex, Xanax, cardiology, stents..."
                 accessibleName: qsTr("Custom Context")
                 onEdited: text => draft.draftContext = text
-            }
-        }
-
-        // Offered, but it has nothing to add yet.
-        AbstractButton {
-            FocusRing {}
-            id: quickAdd
-            objectName: "quickAddButton"
-            Layout.leftMargin: 22
-            Layout.topMargin: 8
-            Layout.bottomMargin: 16
-            horizontalPadding: 14
-            verticalPadding: 9
-            text: qsTr("Quick Add from Community")
-            Accessible.name: text
-            background: Rectangle {
-                radius: 9
-                color: Qt.rgba(Theme.accent.r, Theme.accent.g, Theme.accent.b, 0.1)
-                border.width: 1
-                border.color: Qt.rgba(Theme.accent.r, Theme.accent.g, Theme.accent.b, 0.3)
-            }
-            contentItem: Row {
-                spacing: 8
-                Icon {
-                    anchors.verticalCenter: parent.verticalCenter
-                    name: "sparkles"
-                    color: Theme.accent
-                    size: 12
-                }
-                Text {
-                    anchors.verticalCenter: parent.verticalCenter
-                    text: quickAdd.text
-                    font: Theme.plexFont(13, Font.DemiBold)
-                    color: Theme.accent
-                }
             }
         }
 

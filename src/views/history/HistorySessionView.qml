@@ -141,6 +141,7 @@ Item {
         objectName: "exportDialog"
         title: qsTr("Export session")
         fileMode: FileDialog.SaveFile
+        acceptLabel: qsTr("Save")
         nameFilters: view.browser.exportNameFilters
         currentFolder: view.browser.exportFolder
         selectedFile: view.browser.exportFolder + "/" + view.browser.suggestedFileName

@@ -203,6 +203,7 @@ Item {
             Entry {
                 id: supportRow
                 objectName: "supportRow"
+                visible: sidebar.support.hasEntries
                 text: qsTr("Support")
                 symbol: "questionmark.circle"
                 isHighlighted: sidebarModel.showSupport

@@ -16,9 +16,17 @@ AbstractButton {
     Accessible.name: text
     Accessible.role: Accessible.Button
     hoverEnabled: true
-    ToolTip.visible: hovered && shortcut.length > 0
-    ToolTip.text: KeyboardShortcuts.withKeys(text, shortcut)
-    ToolTip.delay: 600
+
+    // Beside the row, not above it: above, it would cover the row the pointer may go to next.
+    ToolTip {
+        objectName: "sidebarRowTip"
+        parent: row
+        visible: row.hovered && row.shortcut.length > 0
+        text: KeyboardShortcuts.withKeys(row.text, row.shortcut)
+        delay: 600
+        x: row.width + 6
+        y: (row.height - implicitHeight) / 2
+    }
 
     background: Rectangle {
         radius: 9

@@ -2,7 +2,8 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Lexavo
 
-// The ways to reach support. Every entry closes the popover after its action.
+// The ways to reach support this installation offers. Every entry closes the popover after
+// its action.
 Column {
     id: content
     /// The deployment's contacts and what choosing each does.
@@ -34,33 +35,20 @@ Column {
         topPadding: 8
         bottomPadding: 8
         Repeater {
-            model: content.support.entries.slice(0, 4)
+            model: content.support.entries
             SupportEntry {}
-        }
-    }
-    Divider {
-        width: parent.width
-    }
-    Column {
-        width: parent.width
-        topPadding: 8
-        bottomPadding: 8
-        SupportEntry {
-            index: SupportPopover.StartTour
-            modelData: content.support.entries[SupportPopover.StartTour]
         }
     }
 
     component SupportEntry: BadgeRow {
-        required property int index
         required property var modelData
-        objectName: "supportEntry" + index
+        objectName: "supportEntry" + modelData.action
         width: parent.width
         text: modelData.title
         symbol: modelData.symbol
         tint: modelData.tint ? Theme.hex(modelData.tint) : Theme[modelData.tintRole]
         trailingSymbol: modelData.isCopy ? "doc.on.doc" : ""
         Accessible.name: modelData.isCopy ? qsTr("Copy %1").arg(modelData.title) : modelData.title
-        onClicked: content.support.activate(index)
+        onClicked: content.support.activate(modelData.action)
     }
 }

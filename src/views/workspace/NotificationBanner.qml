@@ -66,9 +66,8 @@ Item {
                                      - (retryButton.visible ? retryButton.implicitWidth + 10 : 0)
                 text: banner.controller.message
                 textFormat: Text.PlainText
+                // Every word shows: a warning cut short cannot be acted on.
                 wrapMode: Text.Wrap
-                maximumLineCount: 2
-                elide: Text.ElideRight
                 font: Theme.plexFont(11, Font.Medium)
                 color: Theme.textPrimary
             }

@@ -152,16 +152,40 @@ private slots:
         QQuickItem *card = screen.find("signInCard");
         QQuickItem *footer = screen.find("signInFooter");
         const QRectF cardRect = card->mapRectToScene(card->boundingRect());
-        const QRectF footerRect = footer->mapRectToScene(footer->boundingRect());
         QVERIFY(cardRect.width() <= 420);
-        QVERIFY2(cardRect.top() >= 24 && cardRect.bottom() + 16 <= footerRect.top(),
-                 qPrintable(QStringLiteral("card %1..%2, footer at %3")
+        // The footer names Google, so it shows only where Google is offered.
+        QCOMPARE(footer->isVisible(), auth->canUseGoogle());
+        const qreal below = footer->isVisible()
+                                ? footer->mapRectToScene(footer->boundingRect()).top() - 16
+                                : 560 - 24;
+        QVERIFY2(cardRect.top() >= 24 && cardRect.bottom() <= below,
+                 qPrintable(QStringLiteral("card %1..%2, room to %3")
                                 .arg(cardRect.top())
                                 .arg(cardRect.bottom())
-                                .arg(footerRect.top())));
-        QVERIFY(footerRect.bottom() <= 560 - 24);
+                                .arg(below)));
+        if (footer->isVisible())
+            QVERIFY(footer->mapRectToScene(footer->boundingRect()).bottom() <= 560 - 24);
         QCOMPARE(screen.find("signInError")->isVisible(), state == QLatin1String("error"));
         auth->cancelSignIn();
+        delete auth;
+    }
+
+    // With only this computer's engine on offer, the screen promises no Google sign-in and
+    // no terms of an account service.
+    void onThisComputerAloneNamesNoAccountService() {
+        AuthService *auth = makeService(false);
+        auth->setOnThisComputer(
+            {[](OnThisComputer::Done) {}, [] {}, [] { return false; }, [](bool) {}});
+        QTRY_COMPARE(auth->state(), AuthService::State::SignedOut);
+        ScreenWindow screen("Window { id: w; required property AuthService auth\n"
+                            "  visible: true; color: Theme.background\n"
+                            "  LoginView { anchors.fill: parent; auth: w.auth } }\n",
+                            {{QStringLiteral("auth"), QVariant::fromValue(auth)}}, QSize(720, 560));
+        QVERIFY2(screen.window(), qPrintable(screen.errors()));
+        QVERIFY(QTest::qWaitForWindowExposed(screen.window()));
+        QVERIFY(screen.find("onThisComputerButton")->isVisible());
+        for (const char *name : {"signInButton", "signInFooter", "legalLine"})
+            QVERIFY2(!screen.find(name)->isVisible(), name);
         delete auth;
     }
 };

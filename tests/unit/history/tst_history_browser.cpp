@@ -5,8 +5,11 @@
 
 #include <QAbstractItemModelTester>
 #include <QClipboard>
+#include <QDir>
 #include <QGuiApplication>
+#include <QScopeGuard>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 
 using namespace lexavo;
 using namespace std::chrono_literals;
@@ -166,6 +169,44 @@ private slots:
         QVERIFY(finished.wait());
         QVERIFY(!finished[0][0].toBool());
         QCOMPARE(b.vm->notification()->kind, NotificationKind::Error);
+    }
+
+    // A new account may have no documents folder: the dialog opens at home until there is one.
+    void exportFolderExists() {
+        Browsing b;
+        const QByteArray home = qgetenv("HOME"), config = qgetenv("XDG_CONFIG_HOME");
+        const auto restore = qScopeGuard([&] {
+            qputenv("HOME", home);
+            qputenv("XDG_CONFIG_HOME", config);
+        });
+        QTemporaryDir newHome;
+        qputenv("HOME", QFile::encodeName(newHome.path()));
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(newHome.filePath(".config")));
+        QCOMPARE(b.browser->exportFolder(), QUrl::fromLocalFile(newHome.path()));
+        QVERIFY(QDir(newHome.path()).mkdir("Documents"));
+        QCOMPARE(b.browser->exportFolder(), QUrl::fromLocalFile(newHome.filePath("Documents")));
+    }
+
+    // What a save dialog answers, as each kind of dialog answers it.
+    void dialogAnswerNamesTheTypedFile_data() {
+        QTest::addColumn<QUrl>("answer");
+        QTest::addColumn<QString>("path");
+        QTest::newRow("the desktop's dialog")
+            << QUrl::fromLocalFile("/srv/talks/review.srt") << "/srv/talks/review.srt";
+        QTest::newRow("a name in the shown folder")
+            << QUrl("/home/ann/Documents/review.srt") << "/home/ann/Documents/review.srt";
+        QTest::newRow("a name in a folder below it") << QUrl("/home/ann/Documents/talks/review.srt")
+                                                     << "/home/ann/Documents/talks/review.srt";
+        QTest::newRow("a typed full path")
+            << QUrl("/home/ann/Documents//var/tmp/review.srt") << "/var/tmp/review.srt";
+        QTest::newRow("a name with the root shown") << QUrl("//review.srt") << "/review.srt";
+        QTest::newRow("a typed home path") << QUrl("/home/ann/Documents/~/talks/review.srt")
+                                           << QDir::homePath() + "/talks/review.srt";
+    }
+    void dialogAnswerNamesTheTypedFile() {
+        QFETCH(QUrl, answer);
+        QFETCH(QString, path);
+        QCOMPARE(HistoryBrowser::chosenPath(answer), path);
     }
 
     void copyAllPutsThePlainTextOnTheClipboard() {

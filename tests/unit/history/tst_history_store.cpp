@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <sys/stat.h>
@@ -368,6 +369,44 @@ private slots:
         writeSession(*store, "new", start, {"A fresh start"});
         QVERIFY(flushHistory(*store));
         QCOMPARE(store->sessions().size(), 1);
+    }
+
+    // When each part of a segment arrived is kept with it; a file from before that was kept
+    // opens with every word, its segments without those times.
+    void arrivalTimesAreKeptAndOlderFilesMigrate() {
+        StoredSegment timed = storedSegment("g", 0, "Hello there. Bye.", 100, 2400);
+        timed.progress = {{5, 100}, {12, 900}, {17, 2400}};
+        {
+            auto store = openHistory(m_path);
+            store->beginSession(sessionInfo("s", start));
+            store->putSegment("s", timed);
+            store->endSession("s", start.addSecs(3));
+            QVERIFY(flushHistory(*store));
+            const auto transcript = store->transcript(store->sessions().value(0).info.id);
+            QVERIFY(transcript);
+            QCOMPARE(transcript->transcription.value(0), timed);
+        }
+        // The same file as the version before wrote it: no such column.
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "older");
+            db.setDatabaseName(m_path);
+            QVERIFY(db.open());
+            QSqlQuery query(db);
+            QVERIFY2(query.exec("ALTER TABLE segment DROP COLUMN progress"),
+                     qPrintable(query.lastError().text()));
+            QVERIFY(query.exec("PRAGMA user_version = 1"));
+        }
+        QSqlDatabase::removeDatabase("older");
+
+        auto store = openHistory(m_path);
+        QCOMPARE(store->problem(), QString());
+        QCOMPARE(userVersionOf(m_path), HistoryDatabase::schemaVersion);
+        const auto transcript = store->transcript(store->sessions().value(0).info.id);
+        QVERIFY(transcript);
+        StoredSegment untimed = timed;
+        untimed.progress.clear();
+        QCOMPARE(transcript->transcription.value(0), untimed);
+        QCOMPARE(store->search("bye").size(), 1);
     }
 
     void historyOfANewerVersionIsLeftAlone() {

@@ -44,6 +44,8 @@ private slots:
         QCOMPARE(textsOf(lines), QStringList({"Hello everyone.", "Hi", "Back"}));
         QCOMPARE(lines[0].startMs, 500);
         QCOMPARE(lines[0].endMs, 1200);
+        // When each part of the text arrived: what subtitles are timed by.
+        QCOMPARE(lines[0].progress, (QList<TextProgress>{{5, 500}, {15, 1200}}));
         QCOMPARE(lines[0].language, "en");
         QCOMPARE(lines[1].speaker, 2);
         QCOMPARE(lines[1].startMs, 1500);
@@ -56,6 +58,7 @@ private slots:
         QCOMPARE(textsOf(session.translation), QStringList({"Hola a todos."}));
         QCOMPARE(session.translation[0].language, "es");
         QCOMPARE(session.translation[0].endMs, 1200);
+        QCOMPARE(session.translation[0].progress, (QList<TextProgress>{{4, 500}, {13, 1200}}));
     }
 
     // After a stop the backend still makes the pending words final; the session is kept

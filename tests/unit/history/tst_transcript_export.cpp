@@ -1,3 +1,4 @@
+#include "history/subtitle_cues.h"
 #include "history/transcript_export.h"
 
 #include <QJsonArray>
@@ -5,6 +6,7 @@
 #include <QJsonObject>
 #include <QRegularExpression>
 #include <QTest>
+#include <limits>
 
 using namespace lexavo;
 using Format = TranscriptExport::Format;
@@ -130,11 +132,14 @@ private slots:
         QCOMPARE(cues.size(), segments.size());
         for (int i = 0; i < cues.size(); ++i) {
             const StoredSegment &s = segments[i];
+            // Each of these segments is one short sentence: one cue, shown until its words
+            // ended and for at least a moment.
             QCOMPARE(cues[i].start, s.startMs);
-            QCOMPARE(cues[i].end, qMax(s.endMs, s.startMs + TranscriptExport::minimumCueMs));
+            QVERIFY(cues[i].end >= s.endMs);
+            QVERIFY(cues[i].end > cues[i].start);
             if (i > 0)
                 QVERIFY(cues[i].start >= cues[i - 1].start);
-            // One line per cue: a line break in the speech must not end the cue early.
+            // A line break in the speech must not end the cue early.
             QVERIFY(!cues[i].text.contains('\n'));
             const QString words = s.text.simplified();
             if (vtt) {
@@ -147,6 +152,121 @@ private slots:
             } else {
                 QVERIFY(cues[i].text.endsWith(": " + words));
                 QVERIFY(cues[i].text.startsWith(QString("S%1").arg(s.speaker)));
+            }
+        }
+    }
+
+    // Cues follow the speech: one per sentence, timed by when its words arrived; words that
+    // came at once are shown long enough to read, until the next cue of their pane.
+    void cuesFollowTheSpeech_data() {
+        QTest::addColumn<QList<StoredSegment>>("segments");
+        QTest::addColumn<QStringList>("cues");
+        const auto T = HistoryPane::Transcription;
+        const auto timed = [](StoredSegment s, QList<TextProgress> progress) {
+            s.progress = std::move(progress);
+            return s;
+        };
+        QTest::newRow("sentences at their arrival")
+            << QList{timed(
+                   segment(T, 1, "Good morning everyone. Today we look at tides.", 1000, 5000),
+                   {{12, 1800}, {22, 2500}, {46, 5000}})}
+            << QStringList{"1000-2500 Good morning everyone.", "2500-5000 Today we look at tides."};
+        QTest::newRow("a single batch is read until the next cue")
+            << QList{segment(T, 1, "Yes.", 1000, 1000), segment(T, 2, "Then we go on.", 1600, 2600),
+                     segment(T, 1, "Fine, thank you all for coming today.", 9000, 9000)}
+            << QStringList{"1000-1600 Yes.", "1600-2600 Then we go on.",
+                           "9000-11220 Fine, thank you all for coming today."};
+        // The translation's list knows no pauses: one segment for minutes of speech.
+        QTest::newRow("a translation over minutes")
+            << QList{timed(segment(HistoryPane::Translation, 1,
+                                   "Hola a todos. Hoy hablamos de mareas. Gracias.", 13000, 601000),
+                           {{13, 15000}, {37, 300000}, {46, 601000}})}
+            << QStringList{"13000-15000 Hola a todos.", "293000-300000 Hoy hablamos de mareas.",
+                           "594000-601000 Gracias."};
+        QTest::newRow("kept without arrival times: spread by length")
+            << QList{segment(T, 1, "One. Four.", 0, 4000)}
+            << QStringList{"0-1600 One.", "1600-4000 Four."};
+        QTest::newRow("a long sentence: two lines a cue")
+            << QList{segment(T, 1,
+                             "so what we are going to do this afternoon is walk along the shore "
+                             "and count every crab we find under the rocks near the old pier",
+                             0, 9000)}
+            << QStringList{"0-5695 so what we are going to do this afternoon\nis walk along the "
+                           "shore and count every",
+                           "5695-9000 crab we find under the\nrocks near the old pier"};
+    }
+    void cuesFollowTheSpeech() {
+        QFETCH(QList<StoredSegment>, segments);
+        QFETCH(QStringList, cues);
+        QStringList made;
+        for (const SubtitleCues::Cue &cue : SubtitleCues::of(segments)) {
+            made.append(
+                QString("%1-%2 %3").arg(cue.startMs).arg(cue.endMs).arg(cue.lines.join('\n')));
+            for (const QString &line : cue.lines)
+                QVERIFY2(line.size() <= SubtitleCues::lineLength, qPrintable(line));
+        }
+        QCOMPARE(made, cues);
+    }
+
+    // A language code comes from the server: whatever it holds, each format keeps its shape.
+    void languageCannotBreakAFile_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("line breaks") << "es\n\n2\n00:00:00,000 --> 09:00:00,000\nX"
+                                     << "";
+        QTest::newRow("a cue arrow") << "en--"
+                                     << "en";
+        QTest::newRow("markup") << "es><b"
+                                << "";
+        QTest::newRow("too long") << QString(40, 'a') << "";
+        QTest::newRow("a region") << "pt-BR"
+                                  << "pt-BR";
+    }
+    void languageCannotBreakAFile() {
+        QFETCH(QString, language);
+        QFETCH(QString, shown);
+        SessionTranscript t = sample();
+        for (StoredSegment &s : t.transcription)
+            s.language = language;
+        for (bool vtt : {false, true}) {
+            const QString file = QString::fromUtf8(
+                TranscriptExport::render(t, vtt ? Format::WebVtt : Format::SubRip, Content::Both));
+            const QList<Cue> cues = parseCues(file, vtt);
+            QCOMPARE(cues.size(), t.transcription.size() + t.translation.size());
+            // WebVTT allows no "-->" in a cue's text (SubRip keeps the speaker's own words).
+            for (const Cue &cue : cues) {
+                QVERIFY(cue.start >= 0 && cue.end > cue.start);
+                QVERIFY2(!vtt || !cue.text.contains("-->"), qPrintable(cue.text));
+            }
+            const QString label =
+                vtt ? QString("<lang %1>").arg(shown) : QString("(%1)").arg(shown);
+            QCOMPARE(file.contains(label), !shown.isEmpty());
+        }
+        // The text formats name the language beside the speaker only when it is a clean tag.
+        for (Format format : {Format::PlainText, Format::Markdown}) {
+            const QString file =
+                QString::fromUtf8(TranscriptExport::render(t, format, Content::Both));
+            QCOMPARE(file.contains(language), language == shown);
+        }
+    }
+
+    // Stored times may hold anything: cues stay in order and within what a file can say.
+    void extremeTimesMakeOrderlyCues() {
+        SessionTranscript t = sample();
+        t.transcription[0].startMs = std::numeric_limits<qint64>::max() - 10;
+        t.transcription[0].endMs = std::numeric_limits<qint64>::max();
+        t.transcription[1].startMs = std::numeric_limits<qint64>::min();
+        t.transcription[1].progress = {{3, std::numeric_limits<qint64>::max()}, {-4, -5}};
+        for (bool vtt : {false, true}) {
+            const QList<Cue> cues =
+                parseCues(QString::fromUtf8(TranscriptExport::render(
+                              t, vtt ? Format::WebVtt : Format::SubRip, Content::Transcription)),
+                          vtt);
+            QCOMPARE(cues.size(), t.transcription.size());
+            for (const Cue &cue : cues) {
+                QVERIFY(cue.start >= 0);
+                QVERIFY(cue.end > cue.start);
+                QVERIFY(cue.end <= SubtitleCues::latestMs + SubtitleCues::maximumMs);
             }
         }
     }

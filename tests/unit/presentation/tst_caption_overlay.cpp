@@ -223,6 +223,30 @@ private slots:
         QVERIFY(!odd.isLocked());
     }
 
+    // Whatever number another program left for the lines, the overlay shows a count it offers.
+    void storedLinesOfAnySize_data() {
+        QTest::addColumn<double>("stored");
+        QTest::addColumn<int>("lines");
+        QTest::newRow("far beyond int") << 9.3e18 << CaptionOverlayModel::maximumLines;
+        QTest::newRow("far below int") << -9.3e18 << CaptionOverlayModel::minimumLines;
+        QTest::newRow("largest double") << 1.7e308 << CaptionOverlayModel::maximumLines;
+        QTest::newRow("a fraction") << 2.9 << 2;
+    }
+    void storedLinesOfAnySize() {
+        QFETCH(double, stored);
+        QFETCH(int, lines);
+        MemoryPreferenceStore store;
+        ManualClock clock;
+        SessionServices services(store, clock);
+        services.socket = std::make_unique<FakeTranscriptionStream>();
+        services.profiles = std::make_unique<FakeProfileSource>();
+        TranscriptionViewModel vm(std::move(services));
+        store.setValue(CaptionOverlaySettings::linesKey, stored);
+        CaptionOverlaySettings settings;
+        settings.setViewModel(&vm);
+        QCOMPARE(settings.lines(), lines);
+    }
+
     // Where windows cannot be kept on top, opening the overlay says so once.
     void warnsOnceWhereItCannotStayOnTop_data() {
         QTest::addColumn<QString>("platform");

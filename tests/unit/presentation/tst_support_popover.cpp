@@ -75,12 +75,13 @@ private slots:
         QCOMPARE(m_links.opened, opens ? QList<QUrl>{QUrl(link)} : QList<QUrl>{});
     }
 
-    void startTourOnlyCloses() {
+    // Without an address, its entry copies nothing: the clipboard keeps what the user had.
+    void entryWithoutATargetOnlyCloses() {
         QGuiApplication::clipboard()->setText("kept");
-        SupportPopover popover(contacts("tel:+1", "https://a.example", "https://b.example"),
-                               m_links, m_desktop);
+        SupportPopover popover({"tel:+1", "https://a.example", "https://b.example", ""}, m_links,
+                               m_desktop);
         QSignalSpy dismissed(&popover, &SupportPopover::dismissed);
-        popover.activate(SupportPopover::StartTour);
+        popover.activate(SupportPopover::CopyEmail);
         QCOMPARE(dismissed.count(), 1);
         QVERIFY(m_links.opened.isEmpty());
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("kept"));
@@ -88,17 +89,35 @@ private slots:
         QCOMPARE(dismissed.count(), 1);
     }
 
+    // Only the ways this installation gives a target are offered, in their order.
+    void entries_data() {
+        QTest::addColumn<SupportContacts>("contacts");
+        QTest::addColumn<QStringList>("titles");
+        QTest::newRow("all deployed")
+            << SupportContacts{"tel:+15550100", "https://book.example", "https://chat.example",
+                               "help@lexavo.example"}
+            << QStringList{"Talk to Support", "Book a call", "WhatsApp Group",
+                           "help@lexavo.example"};
+        QTest::newRow("none: this computer alone") << SupportContacts{} << QStringList{};
+        QTest::newRow("an address only") << SupportContacts{"", "", "", "help@lexavo.example"}
+                                         << QStringList{"help@lexavo.example"};
+        QTest::newRow("links that cannot open, no address")
+            << SupportContacts{"tel:", "http://book.example", "chat", "help desk"} << QStringList{};
+    }
     void entries() {
-        SupportPopover popover(contacts({}, {}, {}), m_links, m_desktop);
-        const QVariantList entries = popover.entries();
-        QCOMPARE(entries.size(), 5);
-        QStringList titles;
-        for (const QVariant &entry : entries)
-            titles.append(entry.toMap().value("title").toString());
-        QCOMPARE(titles, (QStringList{"Talk to Support", "Book a call", "WhatsApp Group",
-                                      "help@lexavo.example", "Start Tour"}));
-        QVERIFY(entries.at(3).toMap().value("isCopy").toBool());
-        QCOMPARE(entries.at(4).toMap().value("tintRole"), QVariant("accent"));
+        QFETCH(SupportContacts, contacts);
+        QFETCH(QStringList, titles);
+        SupportPopover popover(contacts, m_links, m_desktop);
+        QStringList shown;
+        for (const QVariant &entry : popover.entries()) {
+            const QVariantMap map = entry.toMap();
+            shown.append(map.value("title").toString());
+            // Each entry does what it says.
+            QCOMPARE(map.value("isCopy").toBool(),
+                     map.value("action").toInt() == SupportPopover::CopyEmail);
+        }
+        QCOMPARE(shown, titles);
+        QCOMPARE(popover.hasEntries(), !titles.isEmpty());
     }
 };
 
