@@ -17,6 +17,9 @@ struct TranscriptSegment {
     QString tempText;
     Timestamp lastUpdate;
     bool hadLongPauseBefore = false;
+    /// The recording that opened this segment: text of one recording never continues, and
+    /// is never folded into, a segment another recording opened.
+    quint64 session = 0;
 
     bool isEmpty() const { return finalText.isEmpty() && tempText.isEmpty(); }
     bool operator==(const TranscriptSegment &) const = default;

@@ -26,16 +26,15 @@ SegmentAssembler::SegmentAssembler(const Clock &clock, std::chrono::milliseconds
 
 void SegmentAssembler::beginSession() {
     m_speakerLastSeen.clear();
-    m_sessionEnd = {m_transcription.isEmpty() ? QUuid() : m_transcription.back().id,
-                    m_translation.isEmpty() ? QUuid() : m_translation.back().id};
+    ++m_session;
 }
 
 void SegmentAssembler::ingestTokens(const TokenBatch &tokens) {
-    clearTemporaryText();
-    ReleasedTail transcriptionTail;
-    ReleasedTail translationTail;
+    Withdrawn transcriptionTail;
+    Withdrawn translationTail;
     transcriptionTail.collect(m_transcription);
     translationTail.collect(m_translation);
+    clearTemporaryText();
     pruneEmptySegments(m_transcription);
     pruneEmptySegments(m_translation);
 
@@ -61,7 +60,6 @@ void SegmentAssembler::ingestTokens(const TokenBatch &tokens) {
 void SegmentAssembler::clearTranscript() {
     m_transcription.clear();
     m_translation.clear();
-    m_sessionEnd = {};
 }
 
 void SegmentAssembler::clearTemporaryText() {
@@ -77,37 +75,63 @@ void SegmentAssembler::pruneEmptySegments(SegmentList &list) {
     list.removeIf([](const TranscriptSegment &s) { return s.isEmpty(); });
 }
 
-void SegmentAssembler::ReleasedTail::collect(const SegmentList &list) {
+void SegmentAssembler::Withdrawn::collect(const SegmentList &list) {
     qsizetype first = list.size();
-    while (first > 0 && list[first - 1].isEmpty())
+    while (first > 0 && list[first - 1].finalText.isEmpty())
         --first;
-    for (qsizetype i = first; i < list.size(); ++i)
-        m_released.append({list[i].speaker, list[i].id});
+    m_released = list.mid(first);
+    if (first > 0) {
+        m_anchor = list[first - 1].id;
+        if (!list[first - 1].tempText.isEmpty())
+            m_pendingOn = m_anchor;
+    }
 }
 
-QUuid SegmentAssembler::ReleasedTail::idFor(qint64 speaker) {
-    // Only while the new segments line up one for one with the released ones.
-    if (m_inPlace && m_next < m_released.size() && m_released[m_next].first == speaker)
-        return m_released[m_next++].second;
+const TranscriptSegment *SegmentAssembler::Withdrawn::reopened(qint64 speaker, quint64 session,
+                                                               const QUuid &last) const {
+    // Only while the new segments line up one for one with the released ones. A row of an
+    // earlier recording is never handed on: it belongs to that recording (and its history).
+    if (!m_inPlace || m_next >= m_released.size())
+        return nullptr;
+    const TranscriptSegment &next = m_released[m_next];
+    const QUuid &before = m_next == 0 ? m_anchor : m_released[m_next - 1].id;
+    if (next.speaker != speaker || next.session != session || before != last)
+        return nullptr;
+    return &next;
+}
+
+QUuid SegmentAssembler::Withdrawn::idFor(qint64 speaker, quint64 session, const QUuid &last) {
+    if (const TranscriptSegment *same = reopened(speaker, session, last)) {
+        ++m_next;
+        return same->id;
+    }
     m_inPlace = false;
     return QUuid::createUuid();
 }
 
 void SegmentAssembler::appendToken(const TranscriptionToken &token, SegmentList &list,
-                                   ReleasedTail &tail, bool trackPauses, Timestamp now) {
+                                   Withdrawn &withdrawn, bool trackPauses, Timestamp now) {
     const qint64 speaker = token.speaker;
-    const QUuid &sessionEnd = m_sessionEnd[&list == &m_transcription ? 0 : 1];
-    bool longPause = !list.isEmpty() && !sessionEnd.isNull() && list.back().id == sessionEnd;
+    const QUuid lastId = list.isEmpty() ? QUuid() : list.back().id;
+    // An earlier recording's last segment is set apart like a resumed speaker.
+    bool longPause = !list.isEmpty() && list.back().session != m_session;
     if (trackPauses) {
         const auto seen = m_speakerLastSeen.constFind(speaker);
-        longPause = longPause || (seen != m_speakerLastSeen.cend() && now - *seen > m_longPause);
+        bool pause = seen != m_speakerLastSeen.cend() && now - *seen > m_longPause;
+        // Restated words were heard when first shown: where they stood decides, not the clock.
+        if (const TranscriptSegment *same = withdrawn.reopened(speaker, m_session, lastId))
+            pause = same->hadLongPauseBefore;
+        else if (!list.isEmpty() && withdrawn.restatesPendingOf(list.back(), speaker))
+            pause = false;
+        longPause = longPause || pause;
         m_speakerLastSeen.insert(speaker, now);
     }
     const bool speakerChange = !list.isEmpty() && list.back().speaker != speaker;
 
     if (list.isEmpty() || speakerChange || longPause) {
         TranscriptSegment segment;
-        segment.id = tail.idFor(speaker);
+        segment.id = withdrawn.idFor(speaker, m_session, lastId);
+        segment.session = m_session;
         segment.lastUpdate = now;
         segment.speaker = speaker;
         segment.language = token.language;
@@ -134,19 +158,25 @@ void SegmentAssembler::mergeAdjacentSegments(SegmentList &list) {
     if (list.size() < 2)
         return;
     // Most batches need no folding; skip the rebuild then.
-    const auto foldable = [](const TranscriptSegment &a, const TranscriptSegment &b) {
+    const auto joined = [](const TranscriptSegment &a, const TranscriptSegment &b) {
         return a.speaker == b.speaker && !b.hadLongPauseBefore;
     };
     const bool anyEmpty = std::any_of(list.cbegin(), list.cend(),
                                       [](const TranscriptSegment &s) { return s.isEmpty(); });
-    if (!anyEmpty && std::adjacent_find(list.cbegin(), list.cend(), foldable) == list.cend())
+    if (!anyEmpty && std::adjacent_find(list.cbegin(), list.cend(), joined) == list.cend())
         return;
     SegmentList merged;
     merged.reserve(list.size());
     for (TranscriptSegment &current : list) {
         if (current.isEmpty())
             continue;
-        if (!merged.isEmpty() && foldable(merged.back(), current)) {
+        if (!merged.isEmpty() && joined(merged.back(), current) &&
+            merged.back().session != current.session) {
+            // The same speaker's segment of an earlier recording, the other speaker between
+            // them withdrawn: the two stay apart, with the break a pause would show.
+            current.hadLongPauseBefore = true;
+        }
+        if (!merged.isEmpty() && joined(merged.back(), current)) {
             TranscriptSegment &last = merged.back();
             if (last.finalText.isEmpty()) {
                 last.finalText = current.finalText;

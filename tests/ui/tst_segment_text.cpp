@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QTest>
 #include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
 
 using lexavo::SegmentParagraph;
@@ -42,14 +43,14 @@ private slots:
         SegmentTextBuilder::build(doc,
                                   paragraph(3, QStringLiteral(" Hello"), QStringLiteral(" world")));
         // The opening text drops its leading space; the non-final text keeps its own.
-        QCOMPARE(doc.toPlainText(), QStringLiteral("S3  Hello  world"));
+        QCOMPARE(doc.toPlainText(), QStringLiteral("S3  Hello world"));
         const QList<Piece> p = pieces(doc);
-        QCOMPARE(p.size(), 3); // label | "Hello " (same format merges) | " world"
+        QCOMPARE(p.size(), 3); // label | "Hello" | " world"
         QCOMPARE(p[0].text, QStringLiteral("S3  "));
         QCOMPARE(p[0].format.foreground().color(), lexavo::Theme::speakerColor(3));
         QCOMPARE(p[0].format.font().pixelSize(), 12);
         QCOMPARE(p[0].format.font().weight(), QFont::DemiBold);
-        QCOMPARE(p[1].text, QStringLiteral("Hello "));
+        QCOMPARE(p[1].text, QStringLiteral("Hello"));
         QVERIFY(!p[1].format.font().italic());
         QCOMPARE(p[1].format.foreground().color(), QColor(0x0F, 0x14, 0x1A));
         QCOMPARE(p[2].text, QStringLiteral(" world"));
@@ -58,7 +59,6 @@ private slots:
         QCOMPARE(p[2].format.font().pixelSize(), 16);
 
         const QTextBlockFormat block = doc.begin().blockFormat();
-        QCOMPARE(block.alignment(), Qt::AlignJustify);
         QCOMPARE(block.lineHeightType(), int(QTextBlockFormat::LineDistanceHeight));
         QCOMPARE(block.lineHeight(), 2.0);
     }
@@ -79,10 +79,23 @@ private slots:
                                                 << "S2  ";
         QTest::newRow("markup stays text") << qint64(1) << "<b>bold</b> &amp; <i>x"
                                            << " <br/>&lt;"
-                                           << "S1  <b>bold</b> &amp; <i>x  <br/>&lt;";
+                                           << "S1  <b>bold</b> &amp; <i>x <br/>&lt;";
         QTest::newRow("negative speaker") << qint64(-1) << "x"
                                           << ""
                                           << "S-1  x";
+        // Tokens bring their own leading space, a fold may leave one at the end: one shows.
+        QTest::newRow("folded space, then a token") << qint64(1) << "Hello  world"
+                                                    << ""
+                                                    << "S1  Hello world";
+        QTest::newRow("folded space, then pending") << qint64(1) << "Hello "
+                                                    << " so"
+                                                    << "S1  Hello so";
+        QTest::newRow("pending without its space") << qint64(1) << " Hello"
+                                                   << "so"
+                                                   << "S1  Hello so";
+        QTest::newRow("line breaks read as spaces") << qint64(1) << "Hello\n\nworld"
+                                                    << ""
+                                                    << "S1  Hello world";
     }
     void shapes() {
         QFETCH(qint64, speaker);
@@ -105,16 +118,56 @@ private slots:
 
     void updateSkipsAnEqualParagraph() {
         QTextDocument doc;
-        QVERIFY(SegmentTextBuilder::update(doc, paragraph(1, QStringLiteral("Hello"), {})));
+        SegmentTextBuilder builder;
+        QVERIFY(builder.update(doc, paragraph(1, QStringLiteral("Hello"), {})));
         const int revision = doc.revision();
-        QVERIFY(!SegmentTextBuilder::update(doc, paragraph(1, QStringLiteral("Hello"), {})));
+        QVERIFY(!builder.update(doc, paragraph(1, QStringLiteral("Hello"), {})));
         QCOMPARE(doc.revision(), revision);
         // A colour change is a change too: the scheme switched.
         SegmentParagraph dark = paragraph(1, QStringLiteral("Hello"), {});
         dark.primary = QColor(0xE8, 0xEC, 0xF1);
-        QVERIFY(SegmentTextBuilder::update(doc, dark));
-        QVERIFY(SegmentTextBuilder::update(
-            doc, paragraph(1, QStringLiteral("Hello"), QStringLiteral(" x"))));
+        QVERIFY(builder.update(doc, dark));
+        QVERIFY(builder.update(doc, paragraph(1, QStringLiteral("Hello"), QStringLiteral(" x"))));
+        // Someone else's edit is noticed: the next update starts again.
+        QTextCursor(&doc).insertText(QStringLiteral("!"));
+        QVERIFY(builder.update(doc, paragraph(1, QStringLiteral("Hello"), QStringLiteral(" x"))));
+        QCOMPARE(doc.toPlainText(), QStringLiteral("S1  Hello x"));
+    }
+
+    // Editing only from the first difference on must leave what a fresh build makes, through
+    // text that grows into paragraphs, pending text that comes and goes, and a replaced text.
+    void editsMatchAFreshBuild() {
+        QString sentences;
+        for (int i = 0; i < 30; ++i)
+            sentences += QStringLiteral(" Sentence number %1 goes on for a while.").arg(i);
+        const QList<std::pair<QString, QString>> steps = {
+            {{}, QStringLiteral(" Sentence")},
+            {sentences.left(200), QStringLiteral(" and")},
+            {sentences.left(700), {}},
+            {sentences.left(700) + QStringLiteral("  "), QStringLiteral("pending")},
+            {sentences, QStringLiteral(" more?")},
+            {sentences + QStringLiteral(" Next"), {}},
+            {sentences.left(300), QStringLiteral(" x")}, // not a continuation
+            {QStringLiteral("Short."), {}},
+        };
+        QTextDocument edited;
+        SegmentTextBuilder builder;
+        for (const auto &[finalText, tempText] : steps) {
+            builder.update(edited, paragraph(2, finalText, tempText));
+            QTextDocument fresh;
+            SegmentTextBuilder::build(fresh, paragraph(2, finalText, tempText));
+            QCOMPARE(edited.toPlainText(), fresh.toPlainText());
+            QCOMPARE(edited.blockCount(), fresh.blockCount());
+            for (QTextBlock a = edited.begin(), b = fresh.begin(); a.isValid();
+                 a = a.next(), b = b.next()) {
+                QCOMPARE(a.blockFormat(), b.blockFormat());
+                for (auto fa = a.begin(), fb = b.begin(); !fa.atEnd(); ++fa, ++fb) {
+                    QCOMPARE(fa.fragment().text(), fb.fragment().text());
+                    QCOMPARE(fa.fragment().charFormat(), fb.fragment().charFormat());
+                }
+            }
+        }
+        QVERIFY(SegmentTextBuilder::nextParagraph(sentences, 0) > 0);
     }
 };
 

@@ -224,7 +224,7 @@ private slots:
         QObject *list = ws.find(QStringLiteral("transcriptionList"));
         QTRY_COMPARE(list->property("count").toInt(), 1);
         QTRY_COMPARE(paragraphText(rowAt(list, 0)),
-                     QStringLiteral("S1  <b>bold</b> &amp; <img src=x>  <i>"));
+                     QStringLiteral("S1  <b>bold</b> &amp; <img src=x> <i>"));
     }
 
     void anUnchangedSegmentKeepsItsSelection() {
@@ -244,7 +244,7 @@ private slots:
 
         vm->ingestTokens({tok(QStringLiteral(" speaks"), false, 2)}); // only the second row changes
         QObject *second = paragraphOf(rowAt(list, 1));
-        QTRY_COMPARE(paragraphText(rowAt(list, 1)), QStringLiteral("S2  Other  speaks"));
+        QTRY_COMPARE(paragraphText(rowAt(list, 1)), QStringLiteral("S2  Other speaks"));
         QCOMPARE(paragraphOf(rowAt(list, 0)), first); // same row view
         QCOMPARE(formatter->property("replacements").toInt(), replacements);
         QCOMPARE(first->property("selectedText").toString(), QStringLiteral("Hello"));

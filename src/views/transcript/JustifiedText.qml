@@ -1,7 +1,8 @@
 import QtQuick
 import Lexavo
 
-// One segment as a selectable justified paragraph; its height follows the laid-out text.
+// One segment as selectable paragraphs, justified when the column is wide enough; its height
+// follows the laid-out text.
 TextEdit {
     id: edit
     property alias speaker: formatter.speaker
@@ -14,7 +15,7 @@ TextEdit {
     selectByMouse: true
     persistentSelection: true
     wrapMode: TextEdit.Wrap
-    horizontalAlignment: TextEdit.AlignJustify
+    horizontalAlignment: formatter.justified ? TextEdit.AlignJustify : TextEdit.AlignLeft
     padding: 0
     font: Theme.plexFont(formatter.fontSize)
     color: Theme.textPrimary
@@ -30,5 +31,6 @@ TextEdit {
         textDocument: edit.textDocument
         primaryColor: Theme.textPrimary
         secondaryColor: Theme.textSecondary
+        lineWidth: edit.width
     }
 }

@@ -30,13 +30,30 @@ void SegmentTextFormatter::setTempText(const QString &text) {
     assign(m_paragraph.tempText, text);
 }
 void SegmentTextFormatter::setFontSize(double size) {
+    const bool wasJustified = justified();
     assign(m_paragraph.fontSize, size);
+    if (justified() != wasJustified)
+        emit justifiedChanged();
 }
 void SegmentTextFormatter::setPrimaryColor(const QColor &color) {
     assign(m_paragraph.primary, color);
 }
 void SegmentTextFormatter::setSecondaryColor(const QColor &color) {
     assign(m_paragraph.secondary, color);
+}
+
+void SegmentTextFormatter::setLineWidth(double width) {
+    if (qFuzzyCompare(m_lineWidth, width))
+        return;
+    const bool wasJustified = justified();
+    m_lineWidth = width;
+    emit lineWidthChanged();
+    if (justified() != wasJustified)
+        emit justifiedChanged();
+}
+
+bool SegmentTextFormatter::justified() const {
+    return SegmentTextBuilder::justifies(m_lineWidth, m_paragraph.fontSize);
 }
 
 void SegmentTextFormatter::componentComplete() {
@@ -48,7 +65,7 @@ void SegmentTextFormatter::refresh() {
     // Bindings assign the fields one by one while the delegate is created; build once after.
     if (!m_complete || !m_document || !m_document->textDocument())
         return;
-    if (SegmentTextBuilder::update(*m_document->textDocument(), m_paragraph)) {
+    if (m_builder.update(*m_document->textDocument(), m_paragraph)) {
         ++m_replacements;
         emit replacementsChanged();
     }

@@ -10,8 +10,9 @@
 
 namespace lexavo {
 
-/// Keeps a text view's document showing one segment's paragraph. Replaces the content only
-/// when the paragraph differs, so an unchanged segment keeps the reader's selection.
+/// Keeps a text view's document showing one segment's paragraphs. Changes the content only
+/// where the text differs, so an unchanged segment keeps the reader's selection and a growing
+/// one lays out only its end.
 class SegmentTextFormatter : public QObject, public QQmlParserStatus {
     Q_OBJECT
     Q_INTERFACES(QQmlParserStatus)
@@ -25,7 +26,10 @@ class SegmentTextFormatter : public QObject, public QQmlParserStatus {
     Q_PROPERTY(QColor primaryColor READ primaryColor WRITE setPrimaryColor NOTIFY paragraphChanged)
     Q_PROPERTY(
         QColor secondaryColor READ secondaryColor WRITE setSecondaryColor NOTIFY paragraphChanged)
-    /// How many times the document's content was replaced; lets tests see a skipped update.
+    /// The width the text is laid out in; it decides whether lines are justified.
+    Q_PROPERTY(double lineWidth READ lineWidth WRITE setLineWidth NOTIFY lineWidthChanged)
+    Q_PROPERTY(bool justified READ justified NOTIFY justifiedChanged)
+    /// How many times the document's content was changed; lets tests see a skipped update.
     Q_PROPERTY(int replacements READ replacements NOTIFY replacementsChanged)
 
 public:
@@ -46,6 +50,9 @@ public:
     QColor secondaryColor() const { return m_paragraph.secondary; }
     void setSecondaryColor(const QColor &color);
     int replacements() const { return m_replacements; }
+    double lineWidth() const { return m_lineWidth; }
+    void setLineWidth(double width);
+    bool justified() const;
 
     /// Brings the document up to date; the text view calls it once it is complete, since
     /// completing a text view may reset its document.
@@ -58,12 +65,16 @@ signals:
     void textDocumentChanged();
     void paragraphChanged();
     void replacementsChanged();
+    void lineWidthChanged();
+    void justifiedChanged();
 
 private:
     template<typename T> void assign(T &field, const T &value);
 
     QPointer<QQuickTextDocument> m_document;
     SegmentParagraph m_paragraph;
+    SegmentTextBuilder m_builder;
+    double m_lineWidth = 0;
     bool m_complete = false;
     int m_replacements = 0;
 };

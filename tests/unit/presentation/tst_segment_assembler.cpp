@@ -2,10 +2,35 @@
 #include "presentation/segment_assembler.h"
 #include "token_builders.h"
 
+#include <QSet>
 #include <QTest>
 
 using namespace lexavo;
 using namespace std::chrono_literals;
+
+namespace {
+
+// One step of a recording's life as the assembler sees it: a Start, or a batch.
+struct Step {
+    bool start = false;
+    TokenBatch batch;
+    int afterMs = 0; // how long after the previous step the batch arrives
+};
+using Steps = QList<Step>;
+
+const Step start{true, {}, 0};
+Step batch(TokenBatch tokens, int afterMs = 0) {
+    return {false, std::move(tokens), afterMs};
+}
+
+QString shown(const TranscriptSegment &s) {
+    return (s.hadLongPauseBefore ? "^" : "") + s.finalText +
+           (s.tempText.isEmpty() ? "" : "|" + s.tempText);
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Steps)
 
 class TestSegmentAssembler : public QObject {
     Q_OBJECT
@@ -243,6 +268,100 @@ private slots:
         a.beginSession();
         a.ingestTokens({tok(QStringLiteral("Again"), true)});
         QVERIFY(!a.transcriptionSegments().first().hadLongPauseBefore);
+    }
+
+    // Rows read as final text, "|" and non-final text; "^" marks a pause break before a row.
+    void recordingsStayApart_data() {
+        QTest::addColumn<Steps>("steps");
+        QTest::addColumn<QStringList>("rows");
+        const Step endedOnPending = batch(
+            {tok(QStringLiteral("The agenda."), true, 1), tok(QStringLiteral(" so"), false, 2)});
+        QTest::newRow("the last row held only pending text")
+            << Steps{start, endedOnPending, start, batch({tok(QStringLiteral(" Hello"), true, 1)})}
+            << QStringList{"The agenda.", "^ Hello"};
+        QTest::newRow("a withdrawn speaker between the recordings")
+            << Steps{start, endedOnPending, start,
+                     batch({tok(QStringLiteral(" um"), false, 2),
+                            tok(QStringLiteral(" Hello"), true, 1)}),
+                     batch({})}
+            << QStringList{"The agenda.", "^ Hello"};
+        const Step xThenPendingY =
+            batch({tok(QStringLiteral(" x"), true, 1), tok(QStringLiteral(" y"), false, 2)});
+        QTest::newRow("the pending speaker speaks first, one batch")
+            << Steps{start, xThenPendingY, start,
+                     batch({tok(QStringLiteral(" Hello"), true, 2),
+                            tok(QStringLiteral(" world"), true, 2)})}
+            << QStringList{" x", " Hello world"};
+        QTest::newRow("the pending speaker speaks first, two batches")
+            << Steps{start, xThenPendingY, start, batch({tok(QStringLiteral(" Hello"), true, 2)}),
+                     batch({tok(QStringLiteral(" world"), true, 2)})}
+            << QStringList{" x", " Hello world"};
+    }
+    void recordingsStayApart() {
+        QFETCH(Steps, steps);
+        QFETCH(QStringList, rows);
+        SegmentAssembler a(clock);
+        QSet<QUuid> earlierRows; // what stood when the last recording started
+        for (const Step &step : steps) {
+            if (!step.start) {
+                a.ingestTokens(step.batch);
+                continue;
+            }
+            a.beginSession();
+            earlierRows.clear();
+            for (const TranscriptSegment &s : a.transcriptionSegments())
+                earlierRows.insert(s.id);
+        }
+        QStringList texts;
+        for (const TranscriptSegment &s : a.transcriptionSegments()) {
+            texts << shown(s);
+            // A row of the last recording is a new row, never an earlier one taken over.
+            QVERIFY(earlierRows.contains(s.id) == (s.session != a.session()));
+        }
+        QCOMPARE(texts, rows);
+    }
+
+    // The recogniser may hold words back as non-final text for a while; when restated they
+    // stay where they were first shown, and the row shown after a pause keeps its break.
+    // One entry per step: the rows after it, joined by " / ".
+    void restatedWordsStayWhereTheyWereShown_data() {
+        QTest::addColumn<Steps>("steps");
+        QTest::addColumn<QStringList>("states");
+        const Step hello = batch({tok(QStringLiteral("Hello."), true)});
+        QTest::newRow("held past the pause threshold")
+            << Steps{hello, batch({tok(QStringLiteral(" so"), false)}, 2000),
+                     batch({tok(QStringLiteral(" so we"), false)}, 3000),
+                     batch({tok(QStringLiteral(" so we start."), true)}, 300)}
+            << QStringList{"Hello.", "Hello.| so", "Hello.| so we", "Hello. so we start."};
+        QTest::newRow("shown after a pause")
+            << Steps{hello, batch({tok(QStringLiteral(" so"), false)}, 3000),
+                     batch({tok(QStringLiteral(" so we"), false)}, 200),
+                     batch({tok(QStringLiteral(" so we start."), true)}, 300)}
+            << QStringList{"Hello.", "Hello. / ^| so", "Hello. / ^| so we",
+                           "Hello. / ^ so we start."};
+        QTest::newRow("shown after a pause, then withdrawn")
+            << Steps{hello, batch({tok(QStringLiteral(" um"), false)}, 3000), batch({}, 200),
+                     batch({tok(QStringLiteral(" Right."), true)}, 300)}
+            << QStringList{"Hello.", "Hello. / ^| um", "Hello.", "Hello. Right."};
+    }
+    void restatedWordsStayWhereTheyWereShown() {
+        QFETCH(Steps, steps);
+        QFETCH(QStringList, states);
+        SegmentAssembler a(clock);
+        QStringList seen;
+        QSet<QUuid> secondRows;
+        for (const Step &step : steps) {
+            clock.advance(std::chrono::milliseconds(step.afterMs));
+            a.ingestTokens(step.batch);
+            QStringList rows;
+            for (const TranscriptSegment &s : a.transcriptionSegments())
+                rows << shown(s);
+            seen << rows.join(QStringLiteral(" / "));
+            if (a.transcriptionSegments().size() > 1)
+                secondRows.insert(a.transcriptionSegments()[1].id);
+        }
+        QCOMPARE(seen, states);
+        QVERIFY(secondRows.size() <= 1); // a row that stays on screen is one row throughout
     }
 };
 
