@@ -19,6 +19,7 @@
 #include <chrono>
 #include <memory>
 #include <optional>
+#include <sys/types.h>
 
 class QHttpServerRequest;
 

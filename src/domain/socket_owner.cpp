@@ -15,7 +15,7 @@ std::optional<QHostAddress> parseAddress(QByteArrayView hex) {
     quint8 bytes[16] = {};
     for (qsizetype word = 0; word < hex.size() / 8; ++word) {
         bool ok = false;
-        const quint32 value = QByteArray(hex.sliced(word * 8, 8)).toUInt(&ok, 16);
+        const quint32 value = hex.sliced(word * 8, 8).toByteArray().toUInt(&ok, 16);
         if (!ok)
             return std::nullopt;
         std::memcpy(bytes + word * 4, &value, 4);
@@ -32,7 +32,7 @@ bool matches(QByteArrayView field, const TcpEnd &end) {
     if (colon < 0)
         return false;
     bool ok = false;
-    const uint port = QByteArray(field.sliced(colon + 1)).toUInt(&ok, 16);
+    const uint port = field.sliced(colon + 1).toByteArray().toUInt(&ok, 16);
     if (!ok || port != end.port)
         return false;
     const std::optional<QHostAddress> address = parseAddress(field.first(colon));
@@ -43,7 +43,7 @@ bool matches(QByteArrayView field, const TcpEnd &end) {
 
 std::optional<uid_t> ofPeerIn(QByteArrayView table, const TcpEnd &local, const TcpEnd &peer) {
     // "sl local_address rem_address st tx_queue:rx_queue tr:tm->when retrnsmt uid ..."
-    for (const QByteArray &line : QByteArray(table).split('\n')) {
+    for (const QByteArray &line : table.toByteArray().split('\n')) {
         const QList<QByteArray> fields = line.simplified().split(' ');
         if (fields.size() < 8 || !fields.at(0).endsWith(':'))
             continue;

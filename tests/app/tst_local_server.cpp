@@ -24,7 +24,7 @@ constexpr uid_t nobody = 65534;
 // A lexavo-server with the scripted engine, as this user or as nobody, recording every message
 // it receives (an auth message among them, whatever its token).
 struct OtherServer {
-    OtherServer(std::optional<uid_t> user, quint16 port) {
+    OtherServer(std::optional<uid_t> user, quint16 wantedPort) {
         dir.setAutoRemove(true);
         QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
                                               QFileDevice::ExeOwner | QFileDevice::ReadOther |
@@ -33,7 +33,7 @@ struct OtherServer {
                               QStringLiteral("--engine"),
                               QStringLiteral("scripted"),
                               QStringLiteral("--port"),
-                              QString::number(port),
+                              QString::number(wantedPort),
                               QStringLiteral("--token"),
                               QStringLiteral("what-an-app-would-send"),
                               QStringLiteral("--record"),
