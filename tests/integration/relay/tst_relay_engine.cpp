@@ -295,7 +295,7 @@ private slots:
         for (int i = 1; i <= frames && app.socket.state() == QAbstractSocket::ConnectedState &&
                         app.classified(ServerMessage::Kind::ServerError) == 0;
              ++i) {
-            if (i == stallAfter + 1) {
+            if (stallAfter > 0 && i == stallAfter + 1) {
                 QTRY_COMPARE(relay.upstream.stream(0).audioFrames, stallAfter);
                 relay.upstream.stall(2s);
             }
@@ -319,7 +319,7 @@ private slots:
         const double relayedMs = relay.server->metrics().audioSeconds() * 1000;
         const qint64 reportedMs = relay.upstream.stream(0).reportedMs;
         QVERIFY2(
-            relayedMs <= double(reportedMs + maxLagMs + 100),
+            qRound64(relayedMs) <= reportedMs + maxLagMs + 100,
             qPrintable(
                 QStringLiteral("%1 ms relayed, %2 ms processed").arg(relayedMs).arg(reportedMs)));
         QCOMPARE(relay.server->metrics().upstreamErrors(QStringLiteral("backpressure")),
