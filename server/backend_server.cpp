@@ -35,6 +35,7 @@ BackendServer::~BackendServer() {
 
 quint16 BackendServer::listen(quint16 port, const QHostAddress &address) {
     auto *listener = new GuardedTcpServer(m_limits, m_gate);
+    listener->setOnlyUser(m_onlyUser);
     listener->setRefusalHandler([this](const QHostAddress &peer, int status, const QString &why) {
         logRefusal(peer, status, why);
     });

@@ -19,6 +19,7 @@
 #include <chrono>
 #include <memory>
 #include <optional>
+#include <sys/types.h>
 
 class QHttpServerRequest;
 
@@ -43,6 +44,10 @@ public:
     const ConnectionGate &gate() const { return m_gate; }
     /// Connections from these addresses are many users' (a proxy in front); see ConnectionGate.
     void setProxies(QList<QHostAddress> proxies) { m_gate.setSharedPeers(std::move(proxies)); }
+    /// Serves only this user of the machine (its own app): other accounts' connections are
+    /// dropped as they come, and /metrics needs an accepted token. Call before listen().
+    void setOnlyUser(std::optional<uid_t> user) { m_onlyUser = user; }
+    std::optional<uid_t> onlyUser() const { return m_onlyUser; }
     ServerMetrics &metrics() { return m_metrics; }
     AccessLog &accessLog() { return m_accessLog; }
     /// What the engine needs before the server is ready (GET /readyz), besides the verifier.
@@ -102,6 +107,7 @@ private:
     QHttpServer m_http;
     QPointer<GuardedTcpServer> m_listener;
     quint16 m_port = 0;
+    std::optional<uid_t> m_onlyUser;
     int m_connections = 0;
     int m_sessionsOpen = 0;
     int m_exchangesOpen = 0;

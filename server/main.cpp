@@ -188,6 +188,11 @@ int main(int argc, char *argv[]) {
         QStringLiteral("On SIGTERM, seconds open sessions may run on (default 30 with --listen, "
                        "else 2: the app stopping its own server)."),
         QStringLiteral("seconds"));
+    const QCommandLineOption thisUserOption(
+        QStringLiteral("this-user-only"),
+        QStringLiteral("Serve only the user running this server (one person's app on loopback): "
+                       "other accounts' connections are dropped before any limit counts them, "
+                       "and /metrics needs an accepted token."));
     const QCommandLineOption tokenOption(QStringLiteral("token"),
                                          QStringLiteral("An accepted ID token (repeatable)."),
                                          QStringLiteral("token"));
@@ -219,7 +224,7 @@ int main(int argc, char *argv[]) {
     parser.addOptions({configOption, portOption, listenOption, tokenOption, tokensFileOption,
                        engineOption, translatorOption, translatorKeyOption, recordOption,
                        projectOption, keysUrlOption, emulatorOption, limitOption, proxyOption,
-                       accessLogOption, graceOption});
+                       accessLogOption, graceOption, thisUserOption});
     for (const EngineEntry &entry : engineRegistry())
         parser.addOptions(entry.options);
     QString error;
@@ -259,6 +264,9 @@ int main(int argc, char *argv[]) {
          parser.isSet(tokensFileOption) || parser.isSet(emulatorOption)))
         return fail(QStringLiteral("serving beyond loopback needs --firebase-project, without "
                                    "--token, --tokens-file or --firebase-emulator"));
+    // Only this machine's sockets have an owner to check.
+    if (parser.isSet(thisUserOption) && !listen.address.isLoopback())
+        return fail(QStringLiteral("--this-user-only serves loopback only"));
     bool graceOk = true;
     const int graceSeconds = parser.isSet(graceOption) ? parser.value(graceOption).toInt(&graceOk)
                              : parser.isSet(listenOption) ? 30
@@ -327,6 +335,8 @@ int main(int argc, char *argv[]) {
         proxies.append(proxy);
     }
     server.setProxies(proxies);
+    if (parser.isSet(thisUserOption))
+        server.setOnlyUser(::geteuid());
     QFile standardError;
     if (parser.isSet(accessLogOption) && standardError.open(stderr, QIODevice::WriteOnly))
         server.accessLog().setDevice(&standardError);

@@ -296,6 +296,9 @@ bool TranscriptionSession::keepsUp() {
 }
 
 void TranscriptionSession::close(int code, const QString &reason) {
+    // The log line says how a session failed, not that it closed.
+    if (code != QWebSocketProtocol::CloseCodeNormal && m_refusal.isEmpty())
+        m_refusal = reason;
     if (m_stage != Stage::Closed)
         m_socket->close(QWebSocketProtocol::CloseCode(code), reason);
 }

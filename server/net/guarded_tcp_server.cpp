@@ -1,5 +1,6 @@
 #include "guarded_tcp_server.h"
 
+#include "domain/socket_owner.h"
 #include "request_guard.h"
 
 #include <QTcpSocket>
@@ -21,6 +22,17 @@ void GuardedTcpServer::followHttpServer() {
 void GuardedTcpServer::incomingConnection(qintptr descriptor) {
     auto *socket = new QTcpSocket(this);
     if (!socket->setSocketDescriptor(descriptor)) {
+        delete socket;
+        return;
+    }
+    if (m_onlyUser &&
+        socket_owner::ofPeer({socket->localAddress(), socket->localPort()},
+                             {socket->peerAddress(), socket->peerPort()}) != m_onlyUser) {
+        // Another account shares the loopback address; it must not use up its caps.
+        if (m_onRefusal)
+            m_onRefusal(socket->peerAddress(), 403,
+                        QStringLiteral("The connection belongs to another user."));
+        socket->abort();
         delete socket;
         return;
     }

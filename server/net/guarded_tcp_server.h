@@ -6,6 +6,8 @@
 #include <QPointer>
 #include <QTcpServer>
 #include <functional>
+#include <optional>
+#include <sys/types.h>
 
 namespace lexavo::server {
 
@@ -25,6 +27,8 @@ public:
     /// Told of every connection refused with an HTTP status (429, 408, 413, ...).
     using RefusalHandler = std::function<void(const QHostAddress &, int status, const QString &)>;
     void setRefusalHandler(RefusalHandler handler) { m_onRefusal = std::move(handler); }
+    /// Drops, before the gate counts them, connections made by any other user of this machine.
+    void setOnlyUser(std::optional<uid_t> user) { m_onlyUser = user; }
 
 protected:
     void incomingConnection(qintptr descriptor) override;
@@ -36,6 +40,7 @@ private:
     ConnectionGate &m_gate;
     QList<QPointer<RequestGuard>> m_handedOver;
     RefusalHandler m_onRefusal;
+    std::optional<uid_t> m_onlyUser;
 };
 
 } // namespace lexavo::server

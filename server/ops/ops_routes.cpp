@@ -66,9 +66,28 @@ void registerOpsRoutes(BackendServer &server) {
     });
     server.http().route(QStringLiteral("/metrics"), [&server](const QHttpServerRequest &request,
                                                               QHttpServerResponder &&responder) {
-        if (isGet(request, responder))
+        if (!isGet(request, responder))
+            return;
+        if (!server.onlyUser()) {
             responder.write(gatherMetrics(server), "text/plain; version=0.0.4",
                             QHttpServerResponder::StatusCode::Ok);
+            return;
+        }
+        // A server of one user's app tells nobody else how it is used.
+        auto held = std::make_shared<QHttpServerResponder>(std::move(responder));
+        const QPointer<QTcpSocket> socket(held->socket());
+        const QPointer<BackendServer> alive(&server);
+        server.bearerIdentity(request, [held, socket, alive](std::optional<QString> identity) {
+            if (!alive || !socket || socket->state() != QAbstractSocket::ConnectedState)
+                return;
+            if (identity)
+                held->write(gatherMetrics(*alive), "text/plain; version=0.0.4",
+                            QHttpServerResponder::StatusCode::Ok);
+            else
+                answerJson(
+                    *held, 401,
+                    {{QStringLiteral("detail"), QStringLiteral("A valid token is needed.")}});
+        });
     });
 }
 

@@ -33,6 +33,19 @@ RelayRecogniser::RelayRecogniser(std::shared_ptr<const RelaySettings> settings, 
         // take the silence for a dead client.
         m_upstream.sendTextMessage(QStringLiteral(R"({"type":"keepalive"})"));
     });
+    // A broken or hostile service must not make the relay hold, or pass on, more than this.
+    m_upstream.setMaxAllowedIncomingFrameSize(quint64(m_settings->maxMessageBytes));
+    m_upstream.setMaxAllowedIncomingMessageSize(quint64(m_settings->maxMessageBytes));
+    m_upstream.setReadBufferSize(m_settings->maxMessageBytes + 1024);
+    connect(&m_upstream, &QWebSocket::aboutToClose, this, [this] {
+        // The socket closes itself on a message over the limits; it never waits for the
+        // service to agree.
+        if (m_upstream.closeCode() == QWebSocketProtocol::CloseCodeTooMuchData)
+            fail(QStringLiteral("The speech service sent a message larger than %1 bytes; the "
+                                "session was stopped.")
+                     .arg(m_settings->maxMessageBytes),
+                 QStringLiteral("oversized"));
+    });
     connect(&m_upstream, &QWebSocket::connected, this, &RelayRecogniser::onConnected);
     connect(&m_upstream, &QWebSocket::textMessageReceived, this, &RelayRecogniser::onMessage);
     connect(&m_upstream, &QWebSocket::disconnected, this, &RelayRecogniser::onDisconnected);
@@ -108,9 +121,32 @@ void RelayRecogniser::forward(QByteArrayView pcm16) {
              QStringLiteral("backpressure"));
         return;
     }
+    if (!keepsUp())
+        return;
     m_upstream.sendBinaryMessage(pcm16.toByteArray());
+    m_sentBytes += pcm16.size();
     m_sink->metrics().audioRelayed(pcm16.size(), m_bytesPerSecond);
     m_keepalive.start();
+}
+
+bool RelayRecogniser::keepsUp() {
+    const qint64 lagMs = sentMs() - m_processedMs;
+    if (lagMs > m_settings->maxLag.count()) {
+        fail(QStringLiteral("The speech service is not keeping up with the audio (%1 s behind); "
+                            "the session was stopped.")
+                 .arg(lagMs / 1000),
+             QStringLiteral("backpressure"));
+        return false;
+    }
+    if (lagMs > m_settings->lagWarning.count() && !m_warnedLate) {
+        m_warnedLate = true;
+        m_sink->sendText(compact(
+            {{QStringLiteral("warning"),
+              QStringLiteral("The speech service is falling behind; captions are late.")}}));
+    } else if (lagMs < m_settings->lagWarning.count() / 2) {
+        m_warnedLate = false; // caught up: a later delay is worth saying again
+    }
+    return true;
 }
 
 void RelayRecogniser::endOfAudio() {
@@ -131,8 +167,12 @@ void RelayRecogniser::onMessage(const QString &message) {
         return;
     const QJsonObject object = QJsonDocument::fromJson(message.toUtf8()).object();
     const QJsonValue code = object.value(QStringLiteral("error_code"));
+    if (const QJsonValue processed = object.value(QStringLiteral("total_audio_proc_ms"));
+        processed.isDouble())
+        m_processedMs = std::max(m_processedMs, std::min(processed.toInteger(), sentMs()));
     if (!code.isUndefined() && !code.isNull()) {
         m_finished = true; // the service closes after an error
+        m_failed = true;
         m_sink->metrics().upstreamError(code.isDouble() ? QString::number(code.toInteger())
                                                         : code.toVariant().toString());
     }
@@ -152,6 +192,11 @@ void RelayRecogniser::onDisconnected() {
         return;
     }
     m_over = true;
+    if (m_failed) {
+        m_sink->close(serverFailure, QStringLiteral("The speech service ended the stream with "
+                                                    "an error."));
+        return;
+    }
     if (m_finished) {
         m_sink->close(QWebSocketProtocol::CloseCodeNormal,
                       QStringLiteral("The speech service has ended the stream."));

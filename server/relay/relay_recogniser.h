@@ -35,6 +35,9 @@ private:
     void onMessage(const QString &message);
     void onDisconnected();
     void forward(QByteArrayView pcm16);
+    /// False (and the session stopped) when the service is too far behind.
+    bool keepsUp();
+    qint64 sentMs() const { return m_sentBytes * 1000 / m_bytesPerSecond; }
     void fail(const QString &text, const QString &metricCode);
 
     std::shared_ptr<const RelaySettings> m_settings;
@@ -46,6 +49,10 @@ private:
     QList<QByteArray> m_early;   ///< audio heard before the start request went out
     qint64 m_earlyBytes = 0;
     int m_bytesPerSecond = 32000;
+    qint64 m_sentBytes = 0;   ///< audio forwarded to the service
+    qint64 m_processedMs = 0; ///< the service's count of what it has processed
+    bool m_warnedLate = false;
+    bool m_failed = false; ///< the service reported an error
     bool m_connected = false;
     bool m_started = false;
     bool m_ended = false;      ///< the app's end of audio went up

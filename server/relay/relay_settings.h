@@ -28,6 +28,15 @@ struct RelaySettings {
     std::chrono::milliseconds connectTimeout{std::chrono::seconds(10)};
     /// Audio the service has not taken yet, at most; five seconds of 16 kHz mono.
     qint64 maxBufferedBytes = 5 * 32000;
+    /// How far the service may fall behind the audio sent to it, by its own count of what it
+    /// has processed: past the first the app is warned, past the second the session stops.
+    /// Only that count sees the megabytes the kernel's socket buffers take before this
+    /// process notices anything.
+    std::chrono::milliseconds lagWarning{std::chrono::seconds(4)};
+    std::chrono::milliseconds maxLag{std::chrono::seconds(12)};
+    /// The largest frame or message the service may send (its token batches are a few kB);
+    /// a larger one ends the session before it is read.
+    qint64 maxMessageBytes = 1024 * 1024;
 
     /// Reads the key from `path`, or, when it is empty, from the environment (and then wipes
     /// it from this process's environment). Returns a description of the problem, or empty.

@@ -48,10 +48,14 @@ public:
         const bool onComputer = m_app.m_auth->isOnThisComputer();
         const QUrl backend =
             onComputer ? m_app.m_localServer.url() : m_app.m_deployment.backendUrl();
-        services.socket =
+        auto socket =
             std::make_unique<WebSocketService>(backend, services.timing, makeAudioCaptureStarter());
-        services.translator =
+        auto translator =
             std::make_unique<TranslateService>(backend, &m_app.m_network, services.timing);
+        if (onComputer)
+            followLocalServer(*socket, *translator);
+        services.socket = std::move(socket);
+        services.translator = std::move(translator);
         if (onComputer)
             services.servedHere = EngineLanguages::fromJson(m_app.m_localServer.languages());
         else
@@ -63,6 +67,20 @@ public:
         if (onComputer)
             startWithLanguagesServedHere(*viewModel->settings());
         return viewModel;
+    }
+
+    // The local server is trusted only as this user's own process, and is followed to the
+    // fresh port it takes when it is started again; meanwhile no translation goes anywhere.
+    void followLocalServer(WebSocketService &socket, TranslateService &translator) {
+        LocalServer &server = m_app.m_localServer;
+        socket.setPeerCheck(&LocalServer::isOwnPeer);
+        QObject::connect(&server, &LocalServer::ready, &socket,
+                         [&server, &socket] { socket.setBackendUrl(server.url()); });
+        QObject::connect(&server, &LocalServer::ready, &translator,
+                         [&server, &translator] { translator.setBaseUrl(server.url()); });
+        for (auto gone : {&LocalServer::restarting, &LocalServer::failed})
+            QObject::connect(&server, gone, &translator,
+                             [&translator] { translator.setBaseUrl(QUrl()); });
     }
 
     // A profile that never chose languages starts with what this computer's engine serves:
@@ -135,7 +153,7 @@ void DesktopApplication::installOnThisComputer() {
     m_auth->setOnThisComputer(std::move(hooks));
 
     // While a session runs, a backend that went away is said so and started once more; the
-    // session's own reconnects then find it again on the same port.
+    // session's own reconnects then find it again at its new address.
     QObject::connect(
         &m_localServer, &LocalServer::restarting, m_context.get(), [this](const QString &why) {
             m_context->announce(

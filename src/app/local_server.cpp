@@ -61,6 +61,10 @@ QUrl LocalServer::url() const {
     return m_ready ? QUrl(QStringLiteral("http://127.0.0.1:%1").arg(m_port)) : QUrl();
 }
 
+bool LocalServer::isOwnPeer(const TcpEnd &local, const TcpEnd &peer) {
+    return local.address.isLoopback() && socket_owner::ofPeer(local, peer) == ::geteuid();
+}
+
 void LocalServer::start() {
     if (m_process.state() != QProcess::NotRunning)
         return;
@@ -70,7 +74,6 @@ void LocalServer::start() {
     }
     m_token = newToken();
     m_restarted = false;
-    m_port = 0;
     launch();
 }
 
@@ -78,9 +81,11 @@ void LocalServer::launch() {
     m_stopping = false;
     m_ready = false;
     m_output.clear();
+    m_port = 0;
     m_process.start(m_program, {QStringLiteral("--engine"), QStringLiteral("on-device"),
-                                QStringLiteral("--port"), QString::number(m_port),
-                                QStringLiteral("--tokens-file"), QStringLiteral("/dev/stdin")});
+                                QStringLiteral("--port"), QStringLiteral("0"),
+                                QStringLiteral("--this-user-only"), QStringLiteral("--tokens-file"),
+                                QStringLiteral("/dev/stdin")});
     if (!m_process.waitForStarted(5000))
         return; // errorOccurred has said why
     m_process.write(m_token.toLatin1() + '\n');
@@ -133,7 +138,7 @@ void LocalServer::onFinished() {
                             : tr("The captioning engine of this computer ended (code %1).")
                                   .arg(m_process.exitCode());
     if (wasReady && !m_restarted) {
-        // Once, on the same port, so the connections the app keeps find it again.
+        // Once. The connections the app keeps follow it to its new port on `ready`.
         m_restarted = true;
         emit restarting(why);
         launch();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "domain/socket_owner.h"
+
 #include <QJsonObject>
 #include <QObject>
 #include <QProcess>
@@ -8,9 +10,10 @@
 namespace lexavo {
 
 /// The app's own backend for "On this computer": `lexavo-server` with the on-device engine, run
-/// as a child process on 127.0.0.1 and a free port, accepting only a token made for this launch.
-/// The token reaches the server through its standard input, never its command line or
-/// environment. The server dies with the app, and is started again once if it dies on its own.
+/// as a child process on 127.0.0.1 and a free port, accepting only a token made for this launch
+/// and only this user's connections. The token reaches the server through its standard input,
+/// never its command line or environment. The server dies with the app, and is started again
+/// once, on a fresh port, if it dies on its own: the port it leaves is anyone's to take.
 class LocalServer : public QObject {
     Q_OBJECT
 public:
@@ -31,12 +34,16 @@ public:
     /// What its engine serves: {"transcription": [codes], "translation": {source: [targets]}}.
     QJsonObject languages() const { return m_languages; }
     qint64 processId() const { return m_process.processId(); }
+    /// Whether the far end of a connection from `local` to `peer` is one of this user's own
+    /// sockets: another account may have taken the port of a server that died.
+    static bool isOwnPeer(const TcpEnd &local, const TcpEnd &peer);
 
 signals:
     void ready();
     /// It could not be started, or died again after its one restart.
     void failed(const QString &why);
-    /// It died on its own; it is being started again on the same port.
+    /// It died on its own; it is being started again on a fresh port, and `ready` says when
+    /// url() is the new one.
     void restarting(const QString &why);
 
 private:

@@ -13,6 +13,10 @@ BackendClient::BackendClient(const QUrl &baseUrl, QNetworkAccessManager *network
     , m_network(network)
     , m_rateLimitRetry(rateLimitRetry) {}
 
+void BackendClient::setBaseUrl(const QUrl &baseUrl) {
+    m_baseUrl = acceptableBackendOrigin(baseUrl);
+}
+
 BackendCall *BackendClient::post(const BackendEndpoint &endpoint, const QJsonObject &body,
                                  bool retryAllowed, BackendCall::Done done) {
     const QUrl url = m_baseUrl.isValid() ? endpointURL(m_baseUrl, endpoint.path) : QUrl();

@@ -20,6 +20,8 @@ public:
     /// Asked once per exchange; replacing it leaves calls in flight alone until they retry.
     void setTokenProvider(TokenProvider provider) { m_tokenProvider = std::move(provider); }
     const QUrl &baseUrl() const { return m_baseUrl; }
+    /// For calls started from now on; narrowed like the first.
+    void setBaseUrl(const QUrl &baseUrl);
 
     /// Starts a call; `done` runs once, later, on this thread, unless the client is gone.
     BackendCall *post(const BackendEndpoint &endpoint, const QJsonObject &body, bool retryAllowed,

@@ -21,6 +21,8 @@ public:
     void translate(const QString &text, const QString &sourceLanguage,
                    const QString &targetLanguage, TextCallback done) override;
     void setTokenProvider(TokenProvider provider) override;
+    /// Where requests started from now on go; an empty URL fails them.
+    void setBaseUrl(const QUrl &baseUrl) { m_client.setBaseUrl(baseUrl); }
 
     /// The call behind `translate`, for callers that want to cancel or observe it; nothing
     /// when the answer is known locally (it still arrives through `done`).

@@ -30,6 +30,11 @@ const char *const unansweredText =
     QT_TRANSLATE_NOOP("lexavo::WebSocketService",
                       "The transcription service is not answering. Captions have stopped.");
 
+const char *const untrustedPeerText =
+    QT_TRANSLATE_NOOP("lexavo::WebSocketService",
+                      "Another program answered in place of the transcription service; nothing "
+                      "was sent to it.");
+
 UserText said(const char *text) {
     return UserText::translated("lexavo::WebSocketService", text);
 }
@@ -318,6 +323,10 @@ void WebSocketService::openSocket() {
     qCInfo(lcSocket).noquote() << "connecting to" << endpoint.url.toString(QUrl::RemoveUserInfo);
     publish(StatusReason::Progress, said(connectingText));
     auto *socket = new QWebSocket(QString(), QWebSocketProtocol::VersionLatest, this);
+    // A broken or hostile backend must not make this process hold more than one message.
+    socket->setMaxAllowedIncomingFrameSize(quint64(maxIncomingMessageBytes));
+    socket->setMaxAllowedIncomingMessageSize(quint64(maxIncomingMessageBytes));
+    socket->setReadBufferSize(maxIncomingMessageBytes + 1024);
     quint64 generation = 0;
     {
         QMutexLocker lock(&m_audioLock);
@@ -362,6 +371,17 @@ void WebSocketService::runReceiveLoop(QWebSocket *socket) {
     connect(socket, &QWebSocket::connected, this, [this, socket] {
         if (socket != m_socket)
             return;
+        if (m_peerCheck && !m_peerCheck({socket->localAddress(), socket->localPort()},
+                                        {socket->peerAddress(), socket->peerPort()})) {
+            // Neither the token nor audio goes to a process this app does not trust; the
+            // reconnects that follow may find the real one.
+            qCWarning(lcSocket) << "the backend's address is held by another user's program";
+            publish(StatusReason::ConnectionFailed, said(untrustedPeerText));
+            m_serverGaveReason = true; // the banner keeps these words, not "reconnecting"
+            handleSocketFailure(socket, {QStringLiteral("untrusted peer"), true});
+            socket->abort();
+            return;
+        }
         {
             QMutexLocker lock(&m_audioLock);
             m_socketOpen = true;

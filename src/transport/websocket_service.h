@@ -1,5 +1,6 @@
 #pragma once
 
+#include "domain/socket_owner.h"
 #include "domain/timing.h"
 #include "domain/transcription_stream.h"
 #include "transport/audio/audio_seam.h"
@@ -10,6 +11,7 @@
 #include <QTimer>
 #include <QUrl>
 #include <QWebSocket>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -32,6 +34,16 @@ public:
     WebSocketService(const QUrl &backendUrl, Timing timing, AudioCaptureStarter audioStarter = {},
                      QObject *parent = nullptr);
     ~WebSocketService() override;
+
+    /// Whether the far end of a connection (from `local` to `peer`) is a backend this app may
+    /// trust with its token and audio.
+    using PeerCheck = std::function<bool(const TcpEnd &local, const TcpEnd &peer)>;
+    /// Checked on every connection before anything but the handshake goes out.
+    void setPeerCheck(PeerCheck check) { m_peerCheck = std::move(check); }
+    /// Where the next connection goes (a local backend started again elsewhere).
+    void setBackendUrl(const QUrl &url) { m_backendUrl = url; }
+    /// The most a server message may hold; larger ones close the connection unread.
+    static constexpr qint64 maxIncomingMessageBytes = 2 * 1024 * 1024;
 
     void start(const WebSocketConfig &config, AudioSource source,
                TokenProvider tokenProvider) override;
@@ -79,7 +91,8 @@ private:
     void stall(const SessionStatus &cause);
     void resume();
 
-    const QUrl m_backendUrl;
+    QUrl m_backendUrl;
+    PeerCheck m_peerCheck;
     const Timing m_timing;
     const AudioCaptureStarter m_audioStarter;
 

@@ -196,6 +196,7 @@ private slots:
         QCOMPARE(app.classified(ServerMessage::Kind::SonioxError), 1);
         QCOMPARE(app.lastText(), QStringLiteral("Soniox 503: Cannot continue request."));
         QCOMPARE(app.classified(ServerMessage::Kind::SonioxDisconnected), 0);
+        QCOMPARE(int(app.socket.closeCode()), 1011); // failed, not a normal end
         QCOMPARE(relay.server->metrics().upstreamErrors(QStringLiteral("503")), quint64(1));
     }
 
@@ -260,6 +261,67 @@ private slots:
             grownKb < 8192,
             qPrintable(
                 QStringLiteral("grew by %1 kB with %2 kB sent").arg(grownKb).arg(sent / 1024)));
+        QCOMPARE(relay.server->metrics().upstreamErrors(QStringLiteral("backpressure")),
+                 quint64(1));
+    }
+
+    void aServiceFallingBehindIsSaidThenStopped_data() {
+        QTest::addColumn<double>("pace");
+        QTest::addColumn<int>("stallAfter"); ///< frames, 0: never
+        QTest::addColumn<bool>("stops");
+        QTest::newRow("keeps up") << 1000.0 << 0 << false;
+        QTest::newRow("works at a quarter of real time") << 0.25 << 0 << true;
+        QTest::newRow("stops reading") << 1000.0 << 5 << true;
+    }
+
+    // What the service has processed bounds the lag, whatever the socket buffers absorb: the
+    // kernel's take far more than the few seconds of audio sent here.
+    void aServiceFallingBehindIsSaidThenStopped() {
+        QFETCH(double, pace);
+        QFETCH(int, stallAfter);
+        QFETCH(bool, stops);
+        FakeSpeechService::Behaviour behaviour;
+        behaviour.processingPace = pace;
+        Relay relay(behaviour, [](RelaySettings &s) {
+            s.lagWarning = 500ms;
+            s.maxLag = 1500ms;
+        });
+        const qint64 maxLagMs = 1500;
+        AppSocket app(relay.socketUrl(), appToken);
+        QVERIFY(begin(app));
+        QTRY_VERIFY(!relay.upstream.stream(0).startText.isEmpty());
+        // Twice real time: 100 ms of audio every 50 ms, at most 6 s of it.
+        constexpr int frames = 60;
+        for (int i = 1; i <= frames && app.socket.state() == QAbstractSocket::ConnectedState &&
+                        app.classified(ServerMessage::Kind::ServerError) == 0;
+             ++i) {
+            if (stallAfter > 0 && i == stallAfter + 1) {
+                QTRY_COMPARE(relay.upstream.stream(0).audioFrames, stallAfter);
+                relay.upstream.stall(2s);
+            }
+            app.socket.sendBinaryMessage(frame(i));
+            QTest::qWait(50);
+        }
+        if (!stops) {
+            QTRY_COMPARE(relay.upstream.stream(0).audioFrames, frames);
+            QCOMPARE(app.classified(ServerMessage::Kind::Warning), 0);
+            QCOMPARE(app.classified(ServerMessage::Kind::ServerError), 0);
+            return;
+        }
+        QTRY_COMPARE(app.classified(ServerMessage::Kind::ServerError), 1);
+        QVERIFY(app.lastText().contains(QLatin1String("keeping up")));
+        // The user heard of it first, while the session went on.
+        QCOMPARE(app.classified(ServerMessage::Kind::Warning), 1);
+        const auto warning = std::find_if(app.texts.cbegin(), app.texts.cend(), [](auto &text) {
+            return classifyServerMessage(text).kind == ServerMessage::Kind::Warning;
+        });
+        QVERIFY(warning - app.texts.cbegin() < app.texts.size() - 1);
+        const double relayedMs = relay.server->metrics().audioSeconds() * 1000;
+        const qint64 reportedMs = relay.upstream.stream(0).reportedMs;
+        QVERIFY2(
+            qRound64(relayedMs) <= reportedMs + maxLagMs + 100,
+            qPrintable(
+                QStringLiteral("%1 ms relayed, %2 ms processed").arg(relayedMs).arg(reportedMs)));
         QCOMPARE(relay.server->metrics().upstreamErrors(QStringLiteral("backpressure")),
                  quint64(1));
     }

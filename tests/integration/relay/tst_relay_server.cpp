@@ -3,6 +3,7 @@
 #include "fakes.h"
 #include "presentation/settings/preference_store.h"
 #include "presentation/transcription_view_model.h"
+#include "process_status.h"
 #include "transport/websocket_service.h"
 
 #include <QFile>
@@ -220,6 +221,63 @@ private slots:
             return QJsonDocument::fromJson(line).object().value("event") ==
                    QLatin1String("session");
         }));
+    }
+
+    void aHostileServiceCostsTheRelayLittleMemory_data() {
+        QTest::addColumn<qint64>("bytes");
+        QTest::addColumn<qint64>("frameBytes");
+        QTest::newRow("one frame of 64 MiB") << qint64(64 << 20) << qint64(64 << 20);
+        QTest::newRow("64 MiB in frames of 512 kiB") << qint64(64 << 20) << qint64(512 << 10);
+        QTest::newRow("200,000 continuation frames") << qint64(200000 * 256) << qint64(256);
+    }
+
+    // The relay in its own process, so that its peak memory is its own.
+    void aHostileServiceCostsTheRelayLittleMemory() {
+        QFETCH(qint64, bytes);
+        QFETCH(qint64, frameBytes);
+        FakeSpeechService upstream;
+        QTemporaryDir dir;
+        QFile key(dir.filePath(QStringLiteral("upstream.key")));
+        QVERIFY(key.open(QIODevice::WriteOnly) && key.write(upstreamKey) > 0);
+        key.close();
+        RelayServer server({QStringLiteral("--engine"), QStringLiteral("relay"),
+                            QStringLiteral("--upstream-url"), upstream.url().toString(),
+                            QStringLiteral("--upstream-key-file"), key.fileName(),
+                            QStringLiteral("--token"), appToken});
+        AppSocket app(socketUrl(server.port), appToken);
+        QVERIFY(app.acknowledged());
+        app.socket.sendTextMessage(R"({"type":"config","model":"stt-rt-v4"})");
+        QTRY_VERIFY(!upstream.stream(0).startText.isEmpty());
+        const QString pid = QString::number(server.process.processId());
+        QFile clearRefs(QStringLiteral("/proc/%1/clear_refs").arg(pid));
+        QVERIFY(clearRefs.open(QIODevice::WriteOnly) && clearRefs.write("5") == 1);
+        clearRefs.close();
+        const qint64 beforeKb = processStatusKb(pid, "VmRSS:");
+
+        upstream.sendLarge(0, bytes, frameBytes);
+        QVERIFY(app.closed());
+        const qint64 grownKb = processStatusKb(pid, "VmHWM:") - beforeKb;
+        qInfo("relay peak grew by %lld kB (from %lld kB)", grownKb, beforeKb);
+        QVERIFY2(grownKb < 16 * 1024, qPrintable(QString::number(grownKb)));
+        QCOMPARE(app.classified(ServerMessage::Kind::ServerError), 1);
+        QVERIFY(app.lastText().contains(QLatin1String("larger than")));
+        for (const QByteArray &text : app.texts)
+            QVERIFY(text.size() < 4096);
+    }
+
+    // The app's own socket, facing a backend that sends it more than any message it expects.
+    void theAppClosesOnAnOversizedMessage() {
+        FakeSpeechService backend;
+        WebSocketService socket(
+            QUrl(QStringLiteral("http://127.0.0.1:%1").arg(backend.url().port())),
+            Timing().scaledDown(10));
+        socket.start(WebSocketConfig{}, AudioSource::Mic,
+                     [](const TextCallback &done) { done(TextResult::success(appToken)); });
+        QTRY_VERIFY(!backend.stream(0).startText.isEmpty());
+        backend.sendLarge(0, WebSocketService::maxIncomingMessageBytes + 1, 64 << 10);
+        QTRY_VERIFY(!backend.stream(0).open);
+        QCOMPARE(backend.stream(0).closeCode, int(QWebSocketProtocol::CloseCodeTooMuchData));
+        socket.stop();
     }
 
     void sigtermLetsSessionsRunThenClosesThem() {

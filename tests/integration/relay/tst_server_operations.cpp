@@ -16,6 +16,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QWebSocket>
+#include <unistd.h>
 
 using namespace lexavo;
 using namespace lexavo::server;
@@ -30,7 +31,8 @@ const QByteArray translatorKey = "libre-key-81d2";
 // lexavo-server's core with the relay engine, the stand-in speech service and a stand-in
 // LibreTranslate, its access log kept in memory.
 struct Backend {
-    explicit Backend(const std::function<void(ServerLimits &)> &tweak = {}) {
+    explicit Backend(const std::function<void(ServerLimits &)> &tweak = {},
+                     std::optional<uid_t> onlyUser = std::nullopt) {
         auto settings = std::make_shared<RelaySettings>();
         settings->url = upstream.url();
         settings->key = "upstream-key";
@@ -45,6 +47,7 @@ struct Backend {
         server->setEngineReadiness(std::make_shared<UpstreamReachability>(upstream.url()));
         log.open(QIODevice::ReadWrite);
         server->accessLog().setDevice(&log);
+        server->setOnlyUser(onlyUser);
         registerApiRoutes(*server);
         if (server->listen() == 0)
             qFatal("cannot listen on 127.0.0.1");
@@ -97,6 +100,17 @@ Reply request(const QUrl &url, const QByteArray &body = {}, const QString &token
 Reply translate(const Backend &backend, const QString &token = appToken) {
     return request(backend.url("/api/translate/"), R"({"text":"hello","target_language":"de"})",
                    token);
+}
+
+Reply get(const QUrl &url, const QString &token) {
+    QNetworkAccessManager network;
+    QNetworkRequest request(url);
+    if (!token.isEmpty())
+        request.setRawHeader("Authorization", "Bearer " + token.toUtf8());
+    std::unique_ptr<QNetworkReply> reply(network.get(request));
+    if (!QTest::qWaitFor([&reply] { return reply->isFinished(); }, 10000))
+        return {};
+    return {reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), reply->readAll()};
 }
 
 QUrl socketUrl(const Backend &backend) {
@@ -231,6 +245,64 @@ private slots:
         QCOMPARE(requestLine.value("user"), sessionLine.value("user"));
         QVERIFY(requestLine.value("bytes_in").toInt() > 0);
         QVERIFY(!backend.log.data().contains(appToken.toUtf8()));
+    }
+
+    void metricsOfOneUsersServerNeedItsToken_data() {
+        QTest::addColumn<bool>("oneUser");
+        QTest::addColumn<QString>("token");
+        QTest::addColumn<int>("status");
+        QTest::newRow("a shared server's, without a token") << false << QString() << 200;
+        QTest::newRow("one user's, without a token") << true << QString() << 401;
+        QTest::newRow("one user's, with a wrong token") << true << QStringLiteral("stolen") << 401;
+        QTest::newRow("one user's, with its token") << true << appToken << 200;
+    }
+
+    void metricsOfOneUsersServerNeedItsToken() {
+        QFETCH(bool, oneUser);
+        QFETCH(QString, token);
+        QFETCH(int, status);
+        Backend backend({}, oneUser ? std::optional(::geteuid()) : std::nullopt);
+        const Reply reply = get(backend.url("/metrics"), token);
+        QCOMPARE(reply.status, status);
+        QCOMPARE(reply.body.contains("lexavo_sessions_total"), status == 200);
+    }
+
+    void aSessionsLogLineSaysHowItEnded_data() {
+        QTest::addColumn<QByteArray>("serviceSays");
+        QTest::addColumn<int>("serviceCloses");
+        QTest::addColumn<int>("closeCode");
+        QTest::addColumn<QString>("outcome");
+        QTest::newRow("finished") << QByteArray(R"({"tokens":[],"finished":true})") << 1000 << 1000
+                                  << QStringLiteral("closed");
+        QTest::newRow("failed") << QByteArray(R"({"error_code":503,"error_message":"restart"})")
+                                << 1011 << 1011
+                                << QStringLiteral("The speech service ended the stream with an "
+                                                  "error.");
+        QTest::newRow("lost") << QByteArray() << 1006 << 1011
+                              << QStringLiteral("The speech service disconnected.");
+    }
+
+    void aSessionsLogLineSaysHowItEnded() {
+        QFETCH(QByteArray, serviceSays);
+        QFETCH(int, serviceCloses);
+        QFETCH(int, closeCode);
+        QFETCH(QString, outcome);
+        Backend backend;
+        AppSocket session(socketUrl(backend), appToken);
+        QVERIFY(session.acknowledged());
+        session.socket.sendTextMessage(R"({"type":"config","model":"stt-rt-v4"})");
+        QTRY_VERIFY(!backend.upstream.stream(0).startText.isEmpty());
+        if (!serviceSays.isEmpty())
+            backend.upstream.send(0, serviceSays);
+        if (serviceCloses == 1006)
+            backend.upstream.drop(0);
+        else
+            backend.upstream.close(0, serviceCloses);
+        QVERIFY(session.closed());
+        QTRY_COMPARE(backend.logLines().size(), 1);
+        const QJsonObject line = backend.logLines().first();
+        QCOMPARE(line.value("close_code").toInt(), closeCode);
+        QCOMPARE(line.value("outcome").toString(), outcome);
     }
 
     void oneUserHasALimitedNumberOfSessions() {

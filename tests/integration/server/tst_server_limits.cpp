@@ -16,6 +16,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <unistd.h>
 
 using namespace lexavo;
 using namespace lexavo::server;
@@ -49,10 +50,12 @@ ServerLimits quickLimits() {
 
 // The server core in this process, echoing nothing but an acknowledgement.
 struct Backend {
-    explicit Backend(const ServerLimits &limits = {}) {
+    explicit Backend(const ServerLimits &limits = {},
+                     std::optional<uid_t> onlyUser = std::nullopt) {
         server = std::make_unique<BackendServer>(std::make_unique<ReceivingVerifier>(tokens),
                                                  std::make_unique<ScriptedRecogniserFactory>());
         server->setLimits(limits);
+        server->setOnlyUser(onlyUser);
         registerApiRoutes(*server);
         if (server->listen() == 0)
             qFatal("cannot listen on 127.0.0.1");
@@ -100,6 +103,26 @@ std::unique_ptr<QNetworkReply> translate(QNetworkAccessManager &network, const Q
     return std::unique_ptr<QNetworkReply>(
         network.post(request, R"({"text":"hello","target_language":"es"})"));
 }
+
+// Opens `count` connections to `port` and holds them; prints how many the server dropped
+// without a word (a reset or an end before any answer) within about a second.
+const char *const connectionHolder = R"(
+import socket, sys, time
+port, count = int(sys.argv[1]), int(sys.argv[2])
+held = [socket.create_connection(("127.0.0.1", port)) for _ in range(count)]
+deadline = time.monotonic() + 1.0
+dropped = 0
+for s in held:
+    s.settimeout(max(0.01, deadline - time.monotonic()))
+    try:
+        dropped += s.recv(1) == b""
+    except ConnectionResetError:
+        dropped += 1
+    except socket.timeout:
+        pass
+print(dropped, flush=True)
+sys.stdin.read()
+)";
 
 int statusOf(const std::unique_ptr<QNetworkReply> &reply) {
     return reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
@@ -312,6 +335,50 @@ private slots:
         QCOMPARE(statusOf(reply), 200);
         QVERIFY(backend.server->gate().waiting() <= 12);
         service.stop();
+    }
+
+    void anotherUsersConnectionsCountTowardsNoCap_data() {
+        QTest::addColumn<bool>("otherUser");
+        QTest::addColumn<int>("dropped");
+        QTest::addColumn<int>("waiting");
+        QTest::newRow("another user's are dropped as they come") << true << 12 << 0;
+        QTest::newRow("this user's are capped as ever") << false << 0 << 4;
+    }
+
+    void anotherUsersConnectionsCountTowardsNoCap() {
+        QFETCH(bool, otherUser);
+        QFETCH(int, dropped);
+        QFETCH(int, waiting);
+        if (::geteuid() != 0)
+            QSKIP("acting as another user needs root");
+        ServerLimits limits;
+        limits.maxUnauthenticatedPerPeer = 4;
+        Backend backend(limits, ::geteuid());
+        QStringList command{QStringLiteral("/usr/bin/python3"), QStringLiteral("-c"),
+                            QString::fromLatin1(connectionHolder), QString::number(backend.port()),
+                            QStringLiteral("12")};
+        if (otherUser)
+            command =
+                QStringList{QStringLiteral("setpriv"), QStringLiteral("--reuid=65534"),
+                            QStringLiteral("--regid=65534"), QStringLiteral("--clear-groups")} +
+                command;
+        QProcess holder;
+        holder.start(command.takeFirst(), command);
+        QTRY_VERIFY_WITH_TIMEOUT(holder.canReadLine(), 10000);
+        QCOMPARE(holder.readLine().trimmed().toInt(), dropped);
+        QCOMPARE(backend.server->gate().waiting(QHostAddress::LocalHost), waiting);
+
+        // While the other account holds its connections, this user's app still gets in.
+        if (otherUser) {
+            WebSocketService service(backend.url(), Timing{});
+            QSignalSpy status(&service, &TranscriptionStream::statusReceived);
+            service.start(WebSocketConfig{}, AudioSource::Mic,
+                          [](const TextCallback &done) { done(TextResult::success(goodToken)); });
+            QTRY_VERIFY(statusTexts(status).contains(QString()));
+            service.stop();
+        }
+        holder.closeWriteChannel();
+        QVERIFY(holder.waitForFinished(5000));
     }
 
     void aProxysConnectionsShareNoPeersCap() {

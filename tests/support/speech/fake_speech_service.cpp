@@ -1,6 +1,7 @@
 #include "fake_speech_service.h"
 
 #include <QCoreApplication>
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QWebSocket>
@@ -56,9 +57,10 @@ private:
                     [this, index](const QString &text) { onText(index, text.toUtf8()); });
             connect(socket, &QWebSocket::binaryMessageReceived, this,
                     [this, index](const QByteArray &frame) { onBinary(index, frame); });
-            connect(socket, &QWebSocket::disconnected, this, [this, index] {
+            connect(socket, &QWebSocket::disconnected, this, [this, index, socket] {
                 QMutexLocker lock(&m_mutex);
                 m_streams[index].open = false;
+                m_streams[index].closeCode = int(socket->closeCode());
             });
         }
     }
@@ -80,12 +82,21 @@ private:
     void onBinary(int index, const QByteArray &frame) {
         QWebSocket *socket = m_sockets.at(index);
         int number = 0;
+        std::optional<qint64> processed;
         {
             QMutexLocker lock(&m_mutex);
             Stream &stream = m_streams[index];
             if (frame.isEmpty()) {
                 stream.ended = true;
             } else {
+                if (m_behaviour.processingPace) {
+                    if (stream.audioFrames == 0)
+                        m_firstAudioNs[index] = monotonicNs();
+                    const double workedMs = double(monotonicNs() - m_firstAudioNs[index]) / 1e6 *
+                                            *m_behaviour.processingPace;
+                    processed = std::min(qint64(workedMs), (stream.audioBytes + frame.size()) / 32);
+                    stream.reportedMs = *processed;
+                }
                 stream.audioBytes += frame.size();
                 number = ++stream.audioFrames;
                 if (!m_behaviour.countOnly) {
@@ -103,6 +114,10 @@ private:
             }
             return;
         }
+        if (processed)
+            socket->sendTextMessage(
+                QString::fromUtf8(compact({{QStringLiteral("tokens"), QJsonArray()},
+                                           {QStringLiteral("total_audio_proc_ms"), *processed}})));
         if (m_behaviour.echo) {
             const QJsonObject token{{QStringLiteral("text"), QStringLiteral(" %1").arg(number)},
                                     {QStringLiteral("is_final"), true},
@@ -117,6 +132,7 @@ private:
     QList<QWebSocket *> m_sockets;
     mutable QMutex m_mutex;
     QList<Stream> m_streams;
+    QHash<int, qint64> m_firstAudioNs; ///< per stream
 };
 
 FakeSpeechService::FakeSpeechService()
@@ -163,6 +179,14 @@ void FakeSpeechService::onStream(int stream, const std::function<void(QWebSocket
 void FakeSpeechService::send(int stream, const QByteArray &text) {
     onStream(stream,
              [&text](QWebSocket &socket) { socket.sendTextMessage(QString::fromUtf8(text)); });
+}
+
+void FakeSpeechService::sendLarge(int stream, qint64 bytes, qint64 frameBytes) {
+    onStream(stream, [bytes, frameBytes](QWebSocket &socket) {
+        socket.setOutgoingFrameSize(quint64(frameBytes));
+        socket.sendTextMessage(QString(bytes, QLatin1Char('x')));
+        socket.flush();
+    });
 }
 
 void FakeSpeechService::close(int stream, int code) {

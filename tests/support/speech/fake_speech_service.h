@@ -10,6 +10,7 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QWebSocket;
 class QWebSocketServer;
@@ -30,8 +31,10 @@ public:
         int audioFrames = 0;
         QList<QByteArray> audioHeads; ///< the first 16 bytes of every frame
         QList<qint64> audioArrivalNs; ///< CLOCK_MONOTONIC, like QElapsedTimer's
+        qint64 reportedMs = 0;        ///< the last total_audio_proc_ms it sent
         bool ended = false;           ///< the empty frame came
         bool open = true;
+        int closeCode = 0; ///< the close code once it closed
     };
     struct Behaviour {
         /// Answer every audio frame with one final token: " <frame number>".
@@ -40,6 +43,10 @@ public:
         bool finishOnEnd = true;
         /// Keep only counts of audio, not its heads and arrival times.
         bool countOnly = false;
+        /// When set, answer every audio frame with its count of audio processed
+        /// (total_audio_proc_ms), which grows at this many times real time from the first
+        /// frame and never past what has arrived: a service that works slowly.
+        std::optional<double> processingPace;
     };
 
     FakeSpeechService();
@@ -52,6 +59,9 @@ public:
     int streamCount() const { return int(streams().size()); }
 
     void send(int stream, const QByteArray &text);
+    /// Sends one text message of `bytes` letters in frames of `frameBytes`, made and let go on
+    /// the service's thread: a broken or hostile service.
+    void sendLarge(int stream, qint64 bytes, qint64 frameBytes);
     /// Closes with a closing handshake.
     void close(int stream, int code = 1000);
     /// Drops the connection without one.
