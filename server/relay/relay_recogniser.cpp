@@ -130,6 +130,8 @@ void RelayRecogniser::forward(QByteArrayView pcm16) {
 }
 
 bool RelayRecogniser::keepsUp() {
+    if (!m_reportsProgress)
+        return true;
     const qint64 lagMs = sentMs() - m_processedMs;
     if (lagMs > m_settings->maxLag.count()) {
         fail(QStringLiteral("The speech service is not keeping up with the audio (%1 s behind); "
@@ -168,8 +170,10 @@ void RelayRecogniser::onMessage(const QString &message) {
     const QJsonObject object = QJsonDocument::fromJson(message.toUtf8()).object();
     const QJsonValue code = object.value(QStringLiteral("error_code"));
     if (const QJsonValue processed = object.value(QStringLiteral("total_audio_proc_ms"));
-        processed.isDouble())
+        processed.isDouble()) {
+        m_reportsProgress = true;
         m_processedMs = std::max(m_processedMs, std::min(processed.toInteger(), sentMs()));
+    }
     if (!code.isUndefined() && !code.isNull()) {
         m_finished = true; // the service closes after an error
         m_failed = true;

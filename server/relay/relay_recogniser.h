@@ -49,8 +49,9 @@ private:
     QList<QByteArray> m_early;   ///< audio heard before the start request went out
     qint64 m_earlyBytes = 0;
     int m_bytesPerSecond = 32000;
-    qint64 m_sentBytes = 0;   ///< audio forwarded to the service
-    qint64 m_processedMs = 0; ///< the service's count of what it has processed
+    qint64 m_sentBytes = 0;         ///< audio forwarded to the service
+    qint64 m_processedMs = 0;       ///< the service's count of what it has processed
+    bool m_reportsProgress = false; ///< a service that never counts is bounded by the buffer alone
     bool m_warnedLate = false;
     bool m_failed = false; ///< the service reported an error
     bool m_connected = false;
