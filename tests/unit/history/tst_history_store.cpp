@@ -394,7 +394,7 @@ private slots:
             QSqlQuery query(db);
             QVERIFY2(query.exec("ALTER TABLE segment DROP COLUMN progress"),
                      qPrintable(query.lastError().text()));
-            QVERIFY(query.exec("PRAGMA user_version = 1"));
+            QVERIFY(query.exec("PRAGMA user_version = 2"));
         }
         QSqlDatabase::removeDatabase("older");
 

@@ -25,7 +25,8 @@ private slots:
         s.batch(500ms, {tok("Hello", true), tok(" every", false), tl("Hola", true, 1, "es")});
         s.batch(700ms, {tok(" everyone.", true), tl(" a todos.", true, 1, "es")});
         s.batch(300ms, {tok("Hi", true, 2), tok(" there", false, 2)});
-        s.batch(3000ms, {tok("Back", true, 2)});    // after a long pause: a new segment
+        s.batch(100ms, {});                         // " there" is withdrawn
+        s.batch(2900ms, {tok("Back", true, 2)});    // after a long pause: a new segment
         s.batch(1000ms, {tok(" again", false, 2)}); // never final: not kept
         s.clock.advance(2s);
         s.vm->stopRecording();
