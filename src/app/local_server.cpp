@@ -106,7 +106,9 @@ void LocalServer::stop() {
 
 void LocalServer::readOutput() {
     m_output += m_process.readAllStandardOutput();
-    if (m_ready)
+    // A server that announces itself while it is being stopped (the app quitting before it was
+    // ready, its owners already gone) is no longer anyone's news.
+    if (m_ready || m_stopping)
         return;
     // "listening 127.0.0.1:<port>", then "languages <json>".
     const QList<QByteArray> lines = m_output.split('\n');
