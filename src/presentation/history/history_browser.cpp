@@ -287,10 +287,10 @@ QUrl HistoryBrowser::exportFolder() const {
 }
 
 QString HistoryBrowser::chosenPath(const QUrl &answer) {
-    if (answer.isLocalFile())
-        return answer.toLocalFile();
-    QString path = answer.toString();
-    if (!answer.isRelative())
+    // Qt's own dialog joins its folder and a typed full path with "//", with or without a
+    // scheme depending on what it showed before; no clean path holds "//", so it marks the join.
+    QString path = answer.isLocalFile() ? answer.toLocalFile() : answer.toString();
+    if (!answer.isLocalFile() && !answer.isRelative())
         return path;
     const qsizetype typedFrom = path.lastIndexOf(QStringLiteral("//"));
     if (typedFrom >= 0)

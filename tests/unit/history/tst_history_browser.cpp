@@ -199,6 +199,8 @@ private slots:
                                                      << "/home/ann/Documents/talks/review.srt";
         QTest::newRow("a typed full path")
             << QUrl("/home/ann/Documents//var/tmp/review.srt") << "/var/tmp/review.srt";
+        QTest::newRow("a typed full path, the folder as a file address")
+            << QUrl::fromLocalFile("/root//var/tmp/review.srt") << "/var/tmp/review.srt";
         QTest::newRow("a name with the root shown") << QUrl("//review.srt") << "/review.srt";
         QTest::newRow("a typed home path") << QUrl("/home/ann/Documents/~/talks/review.srt")
                                            << QDir::homePath() + "/talks/review.srt";
