@@ -23,9 +23,9 @@ const QString noAudio = QStringLiteral("No audio packets reached the backend. Ch
 Timing sessionTiming() {
     Timing t;
     t.reconnectDelay = 150ms;
-    // Well above what a healthy capture needs to deliver (BM_CaptureFirstBuffer: under 0.4 s
-    // on a loaded machine), so a busy machine never makes a healthy session look silent.
-    t.noAudioWatchdog = 2000ms;
+    // The app's own value. A null sink's monitor may hold its first buffer 1-2 s, longer while
+    // the suite's other tests load the machine: a shorter wait made a healthy session look silent.
+    t.noAudioWatchdog = 5000ms;
     return t;
 }
 
