@@ -94,22 +94,11 @@ void MicrophoneCapture::stop() {
 }
 
 void MicrophoneCapture::teardown() {
-    {
-        LoopLock lock(m_loop);
+    pulse::closeClient(m_loop, m_context, [this] {
         m_isActive = false;
         m_isStopping = true;
         dropStream();
-        if (m_context) {
-            pa_context_set_state_callback(m_context, nullptr, nullptr);
-            pa_context_set_subscribe_callback(m_context, nullptr, nullptr);
-            pa_context_disconnect(m_context);
-            pa_context_unref(m_context);
-            m_context = nullptr;
-        }
-    }
-    pa_threaded_mainloop_stop(m_loop);
-    pa_threaded_mainloop_free(m_loop);
-    m_loop = nullptr;
+    });
     m_isStopping = false;
     m_pending.clear();
 }

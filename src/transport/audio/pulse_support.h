@@ -2,7 +2,9 @@
 
 // Small helpers shared by the captures that talk to the PulseAudio client library.
 
+#include <pulse/context.h>
 #include <pulse/operation.h>
+#include <pulse/subscribe.h>
 #include <pulse/thread-mainloop.h>
 
 namespace lexavo::pulse {
@@ -26,5 +28,27 @@ public:
 private:
     pa_threaded_mainloop *m_loop;
 };
+
+/// Ends a client: `silence` runs under the loop's lock first (the capture stops delivering),
+/// then the connection closes and the loop is freed. Closing the connection ends the server's
+/// side of the stream; the loop thread only has to notice the stop request, so this does not
+/// wait on the server.
+template<typename Silence>
+void closeClient(pa_threaded_mainloop *&loop, pa_context *&context, Silence silence) {
+    {
+        LoopLock lock(loop);
+        silence();
+        if (context) {
+            pa_context_set_state_callback(context, nullptr, nullptr);
+            pa_context_set_subscribe_callback(context, nullptr, nullptr);
+            pa_context_disconnect(context);
+            pa_context_unref(context);
+            context = nullptr;
+        }
+    }
+    pa_threaded_mainloop_stop(loop);
+    pa_threaded_mainloop_free(loop);
+    loop = nullptr;
+}
 
 } // namespace lexavo::pulse

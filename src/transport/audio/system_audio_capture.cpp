@@ -124,24 +124,11 @@ void SystemAudioCapture::stop() {
 }
 
 void SystemAudioCapture::teardown() {
-    {
-        LoopLock lock(m_loop);
+    pulse::closeClient(m_loop, m_context, [this] {
         m_isActive = false;
         m_isStopping = true;
         dropStream();
-        if (m_context) {
-            pa_context_set_state_callback(m_context, nullptr, nullptr);
-            pa_context_set_subscribe_callback(m_context, nullptr, nullptr);
-            pa_context_disconnect(m_context);
-            pa_context_unref(m_context);
-            m_context = nullptr;
-        }
-    }
-    // Closing the connection ends the server's side of the stream; the loop thread only
-    // has to notice the stop request, so this does not wait on the server.
-    pa_threaded_mainloop_stop(m_loop);
-    pa_threaded_mainloop_free(m_loop);
-    m_loop = nullptr;
+    });
     m_isStopping = false;
     m_pending.clear();
 }
