@@ -63,6 +63,19 @@ bool processExists(qint64 pid) {
 const QStringList sentenceWords{QStringLiteral("children"), QStringLiteral("playing"),
                                 QStringLiteral("football"), QStringLiteral("garden")};
 
+// The app run as a user runs it, "On this computer"; `servers` are the lexavo-server
+// children it started.
+void launchApp(QProcess &app, QList<qint64> &servers) {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    app.setProcessEnvironment(environment);
+    app.setProcessChannelMode(QProcess::ForwardedChannels);
+    app.start(qEnvironmentVariable("LEXAVO_APP"), {QStringLiteral("--on-this-computer")});
+    QVERIFY(app.waitForStarted());
+    QTRY_VERIFY_WITH_TIMEOUT(!(servers = childrenNamed(app.processId(), "lexavo-server")).isEmpty(),
+                             20000);
+}
+
 } // namespace
 
 class TestOnThisComputer : public QObject {
@@ -186,15 +199,10 @@ private slots:
 
     void killingTheAppLeavesNoServerBehind() {
         QProcess app;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        app.setProcessEnvironment(environment);
-        app.setProcessChannelMode(QProcess::ForwardedChannels);
-        app.start(qEnvironmentVariable("LEXAVO_APP"), {QStringLiteral("--on-this-computer")});
-        QVERIFY(app.waitForStarted());
         QList<qint64> servers;
-        QTRY_VERIFY_WITH_TIMEOUT(
-            !(servers = childrenNamed(app.processId(), "lexavo-server")).isEmpty(), 20000);
+        launchApp(app, servers);
+        if (QTest::currentTestFailed())
+            return;
         ::kill(pid_t(app.processId()), SIGKILL);
         QVERIFY(app.waitForFinished(5000));
         QTRY_VERIFY_WITH_TIMEOUT(!processExists(servers.first()), 5000);
@@ -224,14 +232,9 @@ private slots:
             }
         });
         QProcess app;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        app.setProcessEnvironment(environment);
-        app.setProcessChannelMode(QProcess::ForwardedChannels);
-        app.start(qEnvironmentVariable("LEXAVO_APP"), {QStringLiteral("--on-this-computer")});
-        QVERIFY(app.waitForStarted());
-        QTRY_VERIFY_WITH_TIMEOUT(
-            !(servers = childrenNamed(app.processId(), "lexavo-server")).isEmpty(), 20000);
+        launchApp(app, servers);
+        if (QTest::currentTestFailed())
+            return;
         ::kill(pid_t(app.processId()), ending);
         QVERIFY(app.waitForFinished(10000));
         QVERIFY2(app.exitStatus() == QProcess::NormalExit,
