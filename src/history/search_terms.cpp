@@ -139,8 +139,10 @@ QString SearchTerms::fold(QStringView text) {
             base = QChar::script(c);
         bare.append(QString::fromUcs4(&c, 1));
     }
-    // Composed again: Korean syllables, taken apart above, are whole in what users type.
-    return bare.normalized(QString::NormalizationForm_C);
+    // Case once more: a capital can fold to itself plus an accent (the Turkish dotted I), and
+    // stands alone only now. Composed again: Korean syllables, taken apart above, are whole in
+    // what users type.
+    return bare.toCaseFolded().normalized(QString::NormalizationForm_C);
 }
 
 QString SearchTerms::indexText(QStringView text) {

@@ -210,6 +210,9 @@ private slots:
             << "开会" << QStringList{chinese} << QStringList{"开会"};
         QTest::newRow("Chinese not there") << "会开" << QStringList{} << QStringList{};
         QTest::newRow("Thai inside a run") << "ครับ" << QStringList{thai} << QStringList{"ครับ"};
+        // A capital whose case folding keeps its dot apart, as in Turkish names.
+        QTest::newRow("dotted capital I")
+            << "istanbul" << QStringList{"İstanbul"} << QStringList{"İstanbul"};
     }
     void search() {
         QFETCH(QString, query);
@@ -219,8 +222,8 @@ private slots:
         writeSession(*store, "s", start,
                      {"Hello World", "Café crème at the Élan meeting", "Meeting notes",
                       "<b>bold</b> & \"quoted\" NEAR(x)", "한국어를 공부합니다", "Καλημέρα κόσμε",
-                      "The ﬁnal ＦＵＬＬ mc²", "東京タワーに行きました", "我们明天开会",
-                      "สวัสดีครับ"});
+                      "The ﬁnal ＦＵＬＬ mc²", "東京タワーに行きました", "我们明天开会", "สวัสดีครับ",
+                      "İstanbul"});
         QVERIFY(flushHistory(*store));
 
         const QList<SearchHit> hits = store->search(query);
