@@ -1,3 +1,4 @@
+#include "domain/paragraphs.h"
 #include "views/plex_fonts.h"
 #include "views/theme.h"
 #include "views/transcript/segment_text_builder.h"
@@ -167,7 +168,7 @@ private slots:
                 }
             }
         }
-        QVERIFY(SegmentTextBuilder::nextParagraph(sentences, 0) > 0);
+        QVERIFY(lexavo::paragraphs::next(sentences, 0) > 0);
     }
 };
 

@@ -1,3 +1,4 @@
+#include "domain/paragraphs.h"
 #include "presentation/settings/preference_store.h"
 #include "token_builders.h"
 #include "views/transcript/segment_text_builder.h"
@@ -93,8 +94,7 @@ private slots:
         QTRY_VERIFY(doc->toPlainText().endsWith(QStringLiteral("word399. and")));
         QVERIFY(doc->blockCount() > 5);
         for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) {
-            QVERIFY2(b.text().size() < SegmentTextBuilder::paragraphLength + 80,
-                     qPrintable(b.text()));
+            QVERIFY2(b.text().size() < paragraphs::length + 80, qPrintable(b.text()));
             QVERIFY(!b.text().startsWith(u' '));
         }
         QCOMPARE(doc->availableUndoSteps(), 0);

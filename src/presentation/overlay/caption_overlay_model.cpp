@@ -1,5 +1,6 @@
 #include "caption_overlay_model.h"
 
+#include "domain/paragraphs.h"
 #include "presentation/segment_list_model.h"
 
 #include <QTextLayout>
@@ -23,11 +24,11 @@ QString trimmedEnd(const QString &text) {
     return text.left(end);
 }
 
-/// A segment's lines, laid out the way the overlay draws them.
-QList<CaptionLine> segmentLines(const TranscriptSegment &segment, const QFont &font, double width) {
-    const QString finalText = trimmedStart(segment.finalText);
-    const QString tempText =
-        finalText.isEmpty() ? trimmedStart(segment.tempText) : segment.tempText;
+/// A paragraph's lines, laid out the way the overlay draws them.
+QList<CaptionLine> paragraphLines(const QString &paragraph, const QString &pending,
+                                  const QFont &font, double width) {
+    const QString finalText = trimmedStart(paragraph);
+    const QString tempText = finalText.isEmpty() ? trimmedStart(pending) : pending;
     const QString separator =
         !finalText.isEmpty() && !tempText.isEmpty() ? QStringLiteral(" ") : QString();
     const QString text = finalText + separator + tempText;
@@ -67,6 +68,25 @@ QList<CaptionLine> segmentLines(const TranscriptSegment &segment, const QFont &f
     return lines;
 }
 
+/// The last `wanted` lines of a segment, or all of them when it has fewer. A long segment is
+/// laid out from its last paragraph back, and only as far as the lines it needs, so the cost
+/// of a batch stays the same however long one speaker has been talking.
+QList<CaptionLine> segmentLines(const TranscriptSegment &segment, qsizetype wanted,
+                                const QFont &font, double width) {
+    const QString &text = segment.finalText;
+    QList<qsizetype> starts{0};
+    for (qsizetype next; (next = paragraphs::next(text, starts.back())) >= 0;)
+        starts.append(next);
+    QList<CaptionLine> lines;
+    for (qsizetype i = starts.size() - 1; i >= 0 && lines.size() < wanted; --i) {
+        const qsizetype end = i + 1 < starts.size() ? starts[i + 1] : text.size();
+        const QString pending = i + 1 == starts.size() ? segment.tempText : QString();
+        lines =
+            paragraphLines(text.sliced(starts[i], end - starts[i]), pending, font, width) + lines;
+    }
+    return lines;
+}
+
 } // namespace
 
 QList<CaptionLine> CaptionOverlayModel::lastLines(const SegmentList &segments, int maxLines,
@@ -74,7 +94,7 @@ QList<CaptionLine> CaptionOverlayModel::lastLines(const SegmentList &segments, i
     QList<CaptionLine> shown;
     // Only the newest segments are laid out: the rest could not reach the overlay anyway.
     for (auto it = segments.crbegin(); it != segments.crend() && shown.size() < maxLines; ++it)
-        shown = segmentLines(*it, font, width) + shown;
+        shown = segmentLines(*it, maxLines - shown.size(), font, width) + shown;
     if (shown.size() > maxLines)
         shown.remove(0, shown.size() - maxLines);
     return shown;

@@ -22,7 +22,7 @@ TextEdit {
     selectionColor: Qt.rgba(Theme.accent.r, Theme.accent.g, Theme.accent.b, 0.3)
     selectedTextColor: Theme.textPrimary
     Accessible.role: Accessible.StaticText
-    Accessible.name: getText(0, length)
+    Accessible.name: formatter.plainText
 
     Component.onCompleted: formatter.refresh()
 

@@ -1,5 +1,6 @@
 #include "segment_text_builder.h"
 
+#include "domain/paragraphs.h"
 #include "views/theme.h"
 
 #include <QTextBlock>
@@ -18,10 +19,6 @@ QTextCharFormat charFormat(const QFont &font, const QColor &color) {
     format.setFont(font, QTextCharFormat::FontPropertiesAll);
     format.setForeground(color);
     return format;
-}
-
-bool isSentenceEnd(QChar c) {
-    return c == u'.' || c == u'!' || c == u'?' || c == u'…';
 }
 
 // Recogniser tokens carry their own leading space and folded segments may leave one at the
@@ -118,20 +115,6 @@ bool SegmentTextBuilder::justifies(double width, double fontSize) {
     return fontSize > 0 && width >= 30 * fontSize;
 }
 
-qsizetype SegmentTextBuilder::nextParagraph(QStringView text, qsizetype from) {
-    for (qsizetype i = qMax(from + paragraphLength, from + 1); i < text.size(); ++i) {
-        if (!text[i].isSpace() || !isSentenceEnd(text[i - 1]))
-            continue;
-        // Only once the next sentence has begun: a paragraph never ends on nothing.
-        for (qsizetype j = i + 1; j < text.size(); ++j) {
-            if (!text[j].isSpace())
-                return i;
-        }
-        return -1;
-    }
-    return -1;
-}
-
 void SegmentTextBuilder::build(QTextDocument &document, const SegmentParagraph &paragraph) {
     SegmentTextBuilder builder;
     builder.update(document, paragraph);
@@ -145,7 +128,7 @@ void SegmentTextBuilder::refreshFinalBlocks(const QString &finalText) {
         m_finalBlocks.clear();
     }
     m_final = finalText;
-    for (qsizetype next; (next = nextParagraph(finalText, m_starts.back())) >= 0;) {
+    for (qsizetype next; (next = paragraphs::next(finalText, m_starts.back())) >= 0;) {
         const qsizetype from = m_starts.back();
         m_finalBlocks.append(displayed(QStringView(finalText).sliced(from, next - from), true));
         m_starts.append(next);
@@ -172,6 +155,17 @@ QList<SegmentTextBuilder::Block> SegmentTextBuilder::blocksFor(const SegmentPara
         tail.append(Run{pending, Style::Pending});
     blocks.front().prepend(Run{label(p.speaker), Style::Label});
     return blocks;
+}
+
+QString SegmentTextBuilder::plainText() const {
+    QString text;
+    for (const Block &block : m_shown) {
+        if (!text.isEmpty())
+            text += u'\n';
+        for (const Run &run : block)
+            text += run.text;
+    }
+    return text;
 }
 
 bool SegmentTextBuilder::update(QTextDocument &document, const SegmentParagraph &paragraph) {

@@ -27,9 +27,6 @@ struct SegmentParagraph {
 /// that adds words to a long segment lays out its last paragraph and nothing before it.
 class SegmentTextBuilder {
 public:
-    /// A paragraph ends at the first sentence end after this many characters.
-    static constexpr qsizetype paragraphLength = 320;
-
     enum class Style { Label, Body, Pending };
     struct Run {
         QString text;
@@ -41,8 +38,6 @@ public:
     /// Replaces `document`'s content with `paragraph`.
     static void build(QTextDocument &document, const SegmentParagraph &paragraph);
     static QString label(qint64 speaker);
-    /// The start of the paragraph after the one starting at `from`, or -1 while it goes on.
-    static qsizetype nextParagraph(QStringView finalText, qsizetype from);
 
     /// Whether a column this wide justifies its lines. A narrow one holds too few words a
     /// line to spread evenly, and justifying it opens wide gaps.
@@ -50,6 +45,9 @@ public:
 
     /// Brings `document` to `paragraph`; returns whether its content changed.
     bool update(QTextDocument &document, const SegmentParagraph &paragraph);
+    /// What the document shows as plain text, paragraphs on lines of their own, without
+    /// reading the document back.
+    QString plainText() const;
 
 private:
     struct Look {

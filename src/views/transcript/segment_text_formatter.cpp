@@ -1,8 +1,16 @@
 #include "segment_text_formatter.h"
 
+#include <QQuickItem>
 #include <QTextDocument>
 
 namespace lexavo {
+
+namespace {
+
+// The size from which Qt's text view draws only what is in view when given its text whole.
+constexpr int largeText = 10000;
+
+} // namespace
 
 template<typename T> void SegmentTextFormatter::assign(T &field, const T &value) {
     if (field == value)
@@ -66,6 +74,13 @@ void SegmentTextFormatter::refresh() {
     if (!m_complete || !m_document || !m_document->textDocument())
         return;
     if (m_builder.update(*m_document->textDocument(), m_paragraph)) {
+        // Qt's text view builds scene nodes only for the lines in view once its text is
+        // large, but decides so only when its text property is set, never for a document
+        // edited in place: without the flag, every frame rebuilt the nodes of the whole
+        // segment, and a lecture's batch cost grew with its length.
+        if (auto *view = qobject_cast<QQuickItem *>(m_document->parent()))
+            view->setFlag(QQuickItem::ItemObservesViewport,
+                          m_document->textDocument()->characterCount() > largeText);
         ++m_replacements;
         emit replacementsChanged();
     }

@@ -31,6 +31,9 @@ class SegmentTextFormatter : public QObject, public QQmlParserStatus {
     Q_PROPERTY(bool justified READ justified NOTIFY justifiedChanged)
     /// How many times the document's content was changed; lets tests see a skipped update.
     Q_PROPERTY(int replacements READ replacements NOTIFY replacementsChanged)
+    /// The shown text as plain text, for assistive technology: reading it back from the text
+    /// view would copy and lay out the whole segment again on every batch.
+    Q_PROPERTY(QString plainText READ plainText NOTIFY replacementsChanged)
 
 public:
     using QObject::QObject;
@@ -50,6 +53,7 @@ public:
     QColor secondaryColor() const { return m_paragraph.secondary; }
     void setSecondaryColor(const QColor &color);
     int replacements() const { return m_replacements; }
+    QString plainText() const { return m_builder.plainText(); }
     double lineWidth() const { return m_lineWidth; }
     void setLineWidth(double width);
     bool justified() const;

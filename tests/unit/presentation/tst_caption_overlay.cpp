@@ -73,18 +73,26 @@ private slots:
     // A long segment wraps at the overlay's width; only its last lines show, each within the
     // width, and together they are the end of the text with no word lost or doubled.
     void wrapsAndKeepsTheEnd_data() {
+        QTest::addColumn<QString>("text");
         QTest::addColumn<int>("maxLines");
         QTest::addColumn<double>("width");
-        QTest::newRow("1 line, narrow") << 1 << 180.0;
-        QTest::newRow("2 lines") << 2 << 260.0;
-        QTest::newRow("3 lines, wide") << 3 << 420.0;
+        QTest::newRow("1 line, narrow") << longSentence << 1 << 180.0;
+        QTest::newRow("2 lines") << longSentence << 2 << 260.0;
+        QTest::newRow("3 lines, wide") << longSentence << 3 << 420.0;
+        // A lecture of one speaker: laid out from its last paragraphs only.
+        QString lecture;
+        for (int i = 0; i < 300; ++i)
+            lecture += QStringLiteral(" Sentence %1 of the lecture goes on a while.").arg(i);
+        QTest::newRow("a lecture, narrow") << lecture << 3 << 180.0;
+        QTest::newRow("a lecture, wide") << lecture << 3 << 900.0;
     }
     void wrapsAndKeepsTheEnd() {
+        QFETCH(QString, text);
         QFETCH(int, maxLines);
         QFETCH(double, width);
         const QFont font = captionFont();
         const QList<CaptionLine> lines = CaptionOverlayModel::lastLines(
-            {segment(QStringLiteral("earlier")), segment(longSentence)}, maxLines, font, width);
+            {segment(QStringLiteral("earlier")), segment(text)}, maxLines, font, width);
         QCOMPARE(lines.size(), maxLines);
         QStringList texts;
         for (const CaptionLine &line : lines) {
@@ -94,7 +102,7 @@ private slots:
             texts.append(line.text());
         }
         const QString shown = texts.join(u' ');
-        QVERIFY2(longSentence.endsWith(u' ' + shown), qPrintable(shown));
+        QVERIFY2(text.endsWith(u' ' + shown), qPrintable(shown));
     }
 
     // The still-changing words keep their own part, also where a line breaks inside them.
