@@ -142,9 +142,9 @@ int main(int argc, char *argv[]) {
     if (settings->accessLog && standardError.open(stderr, QIODevice::WriteOnly))
         server.accessLog().setDevice(&standardError);
     // Nobody in this process reads the record back; the file, if any, is what it is for.
-    server.recorder().setRetainedEvents(0);
+    server.journal().setRetainedEvents(0);
     if (settings->recordFile) {
-        if (const QString error = server.recorder().setOutputFile(*settings->recordFile);
+        if (const QString error = server.journal().setOutputFile(*settings->recordFile);
             !error.isEmpty())
             return fail(error);
     }
