@@ -88,9 +88,9 @@ struct HeldCapture : AudioCapture {
 };
 
 // From a buffer's arrival in the capture callback (on a capture thread) to its binary frame
-// arriving at a loopback backend: conversion, the lock, the hop to the socket's thread, the
-// send and the loopback transit. The frame leaves the client's socket before that, so this is
-// an upper bound of capture-to-send.
+// arriving at a loopback backend: conversion on the capture thread, the uplink's lock, the hop
+// to the socket's thread, the send and the loopback transit. The frame leaves the client's socket
+// before that, so this is an upper bound of capture-to-send.
 void BM_CaptureToSendLatency(benchmark::State &state) {
     using Clock = std::chrono::steady_clock;
     std::atomic<Clock::time_point::rep> arrivedAt{0};
@@ -99,9 +99,11 @@ void BM_CaptureToSendLatency(benchmark::State &state) {
         arrivedAt = Clock::now().time_since_epoch().count();
         ++framesArrived;
     });
+    // The capture's side converts, as every capture the app starts does.
+    Pcm16Converter converter;
     AudioCallbacks callbacks;
     WebSocketService service(backend.url(), Timing{}, [&](AudioSource, AudioCallbacks given) {
-        callbacks = std::move(given);
+        callbacks = convertingCallbacks(std::move(given), converter);
         return std::make_unique<HeldCapture>();
     });
     service.start(WebSocketConfig{}, AudioSource::System, [](const TextCallback &done) {

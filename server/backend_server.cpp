@@ -139,7 +139,7 @@ void BackendServer::acceptSockets() {
         std::unique_ptr<QWebSocket> socket = m_http.nextPendingWebSocketConnection();
         if (!socket)
             continue;
-        const SessionContext context{*m_verifier, *m_recognisers, m_recorder,  m_limits,
+        const SessionContext context{*m_verifier, *m_recognisers, m_journal,   m_limits,
                                      m_gate,      m_metrics,      m_accessLog, m_userSessions};
         auto *session = new TranscriptionSession(std::move(socket), ++m_connections, context, this);
         ++m_sessionsOpen;

@@ -1,13 +1,13 @@
 #pragma once
 
 #include "api/text_translator.h"
+#include "event_journal.h"
 #include "net/connection_gate.h"
 #include "ops/access_log.h"
 #include "ops/readiness_check.h"
 #include "ops/server_metrics.h"
 #include "recogniser.h"
 #include "server_limits.h"
-#include "session_recorder.h"
 #include "token_verifier.h"
 
 #include <QHash>
@@ -71,7 +71,7 @@ public:
     void exchangeFinished();
 
     QHttpServer &http() { return m_http; }
-    SessionRecorder &recorder() { return m_recorder; }
+    EventJournal &journal() { return m_journal; }
     const TokenVerifier &verifier() const { return *m_verifier; }
     std::shared_ptr<const TextTranslator> translator() const { return m_translator; }
 
@@ -96,7 +96,7 @@ private:
     std::unique_ptr<TokenVerifier> m_verifier;
     std::unique_ptr<RecogniserFactory> m_recognisers;
     std::shared_ptr<const TextTranslator> m_translator;
-    SessionRecorder m_recorder;
+    EventJournal m_journal;
     ServerMetrics m_metrics;
     AccessLog m_accessLog;
     std::shared_ptr<ReadinessCheck> m_engineReady;

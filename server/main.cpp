@@ -5,7 +5,6 @@
 #include "server_log.h"
 #include "server_options.h"
 
-#include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFile>
 #include <QJsonDocument>
@@ -25,56 +24,6 @@ namespace {
 int fail(const QString &message) {
     QTextStream(stderr) << "lexavo-server: " << message << '\n';
     return 2;
-}
-
-QString engineHelp() {
-    QStringList lines{QStringLiteral("Engines (--engine <name>):")};
-    for (const EngineEntry &entry : engineRegistry()) {
-        lines.append(
-            QStringLiteral("  %1%2: %3")
-                .arg(entry.name,
-                     &entry == &engineRegistry().first() ? QStringLiteral(" (default)") : QString(),
-                     entry.summary));
-        for (const QString &line : entry.details())
-            lines.append(QStringLiteral("    ") + line);
-    }
-    return lines.join(QLatin1Char('\n'));
-}
-
-// An option of one engine given while another runs is a mistake worth saying.
-QString misplacedOption(const QCommandLineParser &parser, const EngineEntry &chosen) {
-    for (const EngineEntry &entry : engineRegistry()) {
-        if (&entry == &chosen)
-            continue;
-        for (const QCommandLineOption &option : entry.options) {
-            if (parser.isSet(option.names().first()))
-                return QStringLiteral("--%1 belongs to the %2 engine")
-                    .arg(option.names().first(), entry.name);
-        }
-    }
-    return {};
-}
-
-QString limitsHelp() {
-    QStringList lines{QStringLiteral("Limits (--limit <name>=<value>):")};
-    const ServerLimits defaults;
-    for (const ServerLimits::Setting &setting : ServerLimits::settings())
-        lines.append(QStringLiteral("  %1: %2 (%3, default %4)")
-                         .arg(setting.name, setting.summary, setting.unit)
-                         .arg(defaults.value(setting.name)));
-    return lines.join(QLatin1Char('\n'));
-}
-
-QString applyLimits(const QStringList &assignments, ServerLimits *limits) {
-    for (const QString &assignment : assignments) {
-        const qsizetype equals = assignment.indexOf(QLatin1Char('='));
-        if (equals <= 0)
-            return QStringLiteral("--limit takes <name>=<value>, not \"%1\"").arg(assignment);
-        if (QString error = limits->set(assignment.left(equals), assignment.mid(equals + 1));
-            !error.isEmpty())
-            return error;
-    }
-    return {};
 }
 
 QLoggingCategory::CategoryFilter previousLogFilter = nullptr;
@@ -131,14 +80,35 @@ void handleTermination(BackendServer &server, std::chrono::milliseconds grace) {
     sigaction(SIGINT, &action, nullptr);
 }
 
-bool readFile(const QString &path, QByteArray *contents, QString *error) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        *error = QStringLiteral("cannot read %1: %2").arg(path, file.errorString());
-        return false;
+// Tokens listed, and Firebase's when a project is named; each may vouch for a user.
+Checked<std::unique_ptr<TokenVerifier>> tokenVerifier(const ServerSettings &settings) {
+    std::vector<std::unique_ptr<TokenVerifier>> verifiers;
+    if (!settings.tokens.isEmpty() || !settings.firebase)
+        verifiers.push_back(std::make_unique<AcceptedTokensVerifier>(settings.tokens));
+    if (settings.firebase) {
+        QString error;
+        std::unique_ptr<FirebaseTokenVerifier> verifier =
+            FirebaseTokenVerifier::create(*settings.firebase, &error);
+        if (!verifier)
+            return Failure{QStringLiteral("--firebase-project: ") + error};
+        verifiers.push_back(std::move(verifier));
     }
-    *contents = file.readAll();
-    return true;
+    return std::unique_ptr<TokenVerifier>(std::make_unique<AnyTokenVerifier>(std::move(verifiers)));
+}
+
+Checked<Engine> buildEngine(const ServerOptions &options, const ServerSettings &settings) {
+    QString error;
+    std::optional<Engine> engine = settings.engine->create(options.parser(), &error);
+    if (!engine)
+        return Failure{error};
+    if (settings.translator) {
+        Checked<std::shared_ptr<const TextTranslator>> translator =
+            chooseTranslator(*settings.translator, settings.translatorKeyFile);
+        if (!translator)
+            return Failure{translator.failure()};
+        engine->translator = std::move(*translator);
+    }
+    return std::move(*engine);
 }
 
 } // namespace
@@ -149,211 +119,43 @@ int main(int argc, char *argv[]) {
     previousLogFilter = QLoggingCategory::installFilter(withoutRequestDumps);
     raiseDescriptorLimit();
 
-    QCommandLineParser parser;
-    parser.setApplicationDescription(
-        QStringLiteral("The Lexavo backend: transcription socket and HTTP API, on 127.0.0.1 "
-                       "unless --listen says otherwise.\n\n") +
-        engineHelp() + QStringLiteral("\n\n") + limitsHelp());
-    parser.addHelpOption();
-    const QCommandLineOption configOption(
-        QStringLiteral("config"),
-        QStringLiteral("JSON file of settings named like these options; the command line wins."),
-        QStringLiteral("file"));
-    const QCommandLineOption portOption(QStringLiteral("port"),
-                                        QStringLiteral("Port on 127.0.0.1 (0: any free port)."),
-                                        QStringLiteral("port"), QStringLiteral("0"));
-    const QCommandLineOption listenOption(
-        QStringLiteral("listen"),
-        QStringLiteral("Address and port to serve, e.g. 0.0.0.0:8080, behind a TLS-terminating "
-                       "proxy; beyond loopback it needs --firebase-project."),
-        QStringLiteral("address:port"));
-    const QCommandLineOption translatorOption(
-        QStringLiteral("translator"),
-        QStringLiteral("Translator of /api/translate/: word-list, apertium or "
-                       "libretranslate=<url> (default: the engine's)."),
-        QStringLiteral("choice"));
-    const QCommandLineOption translatorKeyOption(
-        QStringLiteral("translator-key-file"),
-        QStringLiteral("File holding the LibreTranslate API key."), QStringLiteral("file"));
-    const QCommandLineOption proxyOption(
-        QStringLiteral("proxy"),
-        QStringLiteral("Address of the TLS-terminating proxy in front (repeatable): its "
-                       "connections are many users', exempt from the per-address share."),
-        QStringLiteral("address"));
-    const QCommandLineOption accessLogOption(
-        QStringLiteral("access-log"),
-        QStringLiteral("One JSON line per connection and request on standard error."));
-    const QCommandLineOption graceOption(
-        QStringLiteral("drain-grace"),
-        QStringLiteral("On SIGTERM, seconds open sessions may run on (default 30 with --listen, "
-                       "else 2: the app stopping its own server)."),
-        QStringLiteral("seconds"));
-    const QCommandLineOption thisUserOption(
-        QStringLiteral("this-user-only"),
-        QStringLiteral("Serve only the user running this server (one person's app on loopback): "
-                       "other accounts' connections are dropped before any limit counts them, "
-                       "and /metrics needs an accepted token."));
-    const QCommandLineOption tokenOption(QStringLiteral("token"),
-                                         QStringLiteral("An accepted ID token (repeatable)."),
-                                         QStringLiteral("token"));
-    const QCommandLineOption tokensFileOption(
-        QStringLiteral("tokens-file"), QStringLiteral("File of accepted ID tokens, one a line."),
-        QStringLiteral("file"));
-    const QCommandLineOption engineOption(
-        QStringLiteral("engine"),
-        QStringLiteral("Speech and translation engine (default: %1).")
-            .arg(engineRegistry().first().name),
-        QStringLiteral("name"), engineRegistry().first().name);
-    const QCommandLineOption recordOption(
-        QStringLiteral("record"), QStringLiteral("Append everything received, as JSON Lines."),
-        QStringLiteral("file"));
-    const QCommandLineOption projectOption(
-        QStringLiteral("firebase-project"),
-        QStringLiteral("Accept Firebase ID tokens of this project (signed by Google's keys)."),
-        QStringLiteral("id"));
-    const QCommandLineOption keysUrlOption(
-        QStringLiteral("firebase-keys-url"),
-        QStringLiteral("Where the token signing certificates are published (default: Google's)."),
-        QStringLiteral("url"), FirebaseVerifierOptions::googleKeysUrl);
-    const QCommandLineOption emulatorOption(
-        QStringLiteral("firebase-emulator"),
-        QStringLiteral("Also accept the Auth emulator's unsigned tokens (demo- projects only)."));
-    const QCommandLineOption limitOption(
-        QStringLiteral("limit"), QStringLiteral("Set a limit (repeatable; see the list below)."),
-        QStringLiteral("name=value"));
-    parser.addOptions({configOption, portOption, listenOption, tokenOption, tokensFileOption,
-                       engineOption, translatorOption, translatorKeyOption, recordOption,
-                       projectOption, keysUrlOption, emulatorOption, limitOption, proxyOption,
-                       accessLogOption, graceOption, thisUserOption});
-    for (const EngineEntry &entry : engineRegistry())
-        parser.addOptions(entry.options);
-    QString error;
-    const std::optional<QStringList> arguments =
-        withConfigFile(QCoreApplication::arguments(), &error);
-    if (!arguments)
-        return fail(error);
-    if (!parser.parse(*arguments))
-        return fail(parser.errorText());
-    if (parser.isSet(QStringLiteral("help")))
-        parser.showHelp();
-
-    const EngineEntry *engineEntry = findEngine(parser.value(engineOption));
-    if (!engineEntry)
-        return fail(
-            QStringLiteral("unknown engine \"%1\" (see --help)").arg(parser.value(engineOption)));
-
-    ListenAddress listen;
-    if (parser.isSet(listenOption)) {
-        if (parser.isSet(portOption))
-            return fail(QStringLiteral("--listen and --port exclude each other"));
-        const std::optional<ListenAddress> parsed =
-            ListenAddress::parse(parser.value(listenOption), &error);
-        if (!parsed)
-            return fail(error);
-        listen = *parsed;
-    } else {
-        bool portOk = false;
-        const uint port = parser.value(portOption).toUInt(&portOk);
-        if (!portOk || port > 65535)
-            return fail(QStringLiteral("--port must be a number from 0 to 65535"));
-        listen.port = quint16(port);
-    }
-    // Beyond this machine, only real identities: never a list of tokens, never the emulator's.
-    if (!listen.address.isLoopback() &&
-        (!parser.isSet(projectOption) || parser.isSet(tokenOption) ||
-         parser.isSet(tokensFileOption) || parser.isSet(emulatorOption)))
-        return fail(QStringLiteral("serving beyond loopback needs --firebase-project, without "
-                                   "--token, --tokens-file or --firebase-emulator"));
-    // Only this machine's sockets have an owner to check.
-    if (parser.isSet(thisUserOption) && !listen.address.isLoopback())
-        return fail(QStringLiteral("--this-user-only serves loopback only"));
-    bool graceOk = true;
-    const int graceSeconds = parser.isSet(graceOption) ? parser.value(graceOption).toInt(&graceOk)
-                             : parser.isSet(listenOption) ? 30
-                                                          : 2;
-    if (!graceOk || graceSeconds < 0)
-        return fail(QStringLiteral("--drain-grace must be a number of seconds"));
-
-    ServerLimits limits;
-    if (error = applyLimits(parser.values(limitOption), &limits); !error.isEmpty())
-        return fail(error);
-
-    QSet<QString> tokens;
-    for (const QString &token : parser.values(tokenOption))
-        tokens.insert(token);
-    if (parser.isSet(tokensFileOption)) {
-        QByteArray contents;
-        if (!readFile(parser.value(tokensFileOption), &contents, &error))
-            return fail(error);
-        for (const QByteArray &line : contents.split('\n')) {
-            if (!line.trimmed().isEmpty())
-                tokens.insert(QString::fromUtf8(line.trimmed()));
-        }
-    }
-
-    std::vector<std::unique_ptr<TokenVerifier>> verifiers;
-    if (!tokens.isEmpty() || !parser.isSet(projectOption))
-        verifiers.push_back(std::make_unique<AcceptedTokensVerifier>(tokens));
-    if (parser.isSet(projectOption)) {
-        FirebaseVerifierOptions firebase;
-        firebase.projectId = parser.value(projectOption);
-        firebase.keysUrl = QUrl(parser.value(keysUrlOption));
-        firebase.emulator = parser.isSet(emulatorOption);
-        std::unique_ptr<FirebaseTokenVerifier> verifier =
-            FirebaseTokenVerifier::create(firebase, &error);
-        if (!verifier)
-            return fail(QStringLiteral("--firebase-project: ") + error);
-        verifiers.push_back(std::move(verifier));
-    } else if (parser.isSet(emulatorOption) || parser.isSet(keysUrlOption)) {
-        return fail(QStringLiteral("--firebase-emulator and --firebase-keys-url need "
-                                   "--firebase-project"));
-    }
-
-    if (const QString misplaced = misplacedOption(parser, *engineEntry); !misplaced.isEmpty())
-        return fail(misplaced);
-    std::optional<Engine> engine = engineEntry->create(parser, &error);
+    ServerOptions options;
+    const Checked<ServerSettings> settings = options.parse(QCoreApplication::arguments());
+    if (!settings)
+        return fail(settings.failure());
+    if (settings->help)
+        options.showHelp();
+    Checked<std::unique_ptr<TokenVerifier>> verifier = tokenVerifier(*settings);
+    if (!verifier)
+        return fail(verifier.failure());
+    Checked<Engine> engine = buildEngine(options, *settings);
     if (!engine)
-        return fail(error);
-    if (parser.isSet(translatorOption)) {
-        engine->translator = chooseTranslator(parser.value(translatorOption),
-                                              parser.value(translatorKeyOption), &error);
-        if (!engine->translator)
-            return fail(error);
-    } else if (parser.isSet(translatorKeyOption)) {
-        return fail(
-            QStringLiteral("--translator-key-file needs --translator libretranslate=<url>"));
-    }
-    BackendServer server(std::make_unique<AnyTokenVerifier>(std::move(verifiers)),
-                         std::move(engine->recognisers), engine->translator);
-    server.setLimits(limits);
+        return fail(engine.failure());
+
+    BackendServer server(std::move(*verifier), std::move(engine->recognisers), engine->translator);
+    server.setLimits(settings->limits);
     server.setEngineReadiness(engine->readiness);
-    QList<QHostAddress> proxies;
-    for (const QString &text : parser.values(proxyOption)) {
-        const QHostAddress proxy(text);
-        if (proxy.isNull())
-            return fail(QStringLiteral("--proxy takes an IP address, not \"%1\"").arg(text));
-        proxies.append(proxy);
-    }
-    server.setProxies(proxies);
-    if (parser.isSet(thisUserOption))
+    server.setProxies(settings->proxies);
+    if (settings->thisUserOnly)
         server.setOnlyUser(::geteuid());
     QFile standardError;
-    if (parser.isSet(accessLogOption) && standardError.open(stderr, QIODevice::WriteOnly))
+    if (settings->accessLog && standardError.open(stderr, QIODevice::WriteOnly))
         server.accessLog().setDevice(&standardError);
     // Nobody in this process reads the record back; the file, if any, is what it is for.
-    server.recorder().setRetainedEvents(0);
-    if (parser.isSet(recordOption)) {
-        error = server.recorder().setOutputFile(parser.value(recordOption));
-        if (!error.isEmpty())
+    server.journal().setRetainedEvents(0);
+    if (settings->recordFile) {
+        if (const QString error = server.journal().setOutputFile(*settings->recordFile);
+            !error.isEmpty())
             return fail(error);
     }
     registerApiRoutes(server);
+    const ListenAddress &listen = settings->listen;
     const QString where = listen.address.protocol() == QAbstractSocket::IPv6Protocol
                               ? QStringLiteral("[%1]").arg(listen.address.toString())
                               : listen.address.toString();
     if (server.listen(listen.port, listen.address) == 0)
         return fail(QStringLiteral("cannot listen on %1:%2").arg(where).arg(listen.port));
-    handleTermination(server, std::chrono::seconds(graceSeconds));
+    handleTermination(server, settings->drainGrace);
 
     // The first line says where; the second what this engine serves (a client may show it).
     std::printf("listening %s:%u\n", qPrintable(where), unsigned(server.port()));
@@ -362,6 +164,6 @@ int main(int argc, char *argv[]) {
     std::fflush(stdout);
     qCInfo(lcServer).noquote() << "listening on"
                                << QStringLiteral("%1:%2").arg(where).arg(server.port())
-                               << "with the" << engineEntry->name << "engine";
+                               << "with the" << settings->engine->name << "engine";
     return QCoreApplication::exec();
 }

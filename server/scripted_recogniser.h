@@ -79,10 +79,9 @@ public:
     explicit ScriptedRecogniserFactory(RecogniserScript script = {})
         : m_script(std::move(script)) {}
     std::unique_ptr<Recogniser> create(int connection) override;
-    void setScript(RecogniserScript script) { m_script = std::move(script); }
 
 private:
-    RecogniserScript m_script;
+    const RecogniserScript m_script;
 };
 
 } // namespace lexavo::server

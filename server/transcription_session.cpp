@@ -1,10 +1,10 @@
 #include "transcription_session.h"
 
+#include "event_journal.h"
 #include "ops/access_log.h"
 #include "ops/server_metrics.h"
 #include "server_limits.h"
 #include "server_log.h"
-#include "session_recorder.h"
 #include "token_verifier.h"
 
 #include <QJsonDocument>
@@ -47,9 +47,9 @@ TranscriptionSession::TranscriptionSession(std::unique_ptr<QWebSocket> socket, i
     // A frame is read once it is whole: the buffer must hold the largest, and need not more.
     m_socket->setReadBufferSize(limits.maxSocketMessageBytes() + 1024);
 
-    m_context.recorder.noteConnection(connection);
-    m_context.recorder.record(connection, QStringLiteral("open"),
-                              {{QStringLiteral("path"), m_socket->requestUrl().path()}});
+    m_context.journal.noteConnection(connection);
+    m_context.journal.record(connection, QStringLiteral("open"),
+                             {{QStringLiteral("path"), m_socket->requestUrl().path()}});
     connect(m_socket.get(), &QWebSocket::textMessageReceived, this, &TranscriptionSession::onText);
     connect(m_socket.get(), &QWebSocket::binaryMessageReceived, this,
             &TranscriptionSession::onBinary);
@@ -117,7 +117,7 @@ void TranscriptionSession::onText(const QString &message) {
     bool ok = false;
     const QJsonObject object = parseObject(utf8, &ok);
     const QString type = object.value(QStringLiteral("type")).toString();
-    SessionRecorder &recorder = m_context.recorder;
+    EventJournal &journal = m_context.journal;
     if (m_stage == Stage::AwaitingAuth) {
         if (ok && type == QLatin1String("auth"))
             handleAuth(object);
@@ -126,20 +126,20 @@ void TranscriptionSession::onText(const QString &message) {
         return;
     }
     if (ok && type == QLatin1String("ping")) {
-        recorder.record(m_connection, QStringLiteral("ping"));
+        journal.record(m_connection, QStringLiteral("ping"));
     } else if (ok && type == QLatin1String("config")) {
-        recorder.record(m_connection, QStringLiteral("config"),
-                        {{QStringLiteral("message"), SessionRecorder::withoutSecrets(object)}});
+        journal.record(m_connection, QStringLiteral("config"),
+                       {{QStringLiteral("message"), EventJournal::withoutSecrets(object)}});
         m_expectHeader = true;
         if (m_recogniser)
             m_recogniser->configure(object);
     } else if (ok) {
-        recorder.record(m_connection, QStringLiteral("text"),
-                        {{QStringLiteral("message"), SessionRecorder::withoutSecrets(object)}});
+        journal.record(m_connection, QStringLiteral("text"),
+                       {{QStringLiteral("message"), EventJournal::withoutSecrets(object)}});
     } else {
-        recorder.record(m_connection, QStringLiteral("text"),
-                        {{QStringLiteral("message"), message.left(recordedTextChars)},
-                         {QStringLiteral("bytes"), utf8.size()}});
+        journal.record(m_connection, QStringLiteral("text"),
+                       {{QStringLiteral("message"), message.left(recordedTextChars)},
+                        {QStringLiteral("bytes"), utf8.size()}});
     }
 }
 
@@ -156,23 +156,23 @@ void TranscriptionSession::onBinary(const QByteArray &frame) {
                int(QWebSocketProtocol::CloseCodeTooMuchData));
         return;
     }
-    SessionRecorder &recorder = m_context.recorder;
+    EventJournal &journal = m_context.journal;
     m_audioBytes += frame.size();
     if (frame.isEmpty()) {
-        recorder.record(m_connection, QStringLiteral("end_of_audio"));
+        journal.record(m_connection, QStringLiteral("end_of_audio"));
         if (m_recogniser)
             m_recogniser->endOfAudio();
         return;
     }
     if (m_expectHeader && frame.size() == wavHeaderSize && frame.startsWith("RIFF")) {
         m_expectHeader = false;
-        recorder.record(m_connection, QStringLiteral("wav_header"),
-                        {{QStringLiteral("hex"), QString::fromLatin1(frame.toHex())}});
+        journal.record(m_connection, QStringLiteral("wav_header"),
+                       {{QStringLiteral("hex"), QString::fromLatin1(frame.toHex())}});
         return;
     }
-    recorder.record(m_connection, QStringLiteral("audio"),
-                    {{QStringLiteral("bytes"), frame.size()},
-                     {QStringLiteral("acknowledged"), m_stage == Stage::Acknowledged}});
+    journal.record(m_connection, QStringLiteral("audio"),
+                   {{QStringLiteral("bytes"), frame.size()},
+                    {QStringLiteral("acknowledged"), m_stage == Stage::Acknowledged}});
     if (m_recogniser && m_stage == Stage::Acknowledged)
         m_recogniser->audio(frame);
 }
@@ -184,9 +184,9 @@ void TranscriptionSession::onDisconnected() {
     uncount();
     if (m_stage != Stage::Closed) {
         m_stage = Stage::Closed;
-        m_context.recorder.record(m_connection, QStringLiteral("close"),
-                                  {{QStringLiteral("code"), int(m_socket->closeCode())},
-                                   {QStringLiteral("reason"), m_socket->closeReason()}});
+        m_context.journal.record(m_connection, QStringLiteral("close"),
+                                 {{QStringLiteral("code"), int(m_socket->closeCode())},
+                                  {QStringLiteral("reason"), m_socket->closeReason()}});
         writeLogLine();
     }
     // The recogniser may be the caller (an abrupt close it asked for); it dies with this session.
@@ -198,7 +198,7 @@ void TranscriptionSession::handleAuth(const QJsonObject &message) {
     m_idle.start();
     m_stage = Stage::Verifying;
     // Tokens are credentials: the record shows the message with a marker in the token's place.
-    m_authRecord = {{QStringLiteral("message"), SessionRecorder::withoutSecrets(message)}};
+    m_authRecord = {{QStringLiteral("message"), EventJournal::withoutSecrets(message)}};
     // Verification may wait for a key fetch; the socket can close meanwhile.
     const QPointer<TranscriptionSession> alive(this);
     m_context.verifier.verifyAsync(message.value(QStringLiteral("token")).toString(),
@@ -213,7 +213,7 @@ void TranscriptionSession::onVerified(const std::optional<QString> &identity) {
         return;
     if (!identity) {
         m_context.metrics.tokenRefused();
-        m_context.recorder.record(m_connection, QStringLiteral("auth_refused"), m_authRecord);
+        m_context.journal.record(m_connection, QStringLiteral("auth_refused"), m_authRecord);
         qCInfo(lcServer) << "session refused: the ID token did not verify";
         refuse(QStringLiteral("Invalid ID token."));
         return;
@@ -221,7 +221,7 @@ void TranscriptionSession::onVerified(const std::optional<QString> &identity) {
     m_context.gate.authenticated(m_key);
     m_user = *identity;
     if (m_context.userSessions.value(m_user) >= m_context.limits.maxSessionsPerUser) {
-        m_context.recorder.record(m_connection, QStringLiteral("auth_refused"), m_authRecord);
+        m_context.journal.record(m_connection, QStringLiteral("auth_refused"), m_authRecord);
         qCInfo(lcServer) << "session refused: the account has"
                          << m_context.limits.maxSessionsPerUser << "sessions open";
         refuse(QStringLiteral("This account already has %1 sessions open.")
@@ -229,7 +229,7 @@ void TranscriptionSession::onVerified(const std::optional<QString> &identity) {
         return;
     }
     ++m_context.userSessions[m_user];
-    m_context.recorder.record(m_connection, QStringLiteral("auth"), m_authRecord);
+    m_context.journal.record(m_connection, QStringLiteral("auth"), m_authRecord);
     m_context.metrics.sessionOpened();
     m_counted = true;
     m_stage = Stage::AwaitingAck;

@@ -14,9 +14,9 @@
 namespace lexavo::server {
 
 class AccessLog;
+class EventJournal;
 class RecogniserFactory;
 class ServerMetrics;
-class SessionRecorder;
 class TokenVerifier;
 struct ServerLimits;
 
@@ -24,7 +24,7 @@ struct ServerLimits;
 struct SessionContext {
     const TokenVerifier &verifier;
     RecogniserFactory &recognisers;
-    SessionRecorder &recorder;
+    EventJournal &journal;
     const ServerLimits &limits;
     ConnectionGate &gate;
     ServerMetrics &metrics;

@@ -43,7 +43,7 @@ void recordApiRequest(BackendServer &server, const QHttpServerRequest &request) 
                       {QStringLiteral("method"), apiMethodName(request.method())},
                       {QStringLiteral("headers"), headers},
                       {QStringLiteral("body"), QString::fromUtf8(request.body())}};
-    server.recorder().record(apiConnection, QStringLiteral("api_request"), event);
+    server.journal().record(apiConnection, QStringLiteral("api_request"), event);
 }
 
 } // namespace lexavo::server

@@ -13,7 +13,6 @@ namespace lexavo::server {
 class AccessLog {
 public:
     void setDevice(QIODevice *device) { m_device = device; }
-    bool isOn() const { return m_device; }
     /// Writes `line` with "time" (UTC, ISO 8601 with milliseconds) added.
     void write(QJsonObject line);
 

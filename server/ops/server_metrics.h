@@ -24,13 +24,8 @@ public:
     void connectionRefused(const QString &reason) { ++m_connectionsRefused[reason]; }
 
     qint64 sessionsOpen() const { return m_sessionsOpen; }
-    quint64 sessionsTotal() const { return m_sessionsTotal; }
     double audioSeconds() const { return m_audioSeconds; }
     quint64 upstreamErrors(const QString &code) const { return m_upstreamErrors.value(code); }
-    quint64 translateRequests(const QString &outcome) const {
-        return m_translateRequests.value(outcome);
-    }
-    quint64 tokenFailures() const { return m_tokenFailures; }
 
     QByteArray prometheusText() const;
 

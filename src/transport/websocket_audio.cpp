@@ -1,110 +1,22 @@
 #include "domain/logging.h"
 #include "socket_protocol.h"
+#include "transport/audio/pcm16_converter.h"
 #include "websocket_service.h"
 
-#include <QThread>
-
-// The audio half of the socket client: captured buffers become binary frames on the current
-// socket, serialised with the lifecycle through one lock.
+// The socket client's side of audio: the capture it starts and stops with a session, and the
+// uplink's chunks written to the current socket on the socket's thread.
 
 namespace lexavo {
-
-void WebSocketService::handleAudioBuffer(const PcmFormat &format, QByteArrayView bytes) {
-    {
-        // A buffer that would be dropped is not converted either: that spares the work and
-        // keeps it out of the resampler's history. Checked again when sending.
-        QMutexLocker lock(&m_audioLock);
-        if (!m_acceptsAudio)
-            return;
-    }
-    std::optional<QByteArray> pcm16;
-    {
-        QMutexLocker lock(&m_converterLock);
-        pcm16 = m_converter.convertToPCM16(format, bytes);
-    }
-    if (pcm16)
-        sendAudioChunk(std::move(*pcm16));
-}
-
-void WebSocketService::sendAudioChunk(QByteArray pcm16) {
-    if (pcm16.isEmpty())
-        return;
-    QMutexLocker lock(&m_audioLock);
-    if (!m_acceptsAudio)
-        return;
-    if (!m_isAudioStreaming || !m_socketOpen) {
-        // Held back until the backend is ready, chunk by chunk; only the newest few seconds.
-        m_heldBackBytes += pcm16.size();
-        m_heldBack.append(std::move(pcm16));
-        while (m_heldBackBytes > maxHeldBackBytes) {
-            QByteArray &oldest = m_heldBack.first();
-            const qsizetype excess = m_heldBackBytes - maxHeldBackBytes;
-            if (oldest.size() <= excess) {
-                m_heldBackBytes -= oldest.size();
-                m_heldBack.removeFirst();
-            } else {
-                const qsizetype cut = (excess + 1) & ~qsizetype(1); // whole samples
-                oldest.remove(0, cut);
-                m_heldBackBytes -= cut;
-            }
-        }
-        return;
-    }
-    if (std::exchange(m_resumeOnAudio, false))
-        QMetaObject::invokeMethod(this, &WebSocketService::resume, Qt::QueuedConnection);
-    ++m_audioPacketsSent;
-    m_audioBytesSent += quint64(pcm16.size());
-    QByteArray header;
-    if (!m_didSendWAVHeader) {
-        m_didSendWAVHeader = true;
-        header = makeWAVHeader(16000, 1, 16);
-    }
-    // Posted while the lock is held, so chunks from several capture threads keep the order in
-    // which they were counted, and the header stays in front of its chunk.
-    QMetaObject::invokeMethod(
-        this,
-        [this, generation = m_generation, header, pcm16] {
-            deliverAudio(generation, header, pcm16);
-        },
-        Qt::QueuedConnection);
-}
-
-void WebSocketService::sendHeldBackAudio() {
-    QMutexLocker lock(&m_audioLock);
-    if (m_heldBack.isEmpty() || !m_isAudioStreaming || !m_socketOpen)
-        return;
-    const QList<QByteArray> chunks = std::exchange(m_heldBack, {});
-    m_heldBackBytes = 0;
-    // Posted under the lock, like every chunk, so live audio queues up behind it.
-    for (const QByteArray &chunk : chunks) {
-        ++m_audioPacketsSent;
-        m_audioBytesSent += quint64(chunk.size());
-        QByteArray header;
-        if (!std::exchange(m_didSendWAVHeader, true))
-            header = makeWAVHeader(16000, 1, 16);
-        QMetaObject::invokeMethod(
-            this,
-            [this, generation = m_generation, header, chunk] {
-                deliverAudio(generation, header, chunk);
-            },
-            Qt::QueuedConnection);
-    }
-}
-
-void WebSocketService::clearHeldBack() {
-    m_heldBack.clear();
-    m_heldBackBytes = 0;
-}
 
 void WebSocketService::deliverAudio(quint64 generation, const QByteArray &header,
                                     const QByteArray &chunk) {
     // Runs on the socket's thread, which is the only writer of the socket fields.
-    if (generation != m_generation || !m_socket || !m_socketOpen)
+    if (!m_socket || !m_uplink.carries(generation))
         return;
     const bool sent = (header.isEmpty() || m_socket->sendBinaryMessage(header) == header.size()) &&
                       m_socket->sendBinaryMessage(chunk) == chunk.size();
     if (!sent) {
-        setAudioStreaming(false);
+        m_uplink.pauseStreaming();
         handleDisconnect({QStringLiteral("Socket is not connected."), true}, true);
     }
 }
@@ -115,8 +27,10 @@ void WebSocketService::startAudio() {
     QPointer<WebSocketService> self(this);
     AudioCallbacks callbacks;
     // The capture is stopped before this object goes away and delivers nothing after stop().
+    // Every capture the starter makes hands over 16 kHz mono, converted on its own thread.
     callbacks.buffer = [this](const PcmFormat &format, QByteArrayView bytes) {
-        handleAudioBuffer(format, bytes);
+        Q_ASSERT(format == Pcm16Converter::targetFormat);
+        m_uplink.send(bytes.toByteArray());
     };
     callbacks.status = [self](const UserText &status) {
         qCInfo(lcAudio).noquote() << "capture:" << status.source;
@@ -169,11 +83,6 @@ void WebSocketService::stopAudio() {
     if (std::unique_ptr<AudioCapture> capture = std::move(m_capture)) {
         qCInfo(lcAudio) << "capture stops";
         capture->stop();
-    }
-    {
-        // The next stream starts with a fresh resampler: no tail of this one leaks into it.
-        QMutexLocker lock(&m_converterLock);
-        m_converter.reset();
     }
     m_isStoppingAudio = false;
 }

@@ -77,26 +77,31 @@ WebSocketService::WebSocketService(const QUrl &backendUrl, Timing timing,
     : TranscriptionStream(parent)
     , m_backendUrl(backendUrl)
     , m_timing(timing)
-    , m_audioStarter(std::move(audioStarter)) {
+    , m_audioStarter(std::move(audioStarter))
+    , m_uplink(
+          [this](quint64 generation, const QByteArray &header, const QByteArray &chunk) {
+              QMetaObject::invokeMethod(
+                  this,
+                  [this, generation, header, chunk] { deliverAudio(generation, header, chunk); },
+                  Qt::QueuedConnection);
+          },
+          [this] {
+              QMetaObject::invokeMethod(this, &WebSocketService::resume, Qt::QueuedConnection);
+          }) {
     m_reconnectTimer.setSingleShot(true);
     connect(&m_reconnectTimer, &QTimer::timeout, this, &WebSocketService::openSocket);
     m_keepaliveTimer.setInterval(m_timing.keepalivePing);
     connect(&m_keepaliveTimer, &QTimer::timeout, this, [this] {
         // A failed ping is not reported: the receive side notices a dead socket.
-        if (m_socket && m_socketOpen)
+        if (m_socket && m_uplink.isSocketOpen())
             m_socket->sendTextMessage(QString::fromUtf8(makePingMessage()));
     });
     m_watchdogTimer.setSingleShot(true);
     m_watchdogTimer.setInterval(m_timing.noAudioWatchdog);
     connect(&m_watchdogTimer, &QTimer::timeout, this, [this] {
-        QMutexLocker lock(&m_audioLock);
         // A capture that failed or lost its device has said why already.
-        const bool silent = m_isAudioStreaming && m_audioPacketsSent == 0 && !m_captureFailed &&
-                            m_stall != StatusReason::Capture;
-        if (silent)
-            m_resumeOnAudio = true;
-        lock.unlock();
-        if (silent) {
+        if (!m_captureFailed && m_stall != StatusReason::Capture &&
+            m_uplink.resumeOnAudioIfSilent()) {
             publish(StatusReason::NoAudio, said(noAudioText));
             stall({StatusReason::NoAudio, said(noAudioText)});
         }
@@ -137,12 +142,8 @@ void WebSocketService::start(const WebSocketConfig &config, AudioSource source,
     m_captureFailed = false;
     if (m_stall)
         resume();
-    beginAudioSession(false);
-    {
-        QMutexLocker lock(&m_audioLock);
-        m_acceptsAudio = true;
-        clearHeldBack();
-    }
+    m_didReportAudioSendFailure = false;
+    m_uplink.beginSession();
     m_reconnectAttempts = 0;
     m_acknowledgementTimer.start();
     scheduleConnect(Millis(0));
@@ -158,11 +159,7 @@ void WebSocketService::stop() {
         qCInfo(lcSocket) << "session stops";
     m_intentionallyStopped = true;
     stopAudio();
-    {
-        QMutexLocker lock(&m_audioLock);
-        m_acceptsAudio = false;
-        clearHeldBack();
-    }
+    m_uplink.endSession();
     m_keepaliveTimer.stop();
     m_reconnectTimer.stop();
     m_watchdogTimer.stop();
@@ -178,12 +175,8 @@ void WebSocketService::stop() {
 // the socket stays open for them, for a short while, instead of closing under them.
 void WebSocketService::awaitFinalWords() {
     endWaitForFinalWords(false);
-    bool streaming = false;
-    {
-        QMutexLocker lock(&m_audioLock);
-        streaming = m_socket && m_socketOpen && m_isAudioStreaming &&
-                    m_socket->state() == QAbstractSocket::ConnectedState;
-    }
+    const bool streaming =
+        m_socket && m_uplink.isStreaming() && m_socket->state() == QAbstractSocket::ConnectedState;
     if (!streaming) {
         detachSocket(QWebSocketProtocol::CloseCodeNormal, true);
         emit stopped();
@@ -267,11 +260,7 @@ void WebSocketService::scheduleReconnect() {
 
 void WebSocketService::giveUp() {
     stopAudio();
-    {
-        QMutexLocker lock(&m_audioLock);
-        m_acceptsAudio = false;
-        clearHeldBack();
-    }
+    m_uplink.endSession();
     m_keepaliveTimer.stop();
     m_watchdogTimer.stop();
     m_acknowledgementTimer.stop();
@@ -294,10 +283,7 @@ void WebSocketService::stall(const SessionStatus &cause) {
 void WebSocketService::resume() {
     qCInfo(lcSocket) << "resumed";
     m_stall.reset();
-    {
-        QMutexLocker lock(&m_audioLock);
-        m_resumeOnAudio = false;
-    }
+    m_uplink.cancelResumeOnAudio();
     emit resumed();
 }
 
@@ -327,14 +313,10 @@ void WebSocketService::openSocket() {
     socket->setMaxAllowedIncomingFrameSize(quint64(maxIncomingMessageBytes));
     socket->setMaxAllowedIncomingMessageSize(quint64(maxIncomingMessageBytes));
     socket->setReadBufferSize(maxIncomingMessageBytes + 1024);
-    quint64 generation = 0;
-    {
-        QMutexLocker lock(&m_audioLock);
-        m_socket = socket;
-        generation = ++m_generation;
-        m_didReportAudioSendFailure = false;
-    }
-    runReceiveLoop(socket);
+    m_socket = socket;
+    const quint64 generation = m_uplink.attach();
+    m_didReportAudioSendFailure = false;
+    connectSocketSignals(socket);
     socket->open(endpoint.url);
     authenticate(generation);
 }
@@ -343,7 +325,7 @@ void WebSocketService::authenticate(quint64 generation) {
     QPointer<WebSocketService> self(this);
     m_tokenProvider([self, generation](const TextResult &result) {
         // A token that arrives after its socket was replaced belongs to nobody.
-        if (!self || self->m_generation != generation)
+        if (!self || !self->m_uplink.isCurrent(generation))
             return;
         if (!result.ok()) {
             self->handleDisconnect({*result.error, false}, false);
@@ -355,7 +337,7 @@ void WebSocketService::authenticate(quint64 generation) {
 }
 
 void WebSocketService::sendAuthIfReady() {
-    if (!m_pendingIdToken || !m_socket || !m_socketOpen)
+    if (!m_pendingIdToken || !m_socket || !m_uplink.isSocketOpen())
         return;
     const QString message = QString::fromUtf8(makeAuthMessage(*m_pendingIdToken));
     m_pendingIdToken.reset();
@@ -367,7 +349,7 @@ void WebSocketService::sendAuthIfReady() {
     startKeepalive();
 }
 
-void WebSocketService::runReceiveLoop(QWebSocket *socket) {
+void WebSocketService::connectSocketSignals(QWebSocket *socket) {
     connect(socket, &QWebSocket::connected, this, [this, socket] {
         if (socket != m_socket)
             return;
@@ -382,10 +364,7 @@ void WebSocketService::runReceiveLoop(QWebSocket *socket) {
             socket->abort();
             return;
         }
-        {
-            QMutexLocker lock(&m_audioLock);
-            m_socketOpen = true;
-        }
+        m_uplink.setSocketOpen(true);
         sendAuthIfReady();
     });
     connect(socket, &QWebSocket::textMessageReceived, this, [this, socket](const QString &text) {
@@ -418,7 +397,7 @@ void WebSocketService::handleFrame(QByteArrayView frame) {
         break;
     case ServerMessage::Kind::SonioxDisconnected:
         publish(StatusReason::Reconnecting, said(sonioxDisconnectedText));
-        setAudioStreaming(false);
+        m_uplink.pauseStreaming();
         scheduleReconnect();
         break;
     case ServerMessage::Kind::ServerError:
@@ -431,7 +410,7 @@ void WebSocketService::handleFrame(QByteArrayView frame) {
     case ServerMessage::Kind::SonioxError:
         m_serverGaveReason = true;
         publish(StatusReason::ServiceError, UserText::verbatim(message.text));
-        setAudioStreaming(false);
+        m_uplink.pauseStreaming();
         scheduleReconnect();
         break;
     case ServerMessage::Kind::Warning:
@@ -455,8 +434,8 @@ std::optional<SocketFailure> WebSocketService::handleAuthenticated() {
     if (!m_socket ||
         m_socket->sendTextMessage(QString::fromUtf8(makeConfigMessage(*m_config))) <= 0)
         return notConnected();
-    beginAudioSession(true);
-    sendHeldBackAudio();
+    m_didReportAudioSendFailure = false;
+    m_uplink.beginStreaming();
     publish(StatusReason::Cleared, UserText());
     if (!m_captureFailed)
         startAudio(); // nothing to do when it runs already, as it does from the start
@@ -478,24 +457,19 @@ void WebSocketService::handleSocketFailure(QWebSocket *socket, const SocketFailu
     if (!socket || socket != m_socket)
         return;
     socket->disconnect(this);
-    {
-        QMutexLocker lock(&m_audioLock);
-        m_socketOpen = false;
-    }
+    m_uplink.setSocketOpen(false);
     m_keepaliveTimer.stop();
     handleDisconnect(failure, false);
 }
 
 void WebSocketService::handleDisconnect(const SocketFailure &failure, bool fromAudioSend) {
-    setAudioStreaming(false);
+    m_uplink.pauseStreaming();
     if (m_intentionallyStopped)
         return;
     qCInfo(lcSocket).noquote() << "connection lost:" << failure.description;
     if (failure.connectionLost) {
-        QMutexLocker lock(&m_audioLock);
         const bool announce = !fromAudioSend || !m_didReportAudioSendFailure;
         m_didReportAudioSendFailure = true;
-        lock.unlock();
         // A backend that said why it closes keeps its words on the banner.
         if (announce && !m_serverGaveReason)
             publish(StatusReason::Reconnecting, said(closedText));
@@ -507,10 +481,7 @@ void WebSocketService::handleDisconnect(const SocketFailure &failure, bool fromA
 
 // The current socket, no longer current: audio from other threads stops going to it.
 QWebSocket *WebSocketService::takeSocket() {
-    QMutexLocker lock(&m_audioLock);
-    ++m_generation;
-    m_socketOpen = false;
-    m_isAudioStreaming = false;
+    m_uplink.detach();
     return std::exchange(m_socket, nullptr);
 }
 
@@ -522,20 +493,6 @@ void WebSocketService::detachSocket(QWebSocketProtocol::CloseCode code, bool sen
     if (sendEndOfAudio && socket->state() == QAbstractSocket::ConnectedState)
         socket->sendBinaryMessage(QByteArray());
     release(socket, code);
-}
-
-void WebSocketService::beginAudioSession(bool streaming) {
-    QMutexLocker lock(&m_audioLock);
-    m_isAudioStreaming = streaming;
-    m_didReportAudioSendFailure = false;
-    m_audioPacketsSent = 0;
-    m_audioBytesSent = 0;
-    m_didSendWAVHeader = false;
-}
-
-void WebSocketService::setAudioStreaming(bool streaming) {
-    QMutexLocker lock(&m_audioLock);
-    m_isAudioStreaming = streaming;
 }
 
 void WebSocketService::publish(StatusReason reason, const UserText &text) {

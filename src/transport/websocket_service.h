@@ -4,9 +4,8 @@
 #include "domain/timing.h"
 #include "domain/transcription_stream.h"
 #include "transport/audio/audio_seam.h"
-#include "transport/audio/pcm16_converter.h"
+#include "transport/audio_uplink.h"
 
-#include <QMutex>
 #include <QPointer>
 #include <QTimer>
 #include <QUrl>
@@ -25,9 +24,9 @@ struct SocketFailure {
     bool connectionLost = false;
 };
 
-/// The transcription socket client: connects, authenticates, sends the configuration and audio,
-/// keeps the socket alive, turns server frames into token batches and status texts, and
-/// reconnects a bounded number of times.
+/// The transcription socket client: connects, authenticates, sends the configuration, keeps the
+/// socket alive, turns server frames into token batches and status texts, and reconnects a
+/// bounded number of times. Its audio goes out through an AudioUplink.
 class WebSocketService : public TranscriptionStream {
     Q_OBJECT
 public:
@@ -53,12 +52,10 @@ public:
     /// acknowledgement (and while reconnecting) the newest few seconds are held back and go out
     /// first once the backend is ready; the first chunk after each acknowledgement is preceded
     /// by the WAV header. Dropped when no session runs.
-    void sendAudioChunk(QByteArray pcm16);
-    /// A captured buffer; any thread.
-    void handleAudioBuffer(const PcmFormat &format, QByteArrayView bytes);
+    void sendAudioChunk(QByteArray pcm16) { m_uplink.send(std::move(pcm16)); }
 
     /// The most audio held back while the backend is not ready: five seconds.
-    static constexpr qsizetype maxHeldBackBytes = 5 * 16000 * 2;
+    static constexpr qsizetype maxHeldBackBytes = AudioUplink::maxHeldBackBytes;
 
 private:
     void scheduleConnect(Millis delay);
@@ -66,7 +63,7 @@ private:
     void openSocket();
     void authenticate(quint64 generation);
     void sendAuthIfReady();
-    void runReceiveLoop(QWebSocket *socket);
+    void connectSocketSignals(QWebSocket *socket);
     void handleFrame(QByteArrayView frame);
     std::optional<SocketFailure> handleAuthenticated();
     void startKeepalive();
@@ -74,18 +71,12 @@ private:
     void handleSocketFailure(QWebSocket *socket, const SocketFailure &failure);
     void handleDisconnect(const SocketFailure &failure, bool fromAudioSend);
     void deliverAudio(quint64 generation, const QByteArray &header, const QByteArray &chunk);
-    void clearHeldBack(); ///< with the audio lock held
     void startAudio();
     void stopAudio();
     QWebSocket *takeSocket();
     void detachSocket(QWebSocketProtocol::CloseCode code, bool sendEndOfAudio);
     void awaitFinalWords();
     void endWaitForFinalWords(bool announce);
-    /// Counters, header and failure report start over, as at every start and acknowledgement.
-    void beginAudioSession(bool streaming);
-    void setAudioStreaming(bool streaming);
-    /// Sends what was held back, behind the WAV header; called on acknowledgement.
-    void sendHeldBackAudio();
     void publish(StatusReason reason, const UserText &text);
     void giveUp();
     void stall(const SessionStatus &cause);
@@ -120,24 +111,9 @@ private:
     /// Why the session is stalled, while it is.
     std::optional<StatusReason> m_stall;
 
-    // Shared by every capture source; its own lock so conversion never holds up the lifecycle.
-    QMutex m_converterLock;
-    Pcm16Converter m_converter;
-
-    // Shared with the capture threads: written on the main thread, always under the lock.
-    QMutex m_audioLock;
-    QWebSocket *m_socket = nullptr; ///< read off the main thread only as a generation
-    quint64 m_generation = 0;       ///< changes whenever the current socket is replaced
-    bool m_socketOpen = false;
-    bool m_isAudioStreaming = false;
-    bool m_acceptsAudio = false;  ///< a session runs: audio is sent or held back
-    QList<QByteArray> m_heldBack; ///< chunks captured while the backend was not ready
-    qsizetype m_heldBackBytes = 0;
-    bool m_resumeOnAudio = false; ///< stalled for want of audio: the next chunk resumes
-    bool m_didReportAudioSendFailure = false;
-    bool m_didSendWAVHeader = false;
-    quint64 m_audioPacketsSent = 0;
-    quint64 m_audioBytesSent = 0;
+    QWebSocket *m_socket = nullptr;
+    bool m_didReportAudioSendFailure = false; ///< since the socket opened or streaming began
+    AudioUplink m_uplink;
 };
 
 } // namespace lexavo

@@ -38,7 +38,7 @@ public:
     /// Acknowledges connections this long after their token was accepted, like a slow backend.
     void setAcknowledgementDelay(std::chrono::milliseconds delay) { m_state->ackDelay = delay; }
     QByteArray audio(int connection) const { return m_state->audio.value(connection); }
-    QStringList kinds(int connection) const { return server->recorder().kinds(connection); }
+    QStringList kinds(int connection) const { return server->journal().kinds(connection); }
 
     std::unique_ptr<server::BackendServer> server;
 

@@ -1,5 +1,6 @@
 #include "capture_recorder.h"
 #include "pulse_tools.h"
+#include "transport/audio/audio_capture_starter.h"
 #include "transport/audio/microphone_capture.h"
 #include "transport/audio/mixed_capture.h"
 #include "transport/audio/system_audio_capture.h"
@@ -115,6 +116,27 @@ private slots:
         const int withBoth = windowsWithBoth(s, 440, 1500, 0.25);
         QVERIFY2(withBoth >= 10, qPrintable(QString::number(withBoth)));
         QCOMPARE(clippedCount(s), 0);
+        QCOMPARE(recorder.failures, 0);
+    }
+
+    // The socket client takes 16 kHz mono only: whichever source the user chose, its buffers
+    // are converted once, on their capture thread, before they leave the capture.
+    void theStarterDeliversSixteenKilohertzMono_data() {
+        QTest::addColumn<AudioSource>("source");
+        QTest::newRow("microphone") << AudioSource::Mic;
+        QTest::newRow("system audio") << AudioSource::System;
+        QTest::newRow("both") << AudioSource::Both;
+    }
+
+    void theStarterDeliversSixteenKilohertzMono() {
+        QFETCH(AudioSource, source);
+        CaptureRecorder recorder;
+        std::unique_ptr<AudioCapture> capture =
+            makeAudioCaptureStarter()(source, recorder.callbacks());
+        QVERIFY(capture);
+        QTRY_VERIFY_WITH_TIMEOUT(recorder.buffers() > 2, waitMs);
+        capture->stop();
+        QCOMPARE(recorder.lastFormat(), Pcm16Converter::targetFormat);
         QCOMPARE(recorder.failures, 0);
     }
 

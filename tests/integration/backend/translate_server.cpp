@@ -39,7 +39,7 @@ void TranslateServer::dropConnection() {
 
 QList<TranslateServer::Request> TranslateServer::requests() const {
     QList<Request> out;
-    const QList<RecordedEvent> &events = m_server.recorder().events();
+    const QList<RecordedEvent> &events = m_server.journal().events();
     for (qsizetype i = m_firstEvent; i < events.size(); ++i) {
         const RecordedEvent &event = events[i];
         if (event.kind != QLatin1String("api_request"))
@@ -56,7 +56,7 @@ QList<TranslateServer::Request> TranslateServer::requests() const {
 }
 
 void TranslateServer::forgetRequests() {
-    m_firstEvent = m_server.recorder().events().size();
+    m_firstEvent = m_server.journal().events().size();
 }
 
 void TranslateServer::reset() {

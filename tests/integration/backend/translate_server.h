@@ -43,7 +43,7 @@ public:
     void reset();
 
 private:
-    mutable lexavo::server::BackendServer m_server; // its recorder is read from const members
+    mutable lexavo::server::BackendServer m_server; // its journal is read from const members
     lexavo::server::TranslateRoute *m_route = nullptr;
     qsizetype m_firstEvent = 0;
 };

@@ -80,7 +80,7 @@ private slots:
         const QString expected = genuine ? QStringLiteral("Transcription socket authenticated.")
                                          : QStringLiteral("Invalid ID token.");
         QTRY_VERIFY_WITH_TIMEOUT(statuses(status).contains(expected), 5000);
-        const QStringList kinds = backend->recorder().kinds(1);
+        const QStringList kinds = backend->journal().kinds(1);
         QCOMPARE(kinds.contains(QStringLiteral("auth")), genuine);
         QCOMPARE(kinds.contains(QStringLiteral("auth_refused")), !genuine);
         service.stop();

@@ -63,7 +63,7 @@ struct Backend {
     quint16 port() const { return server->port(); }
     QUrl url() const { return QUrl(QStringLiteral("http://127.0.0.1:%1").arg(port())); }
     RecordedEvent first(int connection, const QString &kind) const {
-        for (const RecordedEvent &event : server->recorder().events(connection)) {
+        for (const RecordedEvent &event : server->journal().events(connection)) {
             if (event.kind == kind)
                 return event;
         }
@@ -277,7 +277,7 @@ private slots:
         QTRY_VERIFY(statusTexts(status).contains(QString()));
         service.sendAudioChunk(QByteArray(int(limits.maxAudioFrameBytes), '\x01'));
         QTest::qWait(1500);
-        QCOMPARE(backend.server->recorder().kinds(1).count(QStringLiteral("close")), 0);
+        QCOMPARE(backend.server->journal().kinds(1).count(QStringLiteral("close")), 0);
         QCOMPARE(backend.first(1, "audio").detail.value("bytes").toInt(),
                  int(limits.maxAudioFrameBytes));
 
@@ -397,14 +397,14 @@ private slots:
     void recordNeverHoldsTheToken() {
         Backend backend;
         const QString path = dir.filePath(QStringLiteral("record.jsonl"));
-        QCOMPARE(backend.server->recorder().setOutputFile(path), QString());
+        QCOMPARE(backend.server->journal().setOutputFile(path), QString());
         RawClient client(backend.port());
         QVERIFY(authenticate(client));
         // A second auth message and a key in the configuration are kept out as well.
         client.sendText(authMessage());
         client.sendText(R"({"type":"config","model":"stt-rt-v4","api_key":"secret-key-77"})");
         client.sendText(R"({"type":"ping"})");
-        QTRY_VERIFY(backend.server->recorder().kinds(1).contains(QStringLiteral("ping")));
+        QTRY_VERIFY(backend.server->journal().kinds(1).contains(QStringLiteral("ping")));
         QNetworkAccessManager network;
         const auto reply = translate(network, backend.url());
         QTRY_VERIFY(reply->isFinished());
@@ -422,14 +422,14 @@ private slots:
         QCOMPARE(backend.tokens->value(0), goodToken); // what the verifier received
     }
 
-    void recorderKeepsTheLatestEventsOnly() {
-        SessionRecorder recorder;
-        recorder.setRetainedEvents(100);
+    void theJournalKeepsTheLatestEventsOnly() {
+        EventJournal journal;
+        journal.setRetainedEvents(100);
         for (int i = 0; i < 1000; ++i)
-            recorder.record(1, QStringLiteral("audio"), {{QStringLiteral("n"), i}});
-        QVERIFY(recorder.events().size() <= 100);
-        QCOMPARE(recorder.events().size() + recorder.droppedEvents(), 1000);
-        QCOMPARE(recorder.events().last().detail.value("n").toInt(), 999);
+            journal.record(1, QStringLiteral("audio"), {{QStringLiteral("n"), i}});
+        QVERIFY(journal.events().size() <= 100);
+        QCOMPARE(journal.events().size() + journal.droppedEvents(), 1000);
+        QCOMPARE(journal.events().last().detail.value("n").toInt(), 999);
     }
 
     void serverLogsNoToken() {

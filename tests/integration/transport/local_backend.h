@@ -25,7 +25,7 @@ struct LocalBackend {
     }
 
     QUrl url() const { return QUrl(QStringLiteral("http://127.0.0.1:%1").arg(server->port())); }
-    lexavo::server::SessionRecorder &record() { return server->recorder(); }
+    lexavo::server::EventJournal &record() { return server->journal(); }
     QStringList kinds(int connection) { return record().kinds(connection); }
     int count(int connection, const QString &kind) { return int(kinds(connection).count(kind)); }
     /// The first event of a kind on a connection, or an empty one.

@@ -15,20 +15,21 @@ struct RecordedEvent {
     QString kind; ///< open, auth, auth_refused, config, ping, text, wav_header, audio,
                   ///< end_of_audio, close, api_request
     QJsonObject detail;
-    qint64 atMs = 0; ///< since the recorder started, on a monotonic clock
+    qint64 atMs = 0; ///< since the journal started, on a monotonic clock
 
     QJsonObject toJson() const;
 };
 
-/// Keeps the latest events in memory (for tests in the same process) and, when given a file,
-/// appends each as one JSON line. Credentials never reach the file.
-class SessionRecorder : public QObject {
+/// The journal of what happened on the server's connections (not their audio): keeps the latest
+/// events in memory (for tests in the same process) and, when given a file (--record), appends
+/// each as one JSON line. Credentials never reach the file.
+class EventJournal : public QObject {
     Q_OBJECT
 public:
     /// A few hundred bytes an event: at most some 20 MB, more than any test produces.
     static constexpr qsizetype defaultRetainedEvents = 100000;
 
-    explicit SessionRecorder(QObject *parent = nullptr);
+    explicit EventJournal(QObject *parent = nullptr);
 
     /// Returns a description of the failure, or an empty text.
     QString setOutputFile(const QString &path);

@@ -1,4 +1,4 @@
-#include "session_recorder.h"
+#include "event_journal.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -18,7 +18,7 @@ bool isCredentialKey(const QString &key) {
 
 QJsonValue withoutSecretsIn(const QJsonValue &value) {
     if (value.isObject())
-        return SessionRecorder::withoutSecrets(value.toObject());
+        return EventJournal::withoutSecrets(value.toObject());
     if (value.isArray()) {
         QJsonArray array;
         for (const QJsonValue &element : value.toArray())
@@ -38,12 +38,12 @@ QJsonObject RecordedEvent::toJson() const {
     return object;
 }
 
-SessionRecorder::SessionRecorder(QObject *parent)
+EventJournal::EventJournal(QObject *parent)
     : QObject(parent) {
     m_clock.start();
 }
 
-QString SessionRecorder::setOutputFile(const QString &path) {
+QString EventJournal::setOutputFile(const QString &path) {
     m_file.setFileName(path);
     if (!m_file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text))
         return QStringLiteral("cannot write the record file %1: %2")
@@ -51,7 +51,7 @@ QString SessionRecorder::setOutputFile(const QString &path) {
     return {};
 }
 
-void SessionRecorder::setRetainedEvents(qsizetype count) {
+void EventJournal::setRetainedEvents(qsizetype count) {
     m_retained = std::max<qsizetype>(0, count);
     if (m_events.size() > m_retained) {
         m_dropped += m_events.size() - m_retained;
@@ -59,7 +59,7 @@ void SessionRecorder::setRetainedEvents(qsizetype count) {
     }
 }
 
-QJsonObject SessionRecorder::withoutSecrets(const QJsonObject &object) {
+QJsonObject EventJournal::withoutSecrets(const QJsonObject &object) {
     QJsonObject out;
     for (auto it = object.constBegin(); it != object.constEnd(); ++it) {
         if (isCredentialKey(it.key()) && it.value().isString())
@@ -72,7 +72,7 @@ QJsonObject SessionRecorder::withoutSecrets(const QJsonObject &object) {
     return out;
 }
 
-void SessionRecorder::record(int connection, const QString &kind, const QJsonObject &detail) {
+void EventJournal::record(int connection, const QString &kind, const QJsonObject &detail) {
     const RecordedEvent event{connection, kind, detail, m_clock.elapsed()};
     if (m_retained > 0) {
         // Let go of a tenth at once, so that a long run does not shift the list every event.
@@ -93,7 +93,7 @@ void SessionRecorder::record(int connection, const QString &kind, const QJsonObj
     emit recorded(event);
 }
 
-QList<RecordedEvent> SessionRecorder::events(int connection) const {
+QList<RecordedEvent> EventJournal::events(int connection) const {
     QList<RecordedEvent> out;
     for (const RecordedEvent &event : m_events) {
         if (event.connection == connection)
@@ -102,7 +102,7 @@ QList<RecordedEvent> SessionRecorder::events(int connection) const {
     return out;
 }
 
-QStringList SessionRecorder::kinds(int connection) const {
+QStringList EventJournal::kinds(int connection) const {
     QStringList out;
     for (const RecordedEvent &event : m_events) {
         if (event.connection == connection)
