@@ -4,7 +4,8 @@ import QtQuick.Controls
 import Lexavo
 
 // A pane's scrolling list of segment rows. The newest row is active while a session runs;
-// a new segment scrolls into view at the bottom when the list is sorted oldest first.
+// a new segment scrolls into view at the bottom when the list is sorted oldest first, and a
+// reader at the bottom stays there while its words arrive.
 ListView {
     id: list
     required property TranscriptionViewModel viewModel
@@ -27,6 +28,10 @@ ListView {
     readonly property bool overflows: visibleArea.heightRatio < 1
     ScrollBar.vertical: ScrollBar {
         policy: list.overflows ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
+        onPressedChanged: {
+            if (pressed)
+                scroll.stop();
+        }
     }
 
     delegate: SegmentRowView {
@@ -35,6 +40,22 @@ ListView {
         isActive: list.viewModel.isRecording && index === order.newestRow
         fontSize: list.viewModel.settings.fontSize
     }
+
+    // Whether the reader is at the end, where the words arrive: the end then stays in view as
+    // the newest row grows, its words settle and the pane resizes. Whoever scrolls away from
+    // the end keeps their place; only a new row brings them back (reveal). Sorted newest
+    // first, the words arrive at the top, which the list keeps in place by itself.
+    property bool followsEnd: true
+    readonly property real endY: originY + contentHeight + bottomMargin - height
+    onContentYChanged: {
+        if (!scroll.running)
+            followsEnd = contentY >= endY - 1;
+    }
+    onEndYChanged: {
+        if (followsEnd && !order.newestFirst)
+            Qt.callLater(follow);
+    }
+    onMovementStarted: scroll.stop() // the reader's own scrolling wins over a glide
 
     // Glides to the end of the list, where the new row is. The target is computed rather
     // than jumped to and back, which would rebuild every row on the way.
@@ -56,9 +77,27 @@ ListView {
         forceLayout(); // the new row's height is part of the content from here on
         if (!overflows)
             return; // nothing to scroll while every row fits
-        const to = originY + contentHeight + bottomMargin - height;
+        glideTo(endY);
+    }
+
+    // Keeps the end in view: a new line glides in, while a step of a few points (the pane's
+    // edge moving) or one back towards the top (less text below) is taken at once.
+    function follow() {
+        if (!followsEnd || order.newestFirst || !overflows || height <= 0)
+            return;
+        const step = endY - contentY;
+        if (step > 8 || (step > 0.5 && scroll.running)) {
+            glideTo(endY);
+        } else if (Math.abs(step) > 0.5) {
+            scroll.stop();
+            contentY = endY;
+        }
+    }
+
+    function glideTo(to) {
         if (to <= contentY)
             return;
+        followsEnd = true;
         scroll.from = contentY;
         scroll.to = to;
         scroll.restart();
