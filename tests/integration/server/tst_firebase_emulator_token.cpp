@@ -6,6 +6,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QTest>
+#include <QUuid>
 
 using namespace lexavo::server;
 
@@ -27,9 +28,14 @@ private slots:
             QStringLiteral("http://%1/identitytoolkit.googleapis.com/v1/accounts:signUp?key=demo")
                 .arg(host)));
         request.setHeader(QNetworkRequest::ContentTypeHeader, "application/json");
-        std::unique_ptr<QNetworkReply> reply(network.post(
-            request,
-            R"({"email":"verifier@example.com","password":"secret-1","returnSecureToken":true})"));
+        // An account of its own each run: the emulator outlives one run under --repeat.
+        const QJsonObject account{
+            {QStringLiteral("email"), QStringLiteral("verifier-%1@example.com")
+                                          .arg(QUuid::createUuid().toString(QUuid::WithoutBraces))},
+            {QStringLiteral("password"), QStringLiteral("secret-1")},
+            {QStringLiteral("returnSecureToken"), true}};
+        std::unique_ptr<QNetworkReply> reply(
+            network.post(request, QJsonDocument(account).toJson()));
         QTRY_VERIFY_WITH_TIMEOUT(reply->isFinished(), 10000);
         const QJsonObject answer = QJsonDocument::fromJson(reply->readAll()).object();
         idToken = answer.value(QStringLiteral("idToken")).toString();

@@ -15,10 +15,18 @@ mkdir -p "$state"
 free_port() {
     node -e 'const s=require("net").createServer();s.listen(0,"127.0.0.1",()=>{console.log(s.address().port);s.close()})'
 }
-auth_port="$(free_port)"
-hub_port="$(free_port)"
-logging_port="$(free_port)"
-cat > "$state/firebase.json" <<JSON
+cd "$state"
+# A port found free may be taken by another process before the emulator binds it; then the
+# emulator gives up at once, and a new set of ports is tried.
+for attempt in 1 2 3; do
+    auth_port="$(free_port)"
+    hub_port="$(free_port)"
+    logging_port="$(free_port)"
+    if [[ "$auth_port" == "$hub_port" || "$auth_port" == "$logging_port" ||
+          "$hub_port" == "$logging_port" ]]; then
+        continue
+    fi
+    cat > "$state/firebase.json" <<JSON
 {
   "emulators": {
     "auth": {"host": "127.0.0.1", "port": $auth_port},
@@ -30,23 +38,25 @@ cat > "$state/firebase.json" <<JSON
 }
 JSON
 
-cd "$state"
-# Its own process group, so that stopping it also ends whatever it spawned.
-CI=true setsid "$firebase" emulators:start --only auth --project demo-lexavo \
-    >"$state/emulator.log" 2>&1 < /dev/null &
-echo $! > "$state/pid"
+    # Its own process group, so that stopping it also ends whatever it spawned.
+    CI=true setsid "$firebase" emulators:start --only auth --project demo-lexavo \
+        >"$state/emulator.log" 2>&1 < /dev/null &
+    echo $! > "$state/pid"
 
-for _ in $(seq 1 120); do
-    if node -e 'require("http").get(process.argv[1],r=>process.exit(r.statusCode===200?0:1)).on("error",()=>process.exit(1))' \
-        "http://127.0.0.1:$auth_port/" 2>/dev/null; then
-        echo "127.0.0.1:$auth_port" > "$state/host"
-        echo "Auth emulator on 127.0.0.1:$auth_port"
-        exit 0
-    fi
-    if ! kill -0 "$(cat "$state/pid")" 2>/dev/null; then
-        break
-    fi
-    sleep 0.5
+    for _ in $(seq 1 120); do
+        if node -e 'require("http").get(process.argv[1],r=>process.exit(r.statusCode===200?0:1)).on("error",()=>process.exit(1))' \
+            "http://127.0.0.1:$auth_port/" 2>/dev/null; then
+            echo "127.0.0.1:$auth_port" > "$state/host"
+            echo "Auth emulator on 127.0.0.1:$auth_port"
+            exit 0
+        fi
+        if ! kill -0 "$(cat "$state/pid")" 2>/dev/null; then
+            break
+        fi
+        sleep 0.5
+    done
+    grep -q "port taken" "$state/emulator.log" || break
+    "$here/stop-auth-emulator.sh" "$state" || true
 done
 echo "The Auth emulator did not start; its log:" >&2
 cat "$state/emulator.log" >&2
