@@ -24,10 +24,12 @@ namespace lexavo {
 
 class DesktopServices;
 
+class CaptionOverlaySettings;
 class HistoryBrowser;
 class HistoryStore;
 class PreferenceStore;
 class SessionRecorder;
+class WorkspaceLayoutSettings;
 
 /// What a view model is built with. The store and clock outlive it; the services are its own.
 struct SessionServices {
@@ -57,6 +59,8 @@ class TranscriptionViewModel : public QObject {
     QML_ELEMENT
     QML_UNCREATABLE("Each workspace is given its view model.")
     Q_MOC_INCLUDE("presentation/history/history_browser.h")
+    Q_MOC_INCLUDE("presentation/overlay/caption_overlay_settings.h")
+    Q_MOC_INCLUDE("presentation/settings/workspace_layout_settings.h")
     Q_PROPERTY(bool isRecording READ isRecording NOTIFY isRecordingChanged)
     /// The languages this computer's own engine transcribes, and translates into; empty when
     /// the backend is not the app's own.
@@ -76,6 +80,9 @@ class TranscriptionViewModel : public QObject {
     Q_PROPERTY(bool notificationOffersRetry READ notificationOffersRetry NOTIFY notificationChanged)
     Q_PROPERTY(bool notificationPersists READ notificationPersists NOTIFY notificationChanged)
     Q_PROPERTY(lexavo::UserSettings *settings READ settings CONSTANT)
+    /// The workspace's stored layout and the caption overlay's choices, in the same store.
+    Q_PROPERTY(lexavo::WorkspaceLayoutSettings *layout READ layout CONSTANT)
+    Q_PROPERTY(lexavo::CaptionOverlaySettings *overlay READ overlay CONSTANT)
     Q_PROPERTY(lexavo::SegmentListModel *transcriptionModel READ transcriptionModel CONSTANT)
     Q_PROPERTY(lexavo::SegmentListModel *translationModel READ translationModel CONSTANT)
     Q_PROPERTY(QString dictionaryText READ dictionaryText WRITE setDictionaryText NOTIFY
@@ -115,6 +122,8 @@ public:
     bool notificationPersists() const { return m_notification && m_notification->persistent; }
 
     UserSettings *settings() const { return m_settings; }
+    WorkspaceLayoutSettings *layout() const { return m_layout; }
+    CaptionOverlaySettings *overlay() const { return m_overlay; }
     SegmentListModel *transcriptionModel() const { return m_transcriptionModel; }
     SegmentListModel *translationModel() const { return m_translationModel; }
     const SegmentList &transcriptionSegments() const { return m_assembler.transcriptionSegments(); }
@@ -126,8 +135,6 @@ public:
     bool isDemoRunning() const { return m_demoTimer.isActive(); }
     const Timing &timing() const { return m_timing; }
     HistoryBrowser *history() const { return m_historyBrowser; }
-    /// The store the settings live in; the workspace keeps its own layout keys there too.
-    PreferenceStore *store() const { return &m_store; }
 
     Q_INVOKABLE void startRecording();
     Q_INVOKABLE void stopRecording();
@@ -190,6 +197,8 @@ private:
     const EngineLanguages m_servedHere;
 
     UserSettings *m_settings;
+    WorkspaceLayoutSettings *m_layout;
+    CaptionOverlaySettings *m_overlay;
     SegmentAssembler m_assembler;
     SegmentListModel *m_transcriptionModel;
     SegmentListModel *m_translationModel;

@@ -1,6 +1,7 @@
 #include "domain/translator.h"
 #include "presentation/languages/language_picker.h"
 #include "presentation/settings/preference_store.h"
+#include "presentation/settings/settings_table.h"
 #include "presentation/settings/user_settings.h"
 #include "presentation/sidebar/support_popover.h"
 #include "presentation/transcription_view_model.h"
@@ -347,17 +348,17 @@ private slots:
         QTRY_VERIFY(ws.item(QStringLiteral("notesRow")));
         QVERIFY(ws.click(QStringLiteral("notesRow")));
         QTRY_VERIFY(ws.item(QStringLiteral("notesEditor")));
-        QCOMPARE(m_store.value(UserSettings::showNotepadKey), QJsonValue(true));
+        QCOMPARE(m_store.value(setting::showNotepad.key()), QJsonValue(true));
         // The editor takes typing once it shows the stored notes.
         QTRY_VERIFY(!ws.item(QStringLiteral("notesEditor"))->property("readOnly").toBool());
         ws.item(QStringLiteral("notesEditor"))->forceActiveFocus();
         type(ws.window(), QStringLiteral("bp ok"));
         QTest::keyClick(ws.window(), Qt::Key_Return); // a line break, nothing else
-        QCOMPARE(m_store.value(UserSettings::notepadTextKey).toString(), QStringLiteral("bp ok\n"));
+        QCOMPARE(m_store.value(setting::notepadText.key()).toString(), QStringLiteral("bp ok\n"));
         QVERIFY(!ws.item(QStringLiteral("notesPlaceholder"))->isVisible());
         click(ws.window(), ws.item(QStringLiteral("notepad"))
                                ->findChild<QQuickItem *>(QStringLiteral("paneClearButton")));
-        QCOMPARE(m_store.value(UserSettings::notepadTextKey).toString(), QString());
+        QCOMPARE(m_store.value(setting::notepadText.key()).toString(), QString());
         QVERIFY(ws.item(QStringLiteral("notesPlaceholder"))->isVisible());
     }
 
