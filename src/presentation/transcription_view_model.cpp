@@ -44,11 +44,7 @@ TranscriptionViewModel::TranscriptionViewModel(SessionServices services, QObject
         setNotification(BackendNotification{NotificationKind::Warning, text});
     });
 
-    m_dictionary = new DictionaryLookup(m_translator.get(), this);
-    connect(m_dictionary, &DictionaryLookup::isTranslatingChanged, this,
-            &TranscriptionViewModel::isDictionaryTranslatingChanged);
-    connect(m_dictionary, &DictionaryLookup::resultChanged, this,
-            &TranscriptionViewModel::dictionaryResultChanged);
+    m_dictionary = new DictionaryLookup(m_translator.get(), *m_settings, this);
     connect(m_dictionary, &DictionaryLookup::failed, this, [this](const QString &description) {
         setNotification(BackendNotification{NotificationKind::Error, description});
     });
@@ -161,23 +157,11 @@ void TranscriptionViewModel::clearPassingNotification() {
     setNotification(std::nullopt);
 }
 
-void TranscriptionViewModel::setDictionaryText(const QString &text) {
-    if (m_dictionaryText == text)
-        return;
-    m_dictionaryText = text;
-    emit dictionaryTextChanged();
-}
-
 void TranscriptionViewModel::setShowDictionarySheet(bool show) {
     if (m_showDictionarySheet == show)
         return;
     m_showDictionarySheet = show;
     emit showDictionarySheetChanged();
-}
-
-void TranscriptionViewModel::translateDictionaryText() {
-    m_dictionary->lookUp(m_dictionaryText, m_settings->transcriptionLanguages(),
-                         m_settings->translationLanguage());
 }
 
 void TranscriptionViewModel::startRecording() {

@@ -85,12 +85,8 @@ class TranscriptionViewModel : public QObject {
     Q_PROPERTY(lexavo::CaptionOverlaySettings *overlay READ overlay CONSTANT)
     Q_PROPERTY(lexavo::SegmentListModel *transcriptionModel READ transcriptionModel CONSTANT)
     Q_PROPERTY(lexavo::SegmentListModel *translationModel READ translationModel CONSTANT)
-    Q_PROPERTY(QString dictionaryText READ dictionaryText WRITE setDictionaryText NOTIFY
-                   dictionaryTextChanged)
-    Q_PROPERTY(bool isDictionaryTranslating READ isDictionaryTranslating NOTIFY
-                   isDictionaryTranslatingChanged)
-    /// Undefined, or a map with source, target, sourceLanguage, targetLanguage, id, anchorY.
-    Q_PROPERTY(QVariant dictionaryResult READ dictionaryResultValue NOTIFY dictionaryResultChanged)
+    /// The dictionary pane's text and lookups.
+    Q_PROPERTY(lexavo::DictionaryLookup *dictionary READ dictionary CONSTANT)
     Q_PROPERTY(bool showDictionarySheet READ showDictionarySheet WRITE setShowDictionarySheet NOTIFY
                    showDictionarySheetChanged)
     /// The kept sessions; null when this view model keeps none.
@@ -143,18 +139,9 @@ public:
     Q_INVOKABLE void clearTranscript();
     Q_INVOKABLE void clearNotification() { setNotification(std::nullopt); }
 
-    QString dictionaryText() const { return m_dictionaryText; }
-    void setDictionaryText(const QString &text);
-    bool isDictionaryTranslating() const { return m_dictionary->isTranslating(); }
-    const std::optional<QuickTranslateResult> &dictionaryResult() const {
-        return m_dictionary->result();
-    }
-    QVariant dictionaryResultValue() const { return m_dictionary->resultValue(); }
+    DictionaryLookup *dictionary() const { return m_dictionary; }
     bool showDictionarySheet() const { return m_showDictionarySheet; }
     void setShowDictionarySheet(bool show);
-    /// Looks up `dictionaryText`; returns at once, the result arrives later.
-    Q_INVOKABLE void translateDictionaryText();
-    Q_INVOKABLE void clearDictionaryResult() { m_dictionary->clearResult(); }
 
     void ingestTokens(const TokenBatch &tokens);
     /// Called when the signed-in user changes, with nothing when nobody is signed in.
@@ -169,9 +156,6 @@ signals:
     void translationUnavailableNoteChanged();
     void elapsedSecondsChanged();
     void notificationChanged();
-    void dictionaryTextChanged();
-    void isDictionaryTranslatingChanged();
-    void dictionaryResultChanged();
     void showDictionarySheetChanged();
 
 private:
@@ -214,7 +198,6 @@ private:
     std::optional<QString> m_configuredUserID;
     bool m_subscribed = false;
     DictionaryLookup *m_dictionary;
-    QString m_dictionaryText;
     bool m_showDictionarySheet = false;
     HistoryStore *m_historyStore;
     DesktopServices *m_desktop;

@@ -374,16 +374,16 @@ private slots:
         QQuickItem *translate = ws.item(QStringLiteral("translateButton"));
         QCOMPARE(ws.text(QStringLiteral("sourceLanguageLabel")), QStringLiteral("RU"));
         QCOMPARE(ws.text(QStringLiteral("targetLanguageLabel")), QStringLiteral("ES"));
-        ws.viewModel()->setDictionaryText(QStringLiteral("  \n "));
+        ws.viewModel()->dictionary()->setText(QStringLiteral("  \n "));
         QVERIFY(!translate->isEnabled());
-        ws.viewModel()->setDictionaryText(QStringLiteral("presión"));
+        ws.viewModel()->dictionary()->setText(QStringLiteral("presión"));
         QVERIFY(translate->isEnabled());
         click(ws.window(), translate);
         QTRY_VERIFY(ws.item(QStringLiteral("resultArea"))->isVisible());
         QVERIFY(!ws.item(QStringLiteral("emptyResult"))->isVisible());
 
         // A word that comes back unchanged is looked up the other way, and the label says so.
-        ws.viewModel()->setDictionaryText(QStringLiteral("hola"));
+        ws.viewModel()->dictionary()->setText(QStringLiteral("hola"));
         click(ws.window(), translate);
         QTRY_COMPARE(ws.text(QStringLiteral("sourceLanguageLabel")), QStringLiteral("ES"));
         QCOMPARE(ws.text(QStringLiteral("targetLanguageLabel")), QStringLiteral("RU"));
@@ -491,8 +491,8 @@ private slots:
         QVERIFY(ws.click(QStringLiteral("notesRow")));
         QVERIFY(ws.click(QStringLiteral("dictionaryRow")));
         QTRY_VERIFY(ws.item(QStringLiteral("translateButton")));
-        ws.viewModel()->setDictionaryText(QStringLiteral("Blood pressure is normal."));
-        ws.viewModel()->translateDictionaryText();
+        ws.viewModel()->dictionary()->setText(QStringLiteral("Blood pressure is normal."));
+        ws.viewModel()->dictionary()->translate();
         shoot(ws, QStringLiteral("panes"), dark, &image);
         QQuickItem *notes = ws.item(QStringLiteral("notepad"));
         checkPixel(
