@@ -1,5 +1,6 @@
 #include "frame_wait.h"
 #include "presentation/settings/json_preference_store.h"
+#include "presentation/settings/settings_table.h"
 #include "presentation/settings/user_settings.h"
 #include "workspace_harness.h"
 
@@ -46,8 +47,8 @@ void BM_WorkspaceOpensOnNotes(benchmark::State &state) {
     const auto kind = Notes(state.range(0));
     QTemporaryDir dir;
     JsonPreferenceStore store(dir.filePath(QStringLiteral("settings.json")));
-    store.setText(UserSettings::notepadTextKey, notesOf(kind, state.range(1)));
-    store.setValue(UserSettings::showNotepadKey, true);
+    store.setText(setting::notepadText.key(), notesOf(kind, state.range(1)));
+    store.setValue(setting::showNotepad.key(), true);
     WorkspaceHarness::prepare(&store, Timing{});
     for (auto _ : state) {
         {
@@ -80,8 +81,8 @@ void BM_NotesKeystrokeInEditor(benchmark::State &state) {
     QTemporaryDir dir;
     JsonPreferenceStore store(dir.filePath(QStringLiteral("settings.json")));
     const QString notes = notesOf(Notes::Paragraphs, state.range(0));
-    store.setText(UserSettings::notepadTextKey, notes);
-    store.setValue(UserSettings::showNotepadKey, true);
+    store.setText(setting::notepadText.key(), notes);
+    store.setValue(setting::showNotepad.key(), true);
     WorkspaceHarness::prepare(&store, Timing{});
     WorkspaceHarness ws;
     if (!ws.isReady()) {

@@ -8,6 +8,7 @@
 #include "backend/update/appcast_updater.h"
 #include "backend/update/update_service.h"
 #include "history/history_database.h"
+#include "presentation/settings/settings_table.h"
 #include "presentation/settings/user_settings.h"
 #include "presentation/transcription_view_model.h"
 #include "transport/audio/audio_capture_starter.h"
@@ -86,9 +87,9 @@ public:
     // A profile that never chose languages starts with what this computer's engine serves:
     // English captions translated into Spanish.
     void startWithLanguagesServedHere(UserSettings &settings) {
-        if (m_app.m_store.value(UserSettings::transcriptionLanguagesKey).isUndefined())
+        if (m_app.m_store.value(setting::transcriptionLanguages.key()).isUndefined())
             settings.setTranscriptionLanguages({QStringLiteral("en")});
-        if (m_app.m_store.value(UserSettings::translationLanguageKey).isUndefined())
+        if (m_app.m_store.value(setting::translationLanguage.key()).isUndefined())
             settings.setTranslationLanguage(QStringLiteral("ES"));
     }
 
@@ -148,8 +149,8 @@ void DesktopApplication::installOnThisComputer() {
         m_localServer.start();
     };
     hooks.stop = [this] { m_localServer.stop(); };
-    hooks.remembered = [this] { return m_store.value(onThisComputerKey).toBool(); };
-    hooks.remember = [this](bool on) { m_store.setValue(onThisComputerKey, on); };
+    hooks.remembered = [this] { return readBool(m_store, setting::onThisComputer); };
+    hooks.remember = [this](bool on) { writeSetting(m_store, setting::onThisComputer, on); };
     m_auth->setOnThisComputer(std::move(hooks));
 
     // While a session runs, a backend that went away is said so and started once more; the

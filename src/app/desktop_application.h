@@ -45,9 +45,6 @@ public:
     ApplicationContext *context() const { return m_context.get(); }
     LocalServer &localServer() { return m_localServer; }
 
-    /// Where "On this computer" is remembered for the next launch.
-    static inline const QString onThisComputerKey = QStringLiteral("account.onThisComputer");
-
 private:
     class Workspaces;
     void installOnThisComputer();

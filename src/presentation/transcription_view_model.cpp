@@ -7,7 +7,9 @@
 #include "history/history_store.h"
 #include "history/session_recorder.h"
 #include "presentation/history/history_browser.h"
+#include "presentation/overlay/caption_overlay_settings.h"
 #include "presentation/settings/preference_store.h"
+#include "presentation/settings/workspace_layout_settings.h"
 
 #include <QPointer>
 
@@ -23,6 +25,8 @@ TranscriptionViewModel::TranscriptionViewModel(SessionServices services, QObject
     , m_profiles(std::move(services.profiles))
     , m_servedHere(std::move(services.servedHere))
     , m_settings(new UserSettings(m_store, this))
+    , m_layout(new WorkspaceLayoutSettings(m_store, this))
+    , m_overlay(new CaptionOverlaySettings(m_store, this))
     , m_assembler(m_clock, m_timing.longPause)
     , m_transcriptionModel(new SegmentListModel(this))
     , m_translationModel(new SegmentListModel(this))
@@ -36,11 +40,11 @@ TranscriptionViewModel::TranscriptionViewModel(SessionServices services, QObject
     m_demoTimer.setInterval(m_timing.demoStep);
     connect(&m_demoTimer, &QTimer::timeout, this, &TranscriptionViewModel::playDemoStep);
 
-    m_dictionary = new DictionaryLookup(m_translator.get(), this);
-    connect(m_dictionary, &DictionaryLookup::isTranslatingChanged, this,
-            &TranscriptionViewModel::isDictionaryTranslatingChanged);
-    connect(m_dictionary, &DictionaryLookup::resultChanged, this,
-            &TranscriptionViewModel::dictionaryResultChanged);
+    connect(m_overlay, &CaptionOverlaySettings::warned, this, [this](const QString &text) {
+        setNotification(BackendNotification{NotificationKind::Warning, text});
+    });
+
+    m_dictionary = new DictionaryLookup(m_translator.get(), *m_settings, this);
     connect(m_dictionary, &DictionaryLookup::failed, this, [this](const QString &description) {
         setNotification(BackendNotification{NotificationKind::Error, description});
     });
@@ -153,23 +157,11 @@ void TranscriptionViewModel::clearPassingNotification() {
     setNotification(std::nullopt);
 }
 
-void TranscriptionViewModel::setDictionaryText(const QString &text) {
-    if (m_dictionaryText == text)
-        return;
-    m_dictionaryText = text;
-    emit dictionaryTextChanged();
-}
-
 void TranscriptionViewModel::setShowDictionarySheet(bool show) {
     if (m_showDictionarySheet == show)
         return;
     m_showDictionarySheet = show;
     emit showDictionarySheetChanged();
-}
-
-void TranscriptionViewModel::translateDictionaryText() {
-    m_dictionary->lookUp(m_dictionaryText, m_settings->transcriptionLanguages(),
-                         m_settings->translationLanguage());
 }
 
 void TranscriptionViewModel::startRecording() {

@@ -24,10 +24,12 @@ namespace lexavo {
 
 class DesktopServices;
 
+class CaptionOverlaySettings;
 class HistoryBrowser;
 class HistoryStore;
 class PreferenceStore;
 class SessionRecorder;
+class WorkspaceLayoutSettings;
 
 /// What a view model is built with. The store and clock outlive it; the services are its own.
 struct SessionServices {
@@ -57,6 +59,8 @@ class TranscriptionViewModel : public QObject {
     QML_ELEMENT
     QML_UNCREATABLE("Each workspace is given its view model.")
     Q_MOC_INCLUDE("presentation/history/history_browser.h")
+    Q_MOC_INCLUDE("presentation/overlay/caption_overlay_settings.h")
+    Q_MOC_INCLUDE("presentation/settings/workspace_layout_settings.h")
     Q_PROPERTY(bool isRecording READ isRecording NOTIFY isRecordingChanged)
     /// The languages this computer's own engine transcribes, and translates into; empty when
     /// the backend is not the app's own.
@@ -76,14 +80,13 @@ class TranscriptionViewModel : public QObject {
     Q_PROPERTY(bool notificationOffersRetry READ notificationOffersRetry NOTIFY notificationChanged)
     Q_PROPERTY(bool notificationPersists READ notificationPersists NOTIFY notificationChanged)
     Q_PROPERTY(lexavo::UserSettings *settings READ settings CONSTANT)
+    /// The workspace's stored layout and the caption overlay's choices, in the same store.
+    Q_PROPERTY(lexavo::WorkspaceLayoutSettings *layout READ layout CONSTANT)
+    Q_PROPERTY(lexavo::CaptionOverlaySettings *overlay READ overlay CONSTANT)
     Q_PROPERTY(lexavo::SegmentListModel *transcriptionModel READ transcriptionModel CONSTANT)
     Q_PROPERTY(lexavo::SegmentListModel *translationModel READ translationModel CONSTANT)
-    Q_PROPERTY(QString dictionaryText READ dictionaryText WRITE setDictionaryText NOTIFY
-                   dictionaryTextChanged)
-    Q_PROPERTY(bool isDictionaryTranslating READ isDictionaryTranslating NOTIFY
-                   isDictionaryTranslatingChanged)
-    /// Undefined, or a map with source, target, sourceLanguage, targetLanguage, id, anchorY.
-    Q_PROPERTY(QVariant dictionaryResult READ dictionaryResultValue NOTIFY dictionaryResultChanged)
+    /// The dictionary pane's text and lookups.
+    Q_PROPERTY(lexavo::DictionaryLookup *dictionary READ dictionary CONSTANT)
     Q_PROPERTY(bool showDictionarySheet READ showDictionarySheet WRITE setShowDictionarySheet NOTIFY
                    showDictionarySheetChanged)
     /// The kept sessions; null when this view model keeps none.
@@ -115,6 +118,8 @@ public:
     bool notificationPersists() const { return m_notification && m_notification->persistent; }
 
     UserSettings *settings() const { return m_settings; }
+    WorkspaceLayoutSettings *layout() const { return m_layout; }
+    CaptionOverlaySettings *overlay() const { return m_overlay; }
     SegmentListModel *transcriptionModel() const { return m_transcriptionModel; }
     SegmentListModel *translationModel() const { return m_translationModel; }
     const SegmentList &transcriptionSegments() const { return m_assembler.transcriptionSegments(); }
@@ -126,8 +131,6 @@ public:
     bool isDemoRunning() const { return m_demoTimer.isActive(); }
     const Timing &timing() const { return m_timing; }
     HistoryBrowser *history() const { return m_historyBrowser; }
-    /// The store the settings live in; the workspace keeps its own layout keys there too.
-    PreferenceStore *store() const { return &m_store; }
 
     Q_INVOKABLE void startRecording();
     Q_INVOKABLE void stopRecording();
@@ -136,18 +139,9 @@ public:
     Q_INVOKABLE void clearTranscript();
     Q_INVOKABLE void clearNotification() { setNotification(std::nullopt); }
 
-    QString dictionaryText() const { return m_dictionaryText; }
-    void setDictionaryText(const QString &text);
-    bool isDictionaryTranslating() const { return m_dictionary->isTranslating(); }
-    const std::optional<QuickTranslateResult> &dictionaryResult() const {
-        return m_dictionary->result();
-    }
-    QVariant dictionaryResultValue() const { return m_dictionary->resultValue(); }
+    DictionaryLookup *dictionary() const { return m_dictionary; }
     bool showDictionarySheet() const { return m_showDictionarySheet; }
     void setShowDictionarySheet(bool show);
-    /// Looks up `dictionaryText`; returns at once, the result arrives later.
-    Q_INVOKABLE void translateDictionaryText();
-    Q_INVOKABLE void clearDictionaryResult() { m_dictionary->clearResult(); }
 
     void ingestTokens(const TokenBatch &tokens);
     /// Called when the signed-in user changes, with nothing when nobody is signed in.
@@ -162,9 +156,6 @@ signals:
     void translationUnavailableNoteChanged();
     void elapsedSecondsChanged();
     void notificationChanged();
-    void dictionaryTextChanged();
-    void isDictionaryTranslatingChanged();
-    void dictionaryResultChanged();
     void showDictionarySheetChanged();
 
 private:
@@ -190,6 +181,8 @@ private:
     const EngineLanguages m_servedHere;
 
     UserSettings *m_settings;
+    WorkspaceLayoutSettings *m_layout;
+    CaptionOverlaySettings *m_overlay;
     SegmentAssembler m_assembler;
     SegmentListModel *m_transcriptionModel;
     SegmentListModel *m_translationModel;
@@ -205,7 +198,6 @@ private:
     std::optional<QString> m_configuredUserID;
     bool m_subscribed = false;
     DictionaryLookup *m_dictionary;
-    QString m_dictionaryText;
     bool m_showDictionarySheet = false;
     HistoryStore *m_historyStore;
     DesktopServices *m_desktop;

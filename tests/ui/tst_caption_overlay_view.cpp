@@ -1,7 +1,9 @@
 #include "fakes.h"
 #include "presentation/overlay/caption_overlay_model.h"
 #include "presentation/overlay/caption_overlay_settings.h"
+#include "presentation/screen_area.h"
 #include "presentation/settings/preference_store.h"
+#include "presentation/settings/settings_table.h"
 #include "presentation/settings/user_settings.h"
 #include "token_builders.h"
 #include "workspace_harness.h"
@@ -158,7 +160,7 @@ private slots:
         QVERIFY(clickOverlayControl(overlay, QStringLiteral("overlayLockButton")));
         QVERIFY(overlay->flags().testFlag(Qt::WindowTransparentForInput));
         QVERIFY(overlay->flags().testFlag(Qt::WindowStaysOnTopHint));
-        QCOMPARE(m_store.value(CaptionOverlaySettings::lockedKey).toBool(), true);
+        QCOMPARE(m_store.value(setting::overlayLocked.key()).toBool(), true);
         QVERIFY(ws.click(QStringLiteral("overlayLockToggle")));
         QVERIFY(!overlay->flags().testFlag(Qt::WindowTransparentForInput));
         QVERIFY(ws.click(QStringLiteral("overlayLockToggle")));
@@ -200,11 +202,11 @@ private slots:
         QCOMPARE(settingsOf(again)->geometry(), after);
 
         // A place from a larger screen layout comes back whole on this one.
-        m_store.setValue(CaptionOverlaySettings::xKey, 1e7);
-        m_store.setValue(CaptionOverlaySettings::yKey, -1e7);
-        m_store.setValue(CaptionOverlaySettings::widthKey, 1e8);
+        m_store.setValue(setting::overlayX.key(), 1e7);
+        m_store.setValue(setting::overlayY.key(), -1e7);
+        m_store.setValue(setting::overlayWidth.key(), 1e8);
         WorkspaceHarness moved;
-        const QRectF area = CaptionOverlaySettings::screenArea();
+        const QRectF area = screenArea();
         QVERIFY(area.contains(settingsOf(moved)->geometry()));
         QCOMPARE(settingsOf(moved)->width(), area.width());
     }
@@ -220,13 +222,13 @@ private slots:
     void screenshots() {
         QFETCH(bool, dark);
         QFETCH(bool, translation);
-        m_store.setValue(UserSettings::preferredColorSchemeKey, dark ? 2 : 1);
-        m_store.setValue(CaptionOverlaySettings::showsTranslationKey, translation);
-        m_store.setValue(CaptionOverlaySettings::linesKey, 3);
-        m_store.setValue(CaptionOverlaySettings::xKey, 60);
-        m_store.setValue(CaptionOverlaySettings::yKey, 60);
-        m_store.setValue(CaptionOverlaySettings::widthKey, 760);
-        m_store.setValue(CaptionOverlaySettings::heightKey, 150);
+        m_store.setValue(setting::preferredColorScheme.key(), dark ? 2 : 1);
+        m_store.setValue(setting::overlayShowsTranslation.key(), translation);
+        m_store.setValue(setting::overlayLines.key(), 3);
+        m_store.setValue(setting::overlayX.key(), 60);
+        m_store.setValue(setting::overlayY.key(), 60);
+        m_store.setValue(setting::overlayWidth.key(), 760);
+        m_store.setValue(setting::overlayHeight.key(), 150);
         WorkspaceHarness ws;
         QVERIFY2(ws.isReady(), qPrintable(ws.errors()));
         speak(ws.viewModel());

@@ -1,4 +1,5 @@
 #include "presentation/settings/preference_store.h"
+#include "presentation/settings/settings_table.h"
 #include "presentation/settings/user_settings.h"
 #include "views/notes/notes_document.h"
 
@@ -122,7 +123,7 @@ private slots:
         QFETCH(QString, keys);
         QFETCH(QString, notes);
         MemoryPreferenceStore store;
-        store.setText(UserSettings::notepadTextKey, stored);
+        store.setText(setting::notepadText.key(), stored);
         UserSettings settings(store);
         Editor editor(&settings);
         QVERIFY(editor.isReady());
@@ -136,14 +137,14 @@ private slots:
                 QTest::keyClick(editor.window(), key.toLatin1());
         }
         QCOMPARE(settings.notepadText(), notes);
-        QCOMPARE(store.value(UserSettings::notepadTextKey).toString(), notes);
+        QCOMPARE(store.value(setting::notepadText.key()).toString(), notes);
         QCOMPARE(editor.notes->isEmpty(), notes.isEmpty());
     }
 
     // Undo walks the notes back with the editor; loading itself cannot be undone.
     void undoFollowsTheEditor() {
         MemoryPreferenceStore store;
-        store.setText(UserSettings::notepadTextKey, run);
+        store.setText(setting::notepadText.key(), run);
         UserSettings settings(store);
         Editor editor(&settings);
         QVERIFY(editor.isReady());
@@ -160,7 +161,7 @@ private slots:
     // before it shows anything, and cannot be typed into before.
     void storedChangesAreShown() {
         MemoryPreferenceStore store;
-        store.setText(UserSettings::notepadTextKey, QStringLiteral("old notes"));
+        store.setText(setting::notepadText.key(), QStringLiteral("old notes"));
         UserSettings settings(store);
         Editor editor(&settings);
         QVERIFY(editor.isReady());

@@ -1,6 +1,7 @@
 #include "domain/translator.h"
 #include "presentation/languages/language_picker.h"
 #include "presentation/settings/preference_store.h"
+#include "presentation/settings/settings_table.h"
 #include "presentation/settings/user_settings.h"
 #include "presentation/sidebar/support_popover.h"
 #include "presentation/transcription_view_model.h"
@@ -347,17 +348,17 @@ private slots:
         QTRY_VERIFY(ws.item(QStringLiteral("notesRow")));
         QVERIFY(ws.click(QStringLiteral("notesRow")));
         QTRY_VERIFY(ws.item(QStringLiteral("notesEditor")));
-        QCOMPARE(m_store.value(UserSettings::showNotepadKey), QJsonValue(true));
+        QCOMPARE(m_store.value(setting::showNotepad.key()), QJsonValue(true));
         // The editor takes typing once it shows the stored notes.
         QTRY_VERIFY(!ws.item(QStringLiteral("notesEditor"))->property("readOnly").toBool());
         ws.item(QStringLiteral("notesEditor"))->forceActiveFocus();
         type(ws.window(), QStringLiteral("bp ok"));
         QTest::keyClick(ws.window(), Qt::Key_Return); // a line break, nothing else
-        QCOMPARE(m_store.value(UserSettings::notepadTextKey).toString(), QStringLiteral("bp ok\n"));
+        QCOMPARE(m_store.value(setting::notepadText.key()).toString(), QStringLiteral("bp ok\n"));
         QVERIFY(!ws.item(QStringLiteral("notesPlaceholder"))->isVisible());
         click(ws.window(), ws.item(QStringLiteral("notepad"))
                                ->findChild<QQuickItem *>(QStringLiteral("paneClearButton")));
-        QCOMPARE(m_store.value(UserSettings::notepadTextKey).toString(), QString());
+        QCOMPARE(m_store.value(setting::notepadText.key()).toString(), QString());
         QVERIFY(ws.item(QStringLiteral("notesPlaceholder"))->isVisible());
     }
 
@@ -373,16 +374,16 @@ private slots:
         QQuickItem *translate = ws.item(QStringLiteral("translateButton"));
         QCOMPARE(ws.text(QStringLiteral("sourceLanguageLabel")), QStringLiteral("RU"));
         QCOMPARE(ws.text(QStringLiteral("targetLanguageLabel")), QStringLiteral("ES"));
-        ws.viewModel()->setDictionaryText(QStringLiteral("  \n "));
+        ws.viewModel()->dictionary()->setText(QStringLiteral("  \n "));
         QVERIFY(!translate->isEnabled());
-        ws.viewModel()->setDictionaryText(QStringLiteral("presión"));
+        ws.viewModel()->dictionary()->setText(QStringLiteral("presión"));
         QVERIFY(translate->isEnabled());
         click(ws.window(), translate);
         QTRY_VERIFY(ws.item(QStringLiteral("resultArea"))->isVisible());
         QVERIFY(!ws.item(QStringLiteral("emptyResult"))->isVisible());
 
         // A word that comes back unchanged is looked up the other way, and the label says so.
-        ws.viewModel()->setDictionaryText(QStringLiteral("hola"));
+        ws.viewModel()->dictionary()->setText(QStringLiteral("hola"));
         click(ws.window(), translate);
         QTRY_COMPARE(ws.text(QStringLiteral("sourceLanguageLabel")), QStringLiteral("ES"));
         QCOMPARE(ws.text(QStringLiteral("targetLanguageLabel")), QStringLiteral("RU"));
@@ -490,8 +491,8 @@ private slots:
         QVERIFY(ws.click(QStringLiteral("notesRow")));
         QVERIFY(ws.click(QStringLiteral("dictionaryRow")));
         QTRY_VERIFY(ws.item(QStringLiteral("translateButton")));
-        ws.viewModel()->setDictionaryText(QStringLiteral("Blood pressure is normal."));
-        ws.viewModel()->translateDictionaryText();
+        ws.viewModel()->dictionary()->setText(QStringLiteral("Blood pressure is normal."));
+        ws.viewModel()->dictionary()->translate();
         shoot(ws, QStringLiteral("panes"), dark, &image);
         QQuickItem *notes = ws.item(QStringLiteral("notepad"));
         checkPixel(

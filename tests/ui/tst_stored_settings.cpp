@@ -1,8 +1,9 @@
 #include "domain/language_table.h"
 #include "domain/perceived_text.h"
+#include "presentation/screen_area.h"
 #include "presentation/settings/json_preference_store.h"
 #include "presentation/settings/user_settings.h"
-#include "views/workspace/workspace_layout_settings.h"
+#include "presentation/settings/workspace_layout_settings.h"
 #include "workspace_harness.h"
 
 #include <QDir>
@@ -174,9 +175,10 @@ private slots:
             QVERIFY(loaded->translationLanguage().size() <= 35);
             QVERIFY(perceivedLength(loaded->customContext()) <= 300);
             QVERIFY(loaded->fontSize() >= 14 && loaded->fontSize() <= 22);
-            const auto *layout = ws.content()->findChild<WorkspaceLayoutSettings *>();
+            const auto *layout =
+                ws.content()->property("layout").value<WorkspaceLayoutSettings *>();
             QVERIFY(layout);
-            const QSizeF extent = WorkspaceLayoutSettings::screenExtent();
+            const QSizeF extent = screenArea().size();
             QVERIFY(layout->notesSizeWidth() <= extent.width());
             QVERIFY(layout->notesSizeHeight() <= extent.height());
             QVERIFY(qAbs(layout->notesOffsetX()) <= extent.width());

@@ -5,6 +5,7 @@
 #include "loopback_http_server.h"
 #include "presentation/history/history_browser.h"
 #include "presentation/settings/preference_store.h"
+#include "presentation/settings/settings_table.h"
 #include "presentation/settings/user_settings.h"
 #include "recording_url_opener.h"
 #include "token_builders.h"
@@ -107,7 +108,7 @@ private slots:
     }
     void idle() {
         QFETCH(bool, dark);
-        m_store.setValue(UserSettings::preferredColorSchemeKey, dark ? 2 : 1);
+        m_store.setValue(setting::preferredColorScheme.key(), dark ? 2 : 1);
         WorkspaceHarness ws;
         QVERIFY2(ws.isReady(), qPrintable(ws.errors()));
         const QImage image = shoot(ws, dark ? "idle-empty-dark" : "idle-empty-light");
@@ -132,7 +133,7 @@ private slots:
     void session_data() { idle_data(); }
     void session() {
         QFETCH(bool, dark);
-        m_store.setValue(UserSettings::preferredColorSchemeKey, dark ? 2 : 1);
+        m_store.setValue(setting::preferredColorScheme.key(), dark ? 2 : 1);
         WorkspaceHarness ws;
         QVERIFY2(ws.isReady(), qPrintable(ws.errors()));
         TranscriptionViewModel *vm = ws.viewModel();
@@ -183,8 +184,8 @@ private slots:
     }
 
     void compactWithPanes() {
-        m_store.setValue(UserSettings::showNotepadKey, true);
-        m_store.setValue(UserSettings::preferredColorSchemeKey, 2);
+        m_store.setValue(setting::showNotepad.key(), true);
+        m_store.setValue(setting::preferredColorScheme.key(), 2);
         WorkspaceHarness ws({1120, 720});
         QVERIFY2(ws.isReady(), qPrintable(ws.errors()));
         QVERIFY(ws.content()->property("compact").toBool());
@@ -196,7 +197,7 @@ private slots:
     void stalledSession_data() { idle_data(); }
     void stalledSession() {
         QFETCH(bool, dark);
-        m_store.setValue(UserSettings::preferredColorSchemeKey, dark ? 2 : 1);
+        m_store.setValue(setting::preferredColorScheme.key(), dark ? 2 : 1);
         WorkspaceHarness ws;
         QVERIFY2(ws.isReady(), qPrintable(ws.errors()));
         TranscriptionViewModel *vm = ws.viewModel();
@@ -222,7 +223,7 @@ private slots:
     void updateDialog_data() { idle_data(); }
     void updateDialog() {
         QFETCH(bool, dark);
-        m_store.setValue(UserSettings::preferredColorSchemeKey, dark ? 2 : 1);
+        m_store.setValue(setting::preferredColorScheme.key(), dark ? 2 : 1);
         LoopbackHttpServer feed;
         feed.setHandler([](const RecordedRequest &) {
             return QHttpServerResponse(
@@ -266,7 +267,7 @@ private slots:
     void history_data() { idle_data(); }
     void history() {
         QFETCH(bool, dark);
-        m_store.setValue(UserSettings::preferredColorSchemeKey, dark ? 2 : 1);
+        m_store.setValue(setting::preferredColorScheme.key(), dark ? 2 : 1);
         QTemporaryDir dir;
         m_history = openSampleHistory(dir.filePath(QStringLiteral("history.sqlite")));
         const auto forget = qScopeGuard([this] { m_history.reset(); });
@@ -294,7 +295,7 @@ private slots:
     void keyboard_data() { idle_data(); }
     void keyboard() {
         QFETCH(bool, dark);
-        m_store.setValue(UserSettings::preferredColorSchemeKey, dark ? 2 : 1);
+        m_store.setValue(setting::preferredColorScheme.key(), dark ? 2 : 1);
         WorkspaceHarness ws;
         QVERIFY2(ws.isReady(), qPrintable(ws.errors()));
         ws.window()->requestActivate(); // shortcuts belong to the active window

@@ -1,11 +1,13 @@
 #include "manual_clock.h"
+#include "presentation/screen_area.h"
 #include "presentation/settings/preference_store.h"
+#include "presentation/settings/settings_table.h"
+#include "presentation/settings/workspace_layout_settings.h"
 #include "presentation/transcription_view_model.h"
 #include "token_builders.h"
 #include "views/theme.h"
 #include "views/transcript/segment_order_model.h"
 #include "views/workspace/banner_controller.h"
-#include "views/workspace/workspace_layout_settings.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -47,12 +49,12 @@ private slots:
 
     void movesContinueFromTheStoredOffset() {
         MemoryPreferenceStore store;
-        store.setValue(WorkspaceLayoutSettings::notesOffsetXKey, 100);
-        store.setValue(WorkspaceLayoutSettings::notesOffsetYKey, 200);
+        store.setValue(setting::notesOffsetX.key(), 100);
+        store.setValue(setting::notesOffsetY.key(), 200);
         WorkspaceLayoutSettings layout(store);
         layout.moveNotes(10, 0);
         QCOMPARE(QPointF(layout.notesOffsetX(), layout.notesOffsetY()), QPointF(110, 200));
-        QCOMPARE(store.value(WorkspaceLayoutSettings::notesOffsetXKey).toDouble(), 110.0);
+        QCOMPARE(store.value(setting::notesOffsetX.key()).toDouble(), 110.0);
         layout.moveNotes(-5000, -900); // never clamped
         layout.endNotesMove();
         layout.moveNotes(1, 1);
@@ -64,7 +66,7 @@ private slots:
         QCOMPARE(QPointF(relaunched.dictionaryOffsetX(), relaunched.dictionaryOffsetY()),
                  QPointF(-450, 108));
         // On the next launch the pane is at most the screens' extent away from its anchor.
-        const QSizeF extent = WorkspaceLayoutSettings::screenExtent();
+        const QSizeF extent = screenArea().size();
         QCOMPARE(QPointF(relaunched.notesOffsetX(), relaunched.notesOffsetY()),
                  QPointF(std::max(-4899.0, -extent.width()), std::max(-699.0, -extent.height())));
     }
@@ -85,12 +87,10 @@ private slots:
         QFETCH(double, stored);
         QFETCH(double, sizeWidth);
         QFETCH(double, offsetX);
-        const QSizeF extent = WorkspaceLayoutSettings::screenExtent();
+        const QSizeF extent = screenArea().size();
         MemoryPreferenceStore store;
-        for (const QString &key :
-             {WorkspaceLayoutSettings::notesSizeWidthKey,
-              WorkspaceLayoutSettings::notesSizeHeightKey, WorkspaceLayoutSettings::notesOffsetXKey,
-              WorkspaceLayoutSettings::dictionaryOffsetXKey})
+        for (const QString &key : {setting::notesWidth.key(), setting::notesHeight.key(),
+                                   setting::notesOffsetX.key(), setting::dictionaryOffsetX.key()})
             store.setValue(key, stored);
         WorkspaceLayoutSettings layout(store);
         const double width = sizeWidth < 0 ? extent.width() : sizeWidth;
@@ -107,8 +107,8 @@ private slots:
 
     void resizeHasAFloorOnly() {
         MemoryPreferenceStore store;
-        store.setValue(WorkspaceLayoutSettings::notesSizeWidthKey, 200); // another program wrote it
-        store.setValue(WorkspaceLayoutSettings::notesSizeHeightKey, QStringLiteral("tall"));
+        store.setValue(setting::notesWidth.key(), 200); // another program wrote it
+        store.setValue(setting::notesHeight.key(), QStringLiteral("tall"));
         WorkspaceLayoutSettings layout(store);
         QCOMPARE(QSizeF(layout.notesSizeWidth(), layout.notesSizeHeight()), QSizeF(200, 440));
         layout.resizeNotes(-1000, -1000);
@@ -116,14 +116,14 @@ private slots:
         layout.endNotesResize();
         layout.resizeNotes(5000, 10);
         QCOMPARE(QSizeF(layout.notesSizeWidth(), layout.notesSizeHeight()), QSizeF(5300, 270));
-        QCOMPARE(store.value(WorkspaceLayoutSettings::notesSizeHeightKey).toDouble(), 270.0);
+        QCOMPARE(store.value(setting::notesHeight.key()).toDouble(), 270.0);
     }
 
     void sidebarToggleIsStoredEachTime() {
         MemoryPreferenceStore store;
         WorkspaceLayoutSettings layout(store);
         layout.setSidebarVisible(false);
-        QCOMPARE(store.value(WorkspaceLayoutSettings::sidebarVisibleKey), QJsonValue(false));
+        QCOMPARE(store.value(setting::sidebarVisible.key()), QJsonValue(false));
         QVERIFY(!WorkspaceLayoutSettings(store).sidebarVisible());
     }
 

@@ -1,7 +1,8 @@
 #include "presentation/settings/preference_store.h"
+#include "presentation/settings/settings_table.h"
 #include "presentation/settings/user_settings.h"
+#include "presentation/settings/workspace_layout_settings.h"
 #include "token_builders.h"
-#include "views/workspace/workspace_layout_settings.h"
 #include "workspace_harness.h"
 
 #include <QPointer>
@@ -95,9 +96,9 @@ private slots:
     }
 
     void notesPaneMovesFromItsStoredOffset() {
-        m_store.setValue(WorkspaceLayoutSettings::notesOffsetXKey, 100);
-        m_store.setValue(WorkspaceLayoutSettings::notesOffsetYKey, 200);
-        m_store.setValue(UserSettings::showNotepadKey, true);
+        m_store.setValue(setting::notesOffsetX.key(), 100);
+        m_store.setValue(setting::notesOffsetY.key(), 200);
+        m_store.setValue(setting::showNotepad.key(), true);
         WorkspaceHarness ws;
         QVERIFY2(ws.isReady(), qPrintable(ws.errors()));
         QVERIFY(QTest::qWaitForWindowExposed(ws.window()));
@@ -116,7 +117,7 @@ private slots:
         drag(ws.window(), grip, {10, 0});
         QCOMPARE(layout->notesOffsetX(), 110.0);
         QCOMPARE(layout->notesOffsetY(), 200.0);
-        QCOMPARE(m_store.value(WorkspaceLayoutSettings::notesOffsetXKey).toDouble(), 110.0);
+        QCOMPARE(m_store.value(setting::notesOffsetX.key()).toDouble(), 110.0);
         // The next gesture continues from there.
         drag(ws.window(), pane->mapToScene(QPointF(40, 40)).toPoint(), {0, 20});
         QCOMPARE(QPointF(layout->notesOffsetX(), layout->notesOffsetY()), QPointF(110, 220));
@@ -139,7 +140,7 @@ private slots:
     }
 
     void notesPaneResizeStopsAtItsFloor() {
-        m_store.setValue(UserSettings::showNotepadKey, true);
+        m_store.setValue(setting::showNotepad.key(), true);
         WorkspaceHarness ws;
         QVERIFY2(ws.isReady(), qPrintable(ws.errors()));
         QVERIFY(QTest::qWaitForWindowExposed(ws.window()));
@@ -174,7 +175,7 @@ private slots:
         QQuickItem *toggle = ws.item(QStringLiteral("sortToggle"));
         QCOMPARE(attached(toggle, "Accessible.name").toString(), QStringLiteral("Newest last"));
         QTest::mouseClick(ws.window(), Qt::LeftButton, {}, centreOf(toggle));
-        QCOMPARE(m_store.value(UserSettings::sortNewestFirstKey), QJsonValue(true));
+        QCOMPARE(m_store.value(setting::sortNewestFirst.key()), QJsonValue(true));
         QTRY_COMPARE(paragraphText(rowAt(transcription, 0)), QStringLiteral("S2  second"));
         QTRY_COMPARE(paragraphText(rowAt(translation, 0)), QStringLiteral("S2  zweite"));
         QCOMPARE(attached(toggle, "Accessible.name").toString(), QStringLiteral("Newest first"));
@@ -373,7 +374,7 @@ private slots:
         const QColor accent(0xFF, 0x3D, 0x00);
         QVERIFY(toggle->property("tint").value<QColor>() != accent);
         QTest::mouseClick(ws.window(), Qt::LeftButton, {}, centreOf(toggle));
-        QCOMPARE(m_store.value(UserSettings::showTranslationPanelKey), QJsonValue(false));
+        QCOMPARE(m_store.value(setting::showTranslationPanel.key()), QJsonValue(false));
         QCOMPARE(toggle->property("tint").value<QColor>(), accent);
         QCOMPARE(attached(toggle, "Accessible.name").toString(),
                  QStringLiteral("Show translate panel"));

@@ -1,12 +1,27 @@
 #include "dictionary_lookup.h"
 
+#include "presentation/settings/user_settings.h"
+
 #include <QPointer>
 
 namespace lexavo {
 
-DictionaryLookup::DictionaryLookup(Translator *translator, QObject *parent)
+DictionaryLookup::DictionaryLookup(Translator *translator, const UserSettings &settings,
+                                   QObject *parent)
     : QObject(parent)
-    , m_translator(translator) {}
+    , m_translator(translator)
+    , m_settings(settings) {}
+
+void DictionaryLookup::setText(const QString &text) {
+    if (m_text == text)
+        return;
+    m_text = text;
+    emit textChanged();
+}
+
+void DictionaryLookup::translate() {
+    lookUp(m_text, m_settings.transcriptionLanguages(), m_settings.translationLanguage());
+}
 
 void DictionaryLookup::lookUp(const QString &text, const QStringList &transcriptionLanguages,
                               const QString &translationLanguage) {

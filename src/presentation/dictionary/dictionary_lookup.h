@@ -6,17 +6,35 @@
 #include <QObject>
 #include <QStringList>
 #include <QVariant>
+#include <QtQmlIntegration/qqmlintegration.h>
 #include <optional>
 
 namespace lexavo {
+
+class UserSettings;
 
 /// Translates the dictionary pane's text between the session's primary language and the
 /// translation language, turning round when the first answer merely echoes the input.
 class DictionaryLookup : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The dictionary belongs to a TranscriptionViewModel.")
+    /// What the pane looks up.
+    Q_PROPERTY(QString text READ text WRITE setText NOTIFY textChanged)
+    Q_PROPERTY(bool isTranslating READ isTranslating NOTIFY isTranslatingChanged)
+    /// Undefined, or a map with source, target, sourceLanguage, targetLanguage, id, anchorY.
+    Q_PROPERTY(QVariant result READ resultValue NOTIFY resultChanged)
+
 public:
-    /// `translator` may be null (nothing is then looked up) and must outlive this object.
-    explicit DictionaryLookup(Translator *translator, QObject *parent = nullptr);
+    /// `translator` may be null (nothing is then looked up); it and `settings`, whose
+    /// languages a lookup goes between, must outlive this object.
+    DictionaryLookup(Translator *translator, const UserSettings &settings,
+                     QObject *parent = nullptr);
+
+    QString text() const { return m_text; }
+    void setText(const QString &text);
+    /// Looks up `text`; returns at once, the result arrives later.
+    Q_INVOKABLE void translate();
 
     /// Starts a lookup unless `text` is blank; lookups run side by side, the last to finish
     /// sets the result.
@@ -26,11 +44,12 @@ public:
     bool isTranslating() const { return m_inFlight > 0; }
     const std::optional<QuickTranslateResult> &result() const { return m_result; }
     /// Forgets the shown result (the pane's Clear); a lookup still running sets a new one.
-    void clearResult();
+    Q_INVOKABLE void clearResult();
     /// The result as QML reads it: undefined, or a map keyed by the result's field names.
     QVariant resultValue() const;
 
 signals:
+    void textChanged();
     void isTranslatingChanged();
     void resultChanged();
     /// A lookup failed; `description` is the text the user is shown.
@@ -48,6 +67,8 @@ private:
     void setInFlight(int count);
 
     Translator *m_translator;
+    const UserSettings &m_settings;
+    QString m_text;
     std::optional<QuickTranslateResult> m_result;
     int m_inFlight = 0;
 };

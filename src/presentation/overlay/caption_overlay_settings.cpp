@@ -1,9 +1,9 @@
 #include "caption_overlay_settings.h"
 
 #include "caption_overlay_model.h"
-#include "domain/notification.h"
+#include "presentation/screen_area.h"
 #include "presentation/settings/preference_store.h"
-#include "presentation/transcription_view_model.h"
+#include "presentation/settings/settings_table.h"
 
 #include <QGuiApplication>
 #include <QJsonValue>
@@ -15,10 +15,10 @@ namespace lexavo {
 
 namespace {
 
-double storedNumber(const PreferenceStore &store, const QString &key, double fallback) {
-    const QJsonValue value = store.value(key);
-    return value.isDouble() && std::isfinite(value.toDouble()) ? value.toDouble() : fallback;
-}
+static_assert(setting::overlayLines.minimum == CaptionOverlayModel::minimumLines &&
+              setting::overlayLines.maximum == CaptionOverlayModel::maximumLines);
+static_assert(setting::overlayFontSize.minimum == CaptionOverlaySettings::textSizes.front() &&
+              setting::overlayFontSize.maximum == CaptionOverlaySettings::textSizes.back());
 
 /// The offered size nearest to `size`.
 double nearestTextSize(double size) {
@@ -37,21 +37,15 @@ QRectF defaultGeometry(const QRectF &area) {
 
 } // namespace
 
-CaptionOverlaySettings::CaptionOverlaySettings(QObject *parent)
+CaptionOverlaySettings::CaptionOverlaySettings(PreferenceStore &store, QObject *parent)
     : QObject(parent)
+    , m_store(store)
     , m_platformName(QGuiApplication::platformName()) {
-    m_geometry = defaultGeometry(screenArea());
-    m_gestureStart = m_geometry;
+    load();
 }
 
 bool CaptionOverlaySettings::canStayOnTop(const QString &platformName) {
     return !platformName.startsWith(QStringLiteral("wayland"));
-}
-
-QRectF CaptionOverlaySettings::screenArea() {
-    if (const QScreen *screen = QGuiApplication::primaryScreen())
-        return screen->availableVirtualGeometry();
-    return {0, 0, 1920, 1080};
 }
 
 QRectF CaptionOverlaySettings::fitted(const QRectF &stored, const QRectF &area) {
@@ -64,43 +58,21 @@ QRectF CaptionOverlaySettings::fitted(const QRectF &stored, const QRectF &area) 
     return {x, y, width, height};
 }
 
-void CaptionOverlaySettings::setViewModel(TranscriptionViewModel *viewModel) {
-    if (m_viewModel == viewModel)
-        return;
-    m_viewModel = viewModel;
-    emit viewModelChanged();
-    load();
-}
-
 void CaptionOverlaySettings::load() {
-    m_store = m_viewModel ? m_viewModel->store() : nullptr;
-    if (!m_store)
-        return;
-    const QJsonValue locked = m_store->value(lockedKey);
-    m_locked = locked.isBool() && locked.toBool();
-    const QJsonValue translation = m_store->value(showsTranslationKey);
-    m_showsTranslation = translation.isBool() && translation.toBool();
-    // Bounded while still a double: any number may be stored, and one beyond int's range
-    // has no int to become.
-    m_lines = int(std::clamp(std::trunc(storedNumber(*m_store, linesKey, 2)),
-                             double(CaptionOverlayModel::minimumLines),
-                             double(CaptionOverlayModel::maximumLines)));
-    m_fontSize = nearestTextSize(storedNumber(*m_store, fontSizeKey, 26));
+    m_locked = readBool(m_store, setting::overlayLocked);
+    m_showsTranslation = readBool(m_store, setting::overlayShowsTranslation);
+    m_lines = readInt(m_store, setting::overlayLines);
+    m_fontSize = nearestTextSize(readNumber(m_store, setting::overlayFontSize));
     // Another screen layout, or another program, may have left any number there: the overlay
     // always comes back whole on the screens there are now.
     const QRectF area = screenArea();
     const QRectF fallback = defaultGeometry(area);
-    const QRectF stored(storedNumber(*m_store, xKey, fallback.x()),
-                        storedNumber(*m_store, yKey, fallback.y()),
-                        storedNumber(*m_store, widthKey, fallback.width()),
-                        storedNumber(*m_store, heightKey, fallback.height()));
+    const QRectF stored(readNumber(m_store, setting::overlayX, fallback.x()),
+                        readNumber(m_store, setting::overlayY, fallback.y()),
+                        readNumber(m_store, setting::overlayWidth, fallback.width()),
+                        readNumber(m_store, setting::overlayHeight, fallback.height()));
     m_geometry = fitted(stored, area);
     m_gestureStart = m_geometry;
-    emit lockedChanged();
-    emit showsTranslationChanged();
-    emit linesChanged();
-    emit fontSizeChanged();
-    emit geometryChanged();
 }
 
 void CaptionOverlaySettings::setOpen(bool open) {
@@ -108,21 +80,17 @@ void CaptionOverlaySettings::setOpen(bool open) {
         return;
     m_open = open;
     emit openChanged();
-    if (m_open && !m_warnedAboutTop && m_viewModel && !canStayOnTop(m_platformName)) {
+    if (m_open && !m_warnedAboutTop && !canStayOnTop(m_platformName)) {
         m_warnedAboutTop = true;
-        m_viewModel->setNotification(BackendNotification{
-            NotificationKind::Warning,
-            tr("This desktop does not let the caption overlay stay above other windows; it may "
-               "be covered when another window is raised."),
-        });
+        emit warned(tr("This desktop does not let the caption overlay stay above other windows; "
+                       "it may be covered when another window is raised."));
     }
 }
 
 template<typename T>
-void CaptionOverlaySettings::assign(T &field, T value, const QString &key,
+void CaptionOverlaySettings::assign(T &field, T value, const Setting &setting,
                                     void (CaptionOverlaySettings::*changed)()) {
-    if (m_store)
-        m_store->setValue(key, value);
+    writeSetting(m_store, setting, value);
     if (field == value)
         return;
     field = value;
@@ -130,22 +98,22 @@ void CaptionOverlaySettings::assign(T &field, T value, const QString &key,
 }
 
 void CaptionOverlaySettings::setLocked(bool locked) {
-    assign(m_locked, locked, lockedKey, &CaptionOverlaySettings::lockedChanged);
+    assign(m_locked, locked, setting::overlayLocked, &CaptionOverlaySettings::lockedChanged);
 }
 
 void CaptionOverlaySettings::setShowsTranslation(bool translation) {
-    assign(m_showsTranslation, translation, showsTranslationKey,
+    assign(m_showsTranslation, translation, setting::overlayShowsTranslation,
            &CaptionOverlaySettings::showsTranslationChanged);
 }
 
 void CaptionOverlaySettings::setLines(int lines) {
     assign(m_lines,
            std::clamp(lines, CaptionOverlayModel::minimumLines, CaptionOverlayModel::maximumLines),
-           linesKey, &CaptionOverlaySettings::linesChanged);
+           setting::overlayLines, &CaptionOverlaySettings::linesChanged);
 }
 
 void CaptionOverlaySettings::setFontSize(double size) {
-    assign(m_fontSize, size, fontSizeKey, &CaptionOverlaySettings::fontSizeChanged);
+    assign(m_fontSize, size, setting::overlayFontSize, &CaptionOverlaySettings::fontSizeChanged);
 }
 
 void CaptionOverlaySettings::enlargeText() {
@@ -162,12 +130,10 @@ void CaptionOverlaySettings::shrinkText() {
 
 void CaptionOverlaySettings::storeGeometry() {
     emit geometryChanged();
-    if (!m_store)
-        return;
-    m_store->setValue(xKey, m_geometry.x());
-    m_store->setValue(yKey, m_geometry.y());
-    m_store->setValue(widthKey, m_geometry.width());
-    m_store->setValue(heightKey, m_geometry.height());
+    writeSetting(m_store, setting::overlayX, m_geometry.x());
+    writeSetting(m_store, setting::overlayY, m_geometry.y());
+    writeSetting(m_store, setting::overlayWidth, m_geometry.width());
+    writeSetting(m_store, setting::overlayHeight, m_geometry.height());
 }
 
 void CaptionOverlaySettings::move(double dx, double dy) {

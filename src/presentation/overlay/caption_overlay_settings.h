@@ -1,10 +1,7 @@
 #pragma once
 
-#include "presentation/transcription_view_model.h"
-
 #include <QObject>
 #include <QPointF>
-#include <QPointer>
 #include <QRectF>
 #include <QString>
 #include <QtQmlIntegration/qqmlintegration.h>
@@ -13,6 +10,7 @@
 namespace lexavo {
 
 class PreferenceStore;
+struct Setting;
 
 /// The caption overlay's choices and place: which pane it follows, how many lines and how
 /// large, whether it is locked against clicks, and where it sits on the screens. Every choice
@@ -21,8 +19,7 @@ class PreferenceStore;
 class CaptionOverlaySettings : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(lexavo::TranscriptionViewModel *viewModel READ viewModel WRITE setViewModel NOTIFY
-                   viewModelChanged)
+    QML_UNCREATABLE("The overlay's settings belong to a TranscriptionViewModel.")
     Q_PROPERTY(bool open READ isOpen WRITE setOpen NOTIFY openChanged)
     Q_PROPERTY(bool locked READ isLocked WRITE setLocked NOTIFY lockedChanged)
     /// True to follow the translation, false for the transcription.
@@ -38,31 +35,19 @@ class CaptionOverlaySettings : public QObject {
     Q_PROPERTY(double height READ height NOTIFY geometryChanged)
 
 public:
-    static inline const QString lockedKey = QStringLiteral("overlay.locked");
-    static inline const QString showsTranslationKey = QStringLiteral("overlay.showsTranslation");
-    static inline const QString linesKey = QStringLiteral("overlay.lines");
-    static inline const QString fontSizeKey = QStringLiteral("overlay.fontSize");
-    static inline const QString xKey = QStringLiteral("overlay.x");
-    static inline const QString yKey = QStringLiteral("overlay.y");
-    static inline const QString widthKey = QStringLiteral("overlay.width");
-    static inline const QString heightKey = QStringLiteral("overlay.height");
     /// The text sizes offered, in pixels, smallest first: larger than the panes', since the
     /// overlay is read from a distance over other content.
     static constexpr std::array<double, 5> textSizes{18, 22, 26, 32, 40};
     static constexpr double minimumWidth = 240;
     static constexpr double minimumHeight = 56;
 
-    explicit CaptionOverlaySettings(QObject *parent = nullptr);
+    explicit CaptionOverlaySettings(PreferenceStore &store, QObject *parent = nullptr);
 
     /// Whether windows on this platform can be kept above the others.
     static bool canStayOnTop(const QString &platformName);
-    /// The screens' available area together; stored places are brought within it.
-    static QRectF screenArea();
     /// A stored geometry made to fit `area`: no larger than it and wholly inside it.
     static QRectF fitted(const QRectF &stored, const QRectF &area);
 
-    TranscriptionViewModel *viewModel() const { return m_viewModel; }
-    void setViewModel(TranscriptionViewModel *viewModel);
     /// Replaces the platform the warning about staying on top looks at.
     void setPlatformName(const QString &name) { m_platformName = name; }
 
@@ -93,8 +78,9 @@ public:
     Q_INVOKABLE void endGesture();
 
 signals:
-    void viewModelChanged();
     void openChanged();
+    /// Opening found that the overlay cannot stay above other windows here; said once.
+    void warned(const QString &text);
     void lockedChanged();
     void showsTranslationChanged();
     void linesChanged();
@@ -105,19 +91,19 @@ private:
     void load();
     /// Stores the choice at once, even when unchanged, and signals a change.
     template<typename T>
-    void assign(T &field, T value, const QString &key, void (CaptionOverlaySettings::*changed)());
+    void assign(T &field, T value, const Setting &setting,
+                void (CaptionOverlaySettings::*changed)());
     void setFontSize(double size);
     void storeGeometry();
 
-    QPointer<TranscriptionViewModel> m_viewModel;
-    PreferenceStore *m_store = nullptr;
+    PreferenceStore &m_store;
     QString m_platformName;
     bool m_open = false;
     bool m_warnedAboutTop = false;
     bool m_locked = false;
     bool m_showsTranslation = false;
-    int m_lines = 2;
-    double m_fontSize = 26;
+    int m_lines = 0;
+    double m_fontSize = 0;
     QRectF m_geometry;
     QRectF m_gestureStart;
 };

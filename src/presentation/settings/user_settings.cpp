@@ -5,6 +5,7 @@
 #include "domain/text_size.h"
 #include "preference_store.h"
 #include "presentation/context/context_sheet_draft.h"
+#include "settings_table.h"
 
 #include <QJsonArray>
 #include <algorithm>
@@ -13,23 +14,10 @@ namespace lexavo {
 
 namespace {
 
-bool readBool(const PreferenceStore &store, const QString &key, bool fallback) {
-    const QJsonValue v = store.value(key);
-    return v.isBool() ? v.toBool() : fallback;
-}
-
-QString readText(const PreferenceStore &store, const QString &key, const QString &fallback) {
-    const QJsonValue v = store.value(key);
-    return v.isString() ? v.toString() : fallback;
-}
-
-// No language tag worth keeping is longer: the length BCP 47 asks implementations to support.
-constexpr qsizetype maximumLanguageCodeLength = 35;
-
 // The picker adds each language of the table at most once; codes longer than any language tag
 // and entries beyond the table's size are dropped.
-std::optional<QStringList> readLanguages(PreferenceStore &store, const QString &key) {
-    const QJsonValue v = store.value(key);
+std::optional<QStringList> readLanguages(PreferenceStore &store, const Setting &setting) {
+    const QJsonValue v = store.value(setting.key());
     if (!v.isArray())
         return std::nullopt;
     const QJsonArray stored = v.toArray();
@@ -38,42 +26,37 @@ std::optional<QStringList> readLanguages(PreferenceStore &store, const QString &
         if (!element.isString())
             return std::nullopt;
         const QString code = element.toString();
-        if (code.size() <= maximumLanguageCodeLength && list.size() < allLanguages().size())
+        if (code.size() <= setting.maximum && list.size() < allLanguages().size())
             list.append(code);
     }
     if (list.size() != stored.size())
-        store.replaceOutOfRange(key, QJsonArray::fromStringList(list));
+        store.replaceOutOfRange(setting.key(), QJsonArray::fromStringList(list));
     return list;
 }
 
-QString readLanguageCode(PreferenceStore &store, const QString &key, const QString &fallback) {
-    const QString code = readText(store, key, fallback);
-    if (code.size() <= maximumLanguageCodeLength)
+QString readLanguageCode(PreferenceStore &store, const Setting &setting) {
+    const QString code = readText(store, setting);
+    if (code.size() <= setting.maximum)
         return code;
-    store.replaceOutOfRange(key, fallback);
+    const QString fallback = QString::fromLatin1(setting.fallbackText);
+    store.replaceOutOfRange(setting.key(), fallback);
     return fallback;
 }
 
-QString readContext(PreferenceStore &store, const QString &key) {
-    const QString text = readText(store, key, {});
-    const int limit = ContextSheetDraft::maximumContextLength;
+QString readContext(PreferenceStore &store, const Setting &setting) {
+    const QString text = readText(store, setting);
+    const int limit = int(setting.maximum);
     // Never fewer characters than code units: only a long text needs counting.
     if (text.size() <= limit || perceivedLength(text) <= limit)
         return text;
     const QString cut = perceivedPrefix(text, limit);
-    store.replaceOutOfRange(key, cut);
+    store.replaceOutOfRange(setting.key(), cut);
     return cut;
 }
 
-std::optional<double> readFontSize(PreferenceStore &store, const QString &key) {
-    const QJsonValue v = store.value(key);
-    if (!v.isDouble())
-        return std::nullopt;
-    const double size = clampedTextSize(v.toDouble());
-    if (size != v.toDouble())
-        store.replaceOutOfRange(key, size);
-    return size;
-}
+static_assert(setting::customContext.maximum == ContextSheetDraft::maximumContextLength);
+static_assert(setting::fontSize.minimum == textSizes.front().points &&
+              setting::fontSize.maximum == textSizes.back().points);
 
 } // namespace
 
@@ -88,38 +71,38 @@ std::optional<ColorScheme> colorSchemeFromCode(double code) {
 UserSettings::UserSettings(PreferenceStore &store, QObject *parent)
     : QObject(parent)
     , m_store(store) {
-    m_sortNewestFirst = readBool(store, sortNewestFirstKey, m_sortNewestFirst);
+    m_sortNewestFirst = readBool(store, setting::sortNewestFirst);
     m_transcriptionLanguages =
-        readLanguages(store, transcriptionLanguagesKey).value_or(m_transcriptionLanguages);
-    m_translationLanguage = readLanguageCode(store, translationLanguageKey, m_translationLanguage);
-    m_customContext = readContext(store, customContextKey);
-    m_translationPrompt = readText(store, translationPromptKey, m_translationPrompt);
+        readLanguages(store, setting::transcriptionLanguages)
+            .value_or(QStringList{setting::transcriptionLanguages.fallbackText});
+    m_translationLanguage = readLanguageCode(store, setting::translationLanguage);
+    m_customContext = readContext(store, setting::customContext);
+    m_translationPrompt = readText(store, setting::translationPrompt);
     m_audioSource =
-        audioSourceFromRaw(readText(store, audioSourceKey, {})).value_or(AudioSource::Mic);
-    m_model = sttModelFromRaw(readText(store, modelKey, {})).value_or(SttModel::ZephraGen2);
-    m_context =
-        contextCategoryFromRaw(readText(store, contextKey, {})).value_or(ContextCategory::General);
-    m_showNotepad = readBool(store, showNotepadKey, m_showNotepad);
-    m_showTranslationPanel = readBool(store, showTranslationPanelKey, m_showTranslationPanel);
-    m_keepHistory = readBool(store, keepHistoryKey, m_keepHistory);
-    m_fontSize = readFontSize(store, fontSizeKey).value_or(m_fontSize);
-    m_notepadText = readText(store, notepadTextKey, m_notepadText);
-    const QJsonValue scheme = store.value(preferredColorSchemeKey);
-    m_colorScheme = scheme.isDouble() ? colorSchemeFromCode(scheme.toDouble()) : std::nullopt;
+        audioSourceFromRaw(readText(store, setting::audioSource)).value_or(AudioSource::Mic);
+    m_model = sttModelFromRaw(readText(store, setting::model)).value_or(SttModel::ZephraGen2);
+    m_context = contextCategoryFromRaw(readText(store, setting::context))
+                    .value_or(ContextCategory::General);
+    m_showNotepad = readBool(store, setting::showNotepad);
+    m_showTranslationPanel = readBool(store, setting::showTranslationPanel);
+    m_keepHistory = readBool(store, setting::keepHistory);
+    m_fontSize = readNumber(store, setting::fontSize);
+    m_notepadText = readText(store, setting::notepadText);
+    m_colorScheme = colorSchemeFromCode(readNumber(store, setting::preferredColorScheme));
 }
 
-void UserSettings::write(const QString &key, const QString &text) {
-    m_store.setText(key, text);
+void UserSettings::write(const Setting &setting, const QString &text) {
+    writeSettingText(m_store, setting, text);
 }
 
-void UserSettings::write(const QString &key, const QJsonValue &value) {
-    m_store.setValue(key, value);
+void UserSettings::write(const Setting &setting, const QJsonValue &value) {
+    writeSetting(m_store, setting, value);
 }
 
 template<typename T, typename Stored, typename Signal>
-void UserSettings::assign(T &field, const T &value, const QString &key, const Stored &stored,
+void UserSettings::assign(T &field, const T &value, const Setting &setting, const Stored &stored,
                           Signal changed) {
-    write(key, stored);
+    write(setting, stored);
     if (field == value)
         return;
     field = value;
@@ -127,53 +110,54 @@ void UserSettings::assign(T &field, const T &value, const QString &key, const St
 }
 
 void UserSettings::setSortNewestFirst(bool value) {
-    assign(m_sortNewestFirst, value, sortNewestFirstKey, value,
+    assign(m_sortNewestFirst, value, setting::sortNewestFirst, value,
            &UserSettings::sortNewestFirstChanged);
 }
 
 void UserSettings::setTranscriptionLanguages(const QStringList &value) {
-    assign(m_transcriptionLanguages, value, transcriptionLanguagesKey,
+    assign(m_transcriptionLanguages, value, setting::transcriptionLanguages,
            QJsonArray::fromStringList(value), &UserSettings::transcriptionLanguagesChanged);
 }
 
 void UserSettings::setTranslationLanguage(const QString &value) {
-    assign(m_translationLanguage, value, translationLanguageKey, value,
+    assign(m_translationLanguage, value, setting::translationLanguage, value,
            &UserSettings::translationLanguageChanged);
 }
 
 void UserSettings::setCustomContext(const QString &value) {
-    assign(m_customContext, value, customContextKey, value, &UserSettings::customContextChanged);
+    assign(m_customContext, value, setting::customContext, value,
+           &UserSettings::customContextChanged);
 }
 
 void UserSettings::setTranslationPrompt(const QString &value) {
-    assign(m_translationPrompt, value, translationPromptKey, value,
+    assign(m_translationPrompt, value, setting::translationPrompt, value,
            &UserSettings::translationPromptChanged);
 }
 
 void UserSettings::setAudioSource(AudioSource value) {
-    assign(m_audioSource, value, audioSourceKey, rawValue(value),
+    assign(m_audioSource, value, setting::audioSource, rawValue(value),
            &UserSettings::audioSourceChanged);
 }
 
 void UserSettings::setModel(SttModel value) {
-    assign(m_model, value, modelKey, rawValue(value), &UserSettings::modelChanged);
+    assign(m_model, value, setting::model, rawValue(value), &UserSettings::modelChanged);
 }
 
 void UserSettings::setContext(ContextCategory value) {
-    assign(m_context, value, contextKey, rawValue(value), &UserSettings::contextChanged);
+    assign(m_context, value, setting::context, rawValue(value), &UserSettings::contextChanged);
 }
 
 void UserSettings::setShowNotepad(bool value) {
-    assign(m_showNotepad, value, showNotepadKey, value, &UserSettings::showNotepadChanged);
+    assign(m_showNotepad, value, setting::showNotepad, value, &UserSettings::showNotepadChanged);
 }
 
 void UserSettings::setShowTranslationPanel(bool value) {
-    assign(m_showTranslationPanel, value, showTranslationPanelKey, value,
+    assign(m_showTranslationPanel, value, setting::showTranslationPanel, value,
            &UserSettings::showTranslationPanelChanged);
 }
 
 void UserSettings::setKeepHistory(bool value) {
-    assign(m_keepHistory, value, keepHistoryKey, value, &UserSettings::keepHistoryChanged);
+    assign(m_keepHistory, value, setting::keepHistory, value, &UserSettings::keepHistoryChanged);
 }
 
 void UserSettings::stepTextSize(int direction) {
@@ -181,15 +165,15 @@ void UserSettings::stepTextSize(int direction) {
 }
 
 void UserSettings::setFontSize(double value) {
-    assign(m_fontSize, value, fontSizeKey, value, &UserSettings::fontSizeChanged);
+    assign(m_fontSize, value, setting::fontSize, value, &UserSettings::fontSizeChanged);
 }
 
 void UserSettings::setNotepadText(const QString &value) {
-    assign(m_notepadText, value, notepadTextKey, value, &UserSettings::notepadTextChanged);
+    assign(m_notepadText, value, setting::notepadText, value, &UserSettings::notepadTextChanged);
 }
 
 void UserSettings::setPreferredColorScheme(std::optional<ColorScheme> value) {
-    assign(m_colorScheme, value, preferredColorSchemeKey, value ? int(*value) : 0,
+    assign(m_colorScheme, value, setting::preferredColorScheme, value ? int(*value) : 0,
            &UserSettings::preferredColorSchemeChanged);
 }
 

@@ -10,6 +10,7 @@
 namespace lexavo {
 
 class PreferenceStore;
+struct Setting;
 
 enum class ColorScheme { Light = 1, Dark = 2 };
 
@@ -18,7 +19,8 @@ std::optional<ColorScheme> colorSchemeFromCode(double code);
 /// Whether the window is dark: the user's explicit choice, else the desktop's own preference.
 bool isDarkScheme(std::optional<ColorScheme> preferred, bool systemDark);
 
-/// The user's persisted choices for the workspace. Loaded once at construction; every assignment
+/// The user's persisted choices for the workspace (their keys, defaults and limits are in
+/// `setting::`). Loaded once at construction; every assignment
 /// writes its key to the store at once, even when the value did not change. A stored value
 /// beyond anything the app itself produces (more languages than the table has, a code or a
 /// context longer than allowed, a text size off the scale) is cut back on loading, and the
@@ -53,25 +55,6 @@ class UserSettings : public QObject {
                    setPreferredColorSchemeCode NOTIFY preferredColorSchemeChanged)
 
 public:
-    static inline const QString sortNewestFirstKey = QStringLiteral("settings.sortNewestFirst");
-    static inline const QString transcriptionLanguagesKey =
-        QStringLiteral("settings.transcriptionLanguages");
-    static inline const QString translationLanguageKey =
-        QStringLiteral("settings.translationLanguage");
-    static inline const QString customContextKey = QStringLiteral("settings.customContext");
-    static inline const QString translationPromptKey = QStringLiteral("settings.translationPrompt");
-    static inline const QString audioSourceKey = QStringLiteral("settings.audioSource");
-    static inline const QString modelKey = QStringLiteral("settings.model");
-    static inline const QString contextKey = QStringLiteral("settings.context");
-    static inline const QString showNotepadKey = QStringLiteral("settings.showNotepad");
-    static inline const QString showTranslationPanelKey =
-        QStringLiteral("settings.showTranslationPanel");
-    static inline const QString keepHistoryKey = QStringLiteral("settings.keepHistory");
-    static inline const QString fontSizeKey = QStringLiteral("settings.fontSize");
-    static inline const QString notepadTextKey = QStringLiteral("settings.notepadText");
-    static inline const QString preferredColorSchemeKey =
-        QStringLiteral("settings.preferredColorScheme");
-
     explicit UserSettings(PreferenceStore &store, QObject *parent = nullptr);
 
     bool sortNewestFirst() const { return m_sortNewestFirst; }
@@ -137,9 +120,10 @@ signals:
 
 private:
     template<typename T, typename Stored, typename Signal>
-    void assign(T &field, const T &value, const QString &key, const Stored &stored, Signal changed);
-    void write(const QString &key, const QString &text);
-    void write(const QString &key, const QJsonValue &value);
+    void assign(T &field, const T &value, const Setting &setting, const Stored &stored,
+                Signal changed);
+    void write(const Setting &setting, const QString &text);
+    void write(const Setting &setting, const QJsonValue &value);
 
     PreferenceStore &m_store;
     bool m_sortNewestFirst = false;

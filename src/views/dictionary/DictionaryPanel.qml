@@ -8,7 +8,7 @@ Item {
     id: panel
     required property TranscriptionViewModel viewModel
     readonly property bool inputFocused: input.activeFocus
-    readonly property var result: viewModel.dictionaryResult
+    readonly property var result: viewModel.dictionary.result
 
     ColumnLayout {
         anchors.fill: parent
@@ -24,10 +24,9 @@ Item {
             title: qsTr("Dictionary")
             clearTip: qsTr("Clear")
             onClearClicked: {
-                panel.viewModel.dictionaryText = ""
+                panel.viewModel.dictionary.text = ""
                 // The result is the view model's; it clears it where it offers to.
-                if (typeof panel.viewModel.clearDictionaryResult === "function")
-                    panel.viewModel.clearDictionaryResult()
+                panel.viewModel.dictionary.clearResult()
             }
             onCloseClicked: panel.viewModel.showDictionarySheet = false
         }
@@ -46,7 +45,7 @@ Item {
                 Layout.preferredHeight: Math.max(86, Math.min(120, input.implicitHeight))
                 Text {
                     objectName: "dictionaryPlaceholder"
-                    visible: panel.viewModel.dictionaryText.length === 0
+                    visible: panel.viewModel.dictionary.text.length === 0
                     x: 4
                     y: 8
                     text: "Enter text to translate..."
@@ -59,7 +58,7 @@ Item {
                     TextArea {
                         id: input
                         objectName: "dictionaryInput"
-                        text: panel.viewModel.dictionaryText
+                        text: panel.viewModel.dictionary.text
                         leftPadding: 4
                         rightPadding: 4
                         topPadding: 8
@@ -71,7 +70,7 @@ Item {
                         textFormat: TextEdit.PlainText
                         background: null
                         Accessible.name: qsTr("Text to translate")
-                        onTextChanged: if (text !== panel.viewModel.dictionaryText) panel.viewModel.dictionaryText = text
+                        onTextChanged: if (text !== panel.viewModel.dictionary.text) panel.viewModel.dictionary.text = text
                     }
                 }
             }
@@ -79,7 +78,7 @@ Item {
                 id: directionRow
                 readonly property var labels: DictionaryPanelRules.directionLabels(
                     panel.viewModel.settings.transcriptionLanguages,
-                    panel.viewModel.settings.translationLanguage, panel.viewModel.dictionaryResult)
+                    panel.viewModel.settings.translationLanguage, panel.viewModel.dictionary.result)
                 Layout.fillWidth: true
                 spacing: 8
                 DirectionLabel {
@@ -105,12 +104,12 @@ Item {
                     horizontalPadding: 12
                     verticalPadding: 7
                     text: qsTr("Translate")
-                    enabled: DictionaryPanelRules.canTranslate(panel.viewModel.dictionaryText,
-                                                               panel.viewModel.isDictionaryTranslating)
+                    enabled: DictionaryPanelRules.canTranslate(panel.viewModel.dictionary.text,
+                                                               panel.viewModel.dictionary.isTranslating)
                     // Dimmed for want of text; while a lookup runs its spinner must show clearly.
-                    opacity: enabled || panel.viewModel.isDictionaryTranslating ? 1 : 0.45
+                    opacity: enabled || panel.viewModel.dictionary.isTranslating ? 1 : 0.45
                     Accessible.name: text
-                    onClicked: panel.viewModel.translateDictionaryText()
+                    onClicked: panel.viewModel.dictionary.translate()
                     background: Rectangle {
                         radius: 8
                         color: Theme.accent
@@ -119,7 +118,7 @@ Item {
                         spacing: 6
                         BusyIndicator {
                             objectName: "translateSpinner"
-                            visible: panel.viewModel.isDictionaryTranslating
+                            visible: panel.viewModel.dictionary.isTranslating
                             running: visible
                             width: 14
                             height: 14

@@ -8,10 +8,10 @@ import Lexavo
 Item {
     id: root
     required property TranscriptionViewModel viewModel
-    property alias layout: layoutSettings
+    readonly property WorkspaceLayoutSettings layout: root.viewModel.layout
     property alias banner: bannerController
     property alias toolbar: windowToolbar
-    property alias overlay: overlaySettings
+    readonly property CaptionOverlaySettings overlay: root.viewModel.overlay
     property alias overlayWindow: captionOverlay
 
     // Overlay and pane flags the sheets and panes are opened with; not persisted. The
@@ -32,25 +32,17 @@ Item {
     property Component notesContent: paneTitle
     property Component dictionaryContent: paneTitle
 
-    readonly property bool compact: layoutSettings.isCompact(mainArea.width)
+    readonly property bool compact: root.layout.isCompact(mainArea.width)
     Binding {
         target: Theme
         property: "preferredScheme"
         value: root.viewModel.settings.preferredColorScheme
     }
 
-    WorkspaceLayoutSettings {
-        id: layoutSettings
-        viewModel: root.viewModel
-    }
-    CaptionOverlaySettings {
-        id: overlaySettings
-        viewModel: root.viewModel
-    }
     CaptionOverlay {
         id: captionOverlay
         viewModel: root.viewModel
-        settings: overlaySettings
+        settings: root.overlay
     }
     BannerController {
         id: bannerController
@@ -68,8 +60,8 @@ Item {
         anchors.right: parent.right
         anchors.top: parent.top
         viewModel: root.viewModel
-        layout: layoutSettings
-        overlay: overlaySettings
+        layout: root.layout
+        overlay: root.overlay
     }
 
     Item {
@@ -82,7 +74,7 @@ Item {
         Item {
             id: sidebarSlot
             objectName: "sidebarSlot"
-            property real presence: layoutSettings.sidebarVisible ? 1 : 0
+            property real presence: root.layout.sidebarVisible ? 1 : 0
             Behavior on presence {
                 NumberAnimation {
                     duration: 180
@@ -238,14 +230,14 @@ Item {
                 title: qsTr("Notes")
                 shown: root.viewModel.settings.showNotepad
                 resizable: true
-                offsetX: layoutSettings.notesOffsetX
-                offsetY: layoutSettings.notesOffsetY
-                width: layoutSettings.notesSizeWidth
-                height: layoutSettings.notesSizeHeight
-                onMoved: (dx, dy) => layoutSettings.moveNotes(dx, dy)
-                onMoveEnded: layoutSettings.endNotesMove()
-                onResized: (dx, dy) => layoutSettings.resizeNotes(dx, dy)
-                onResizeEnded: layoutSettings.endNotesResize()
+                offsetX: root.layout.notesOffsetX
+                offsetY: root.layout.notesOffsetY
+                width: root.layout.notesSizeWidth
+                height: root.layout.notesSizeHeight
+                onMoved: (dx, dy) => root.layout.moveNotes(dx, dy)
+                onMoveEnded: root.layout.endNotesMove()
+                onResized: (dx, dy) => root.layout.resizeNotes(dx, dy)
+                onResizeEnded: root.layout.endNotesResize()
                 Loader {
                     anchors.fill: parent
                     sourceComponent: root.notesContent
@@ -264,12 +256,12 @@ Item {
                 areaWidth: body.width
                 title: qsTr("Dictionary")
                 shown: root.viewModel.showDictionarySheet
-                offsetX: layoutSettings.dictionaryOffsetX
-                offsetY: layoutSettings.dictionaryOffsetY
+                offsetX: root.layout.dictionaryOffsetX
+                offsetY: root.layout.dictionaryOffsetY
                 width: 360
                 height: 360
-                onMoved: (dx, dy) => layoutSettings.moveDictionary(dx, dy)
-                onMoveEnded: layoutSettings.endDictionaryMove()
+                onMoved: (dx, dy) => root.layout.moveDictionary(dx, dy)
+                onMoveEnded: root.layout.endDictionaryMove()
                 Loader {
                     anchors.fill: parent
                     sourceComponent: root.dictionaryContent

@@ -2,8 +2,10 @@
 #include "manual_clock.h"
 #include "presentation/overlay/caption_overlay_model.h"
 #include "presentation/overlay/caption_overlay_settings.h"
+#include "presentation/screen_area.h"
 #include "presentation/segment_list_model.h"
 #include "presentation/settings/preference_store.h"
+#include "presentation/settings/settings_table.h"
 #include "presentation/transcription_view_model.h"
 
 #include <QFontMetricsF>
@@ -182,17 +184,8 @@ private slots:
     // Choices and place are stored at once and read back, within their ranges.
     void storedChoices() {
         MemoryPreferenceStore store;
-        ManualClock clock;
-        const auto makeViewModel = [&] {
-            SessionServices services(store, clock);
-            services.socket = std::make_unique<FakeTranscriptionStream>();
-            services.profiles = std::make_unique<FakeProfileSource>();
-            return std::make_unique<TranscriptionViewModel>(std::move(services));
-        };
-        const auto vm = makeViewModel();
         {
-            CaptionOverlaySettings settings;
-            settings.setViewModel(vm.get());
+            CaptionOverlaySettings settings(store);
             settings.setLocked(true);
             settings.setShowsTranslation(true);
             settings.setLines(0);
@@ -207,25 +200,23 @@ private slots:
             settings.resize(50, 20);
             settings.endGesture();
         }
-        CaptionOverlaySettings again;
-        again.setViewModel(vm.get());
+        CaptionOverlaySettings again(store);
         QVERIFY(again.isLocked());
         QVERIFY(again.showsTranslation());
         QCOMPARE(again.lines(), 1);
         QCOMPARE(again.fontSize(), 32.0);
         QCOMPARE(again.geometry(), CaptionOverlaySettings::fitted(
-                                       {store.value(CaptionOverlaySettings::xKey).toDouble(),
-                                        store.value(CaptionOverlaySettings::yKey).toDouble(),
-                                        store.value(CaptionOverlaySettings::widthKey).toDouble(),
-                                        store.value(CaptionOverlaySettings::heightKey).toDouble()},
-                                       CaptionOverlaySettings::screenArea()));
+                                       {store.value(setting::overlayX.key()).toDouble(),
+                                        store.value(setting::overlayY.key()).toDouble(),
+                                        store.value(setting::overlayWidth.key()).toDouble(),
+                                        store.value(setting::overlayHeight.key()).toDouble()},
+                                       screenArea()));
         QVERIFY(!again.isOpen()); // opening is never restored
 
-        store.setValue(CaptionOverlaySettings::linesKey, 40);
-        store.setValue(CaptionOverlaySettings::fontSizeKey, 1e12);
-        store.setValue(CaptionOverlaySettings::lockedKey, QStringLiteral("yes"));
-        CaptionOverlaySettings odd;
-        odd.setViewModel(vm.get());
+        store.setValue(setting::overlayLines.key(), 40);
+        store.setValue(setting::overlayFontSize.key(), 1e12);
+        store.setValue(setting::overlayLocked.key(), QStringLiteral("yes"));
+        CaptionOverlaySettings odd(store);
         QCOMPARE(odd.lines(), CaptionOverlayModel::maximumLines);
         QCOMPARE(odd.fontSize(), CaptionOverlaySettings::textSizes.back());
         QVERIFY(!odd.isLocked());
@@ -244,14 +235,8 @@ private slots:
         QFETCH(double, stored);
         QFETCH(int, lines);
         MemoryPreferenceStore store;
-        ManualClock clock;
-        SessionServices services(store, clock);
-        services.socket = std::make_unique<FakeTranscriptionStream>();
-        services.profiles = std::make_unique<FakeProfileSource>();
-        TranscriptionViewModel vm(std::move(services));
-        store.setValue(CaptionOverlaySettings::linesKey, stored);
-        CaptionOverlaySettings settings;
-        settings.setViewModel(&vm);
+        store.setValue(setting::overlayLines.key(), stored);
+        CaptionOverlaySettings settings(store);
         QCOMPARE(settings.lines(), lines);
     }
 
@@ -273,9 +258,8 @@ private slots:
         services.socket = std::make_unique<FakeTranscriptionStream>();
         services.profiles = std::make_unique<FakeProfileSource>();
         TranscriptionViewModel vm(std::move(services));
-        CaptionOverlaySettings settings;
+        CaptionOverlaySettings &settings = *vm.overlay();
         settings.setPlatformName(platform);
-        settings.setViewModel(&vm);
         settings.setOpen(true);
         QCOMPARE(vm.hasNotification(), warns);
         if (!warns)

@@ -1,6 +1,7 @@
 #include "domain/perceived_text.h"
 #include "presentation/context/context_sheet_draft.h"
 #include "presentation/settings/preference_store.h"
+#include "presentation/settings/settings_table.h"
 #include "presentation/settings/user_settings.h"
 
 #include <QSignalSpy>
@@ -46,9 +47,9 @@ private slots:
         draft.setDraftPrompt("");
         draft.save();
         QCOMPARE(closed.count(), 1);
-        QCOMPARE(store.value(UserSettings::customContextKey).toString(),
+        QCOMPARE(store.value(setting::customContext.key()).toString(),
                  QStringLiteral("  Xanax, cardiology \n"));
-        QCOMPARE(store.value(UserSettings::translationPromptKey), QJsonValue(QString()));
+        QCOMPARE(store.value(setting::translationPrompt.key()), QJsonValue(QString()));
     }
 
     // Pasted text beyond 300 user-perceived characters keeps exactly the first 300 of them,

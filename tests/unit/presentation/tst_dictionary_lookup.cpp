@@ -32,8 +32,8 @@ private slots:
 private:
     TranscriptionViewModel &vm() { return *m_viewModel; }
     void lookUp(const QString &text) {
-        vm().setDictionaryText(text);
-        vm().translateDictionaryText();
+        vm().dictionary()->setText(text);
+        vm().dictionary()->translate();
     }
     QList<QJsonObject> bodies() const {
         QList<QJsonObject> out;
@@ -75,21 +75,21 @@ void DictionaryLookupTest::init() {
 }
 
 void DictionaryLookupTest::translatesFromPrimaryToTranslationLanguage() {
-    QSignalSpy busy(&vm(), &TranscriptionViewModel::isDictionaryTranslatingChanged);
+    QSignalSpy busy(vm().dictionary(), &DictionaryLookup::isTranslatingChanged);
     lookUp(QStringLiteral("  hello\n"));
-    QVERIFY(vm().isDictionaryTranslating());
-    QTRY_VERIFY(!vm().isDictionaryTranslating());
+    QVERIFY(vm().dictionary()->isTranslating());
+    QTRY_VERIFY(!vm().dictionary()->isTranslating());
     QCOMPARE(busy.count(), 2);
 
-    const auto result = vm().dictionaryResult();
+    const auto result = vm().dictionary()->result();
     QVERIFY(result);
     QCOMPARE(result->source, "hello");
     QCOMPARE(result->target, "hola");
     QCOMPARE(result->sourceLanguage, "EN");
     QCOMPARE(result->targetLanguage, "ES");
     QCOMPARE(result->anchorY, 0.0);
-    QCOMPARE(vm().dictionaryResultValue().toMap().value("target").toString(), "hola");
-    QCOMPARE(vm().dictionaryText(), "  hello\n");
+    QCOMPARE(vm().dictionary()->resultValue().toMap().value("target").toString(), "hola");
+    QCOMPARE(vm().dictionary()->text(), "  hello\n");
     QVERIFY(!vm().hasNotification());
 
     const auto requests = m_server.requests();
@@ -99,10 +99,10 @@ void DictionaryLookupTest::translatesFromPrimaryToTranslationLanguage() {
              "Bearer " + TranslateServer::acceptedToken);
 
     // The pane's Clear forgets the result but keeps nothing else from changing.
-    QSignalSpy cleared(&vm(), &TranscriptionViewModel::dictionaryResultChanged);
-    vm().clearDictionaryResult();
-    QVERIFY(!vm().dictionaryResult());
-    QVERIFY(!vm().dictionaryResultValue().isValid());
+    QSignalSpy cleared(vm().dictionary(), &DictionaryLookup::resultChanged);
+    vm().dictionary()->clearResult();
+    QVERIFY(!vm().dictionary()->result());
+    QVERIFY(!vm().dictionary()->resultValue().isValid());
     QCOMPARE(cleared.count(), 1);
 }
 
@@ -110,29 +110,29 @@ void DictionaryLookupTest::reversesWhenTheTextComesBackUnchanged() {
     // "Hola" is no English word, so the first call echoes it (in another letter case).
     m_server.answer(200, R"({"translated_text":"HOLA"})");
     lookUp(QStringLiteral("Hola"));
-    QTRY_VERIFY(vm().dictionaryResult().has_value());
+    QTRY_VERIFY(vm().dictionary()->result().has_value());
 
-    QCOMPARE(vm().dictionaryResult()->source, "Hola");
-    QCOMPARE(vm().dictionaryResult()->target, "hello");
-    QCOMPARE(vm().dictionaryResult()->sourceLanguage, "ES");
-    QCOMPARE(vm().dictionaryResult()->targetLanguage, "EN");
-    QVERIFY(!vm().isDictionaryTranslating());
+    QCOMPARE(vm().dictionary()->result()->source, "Hola");
+    QCOMPARE(vm().dictionary()->result()->target, "hello");
+    QCOMPARE(vm().dictionary()->result()->sourceLanguage, "ES");
+    QCOMPARE(vm().dictionary()->result()->targetLanguage, "EN");
+    QVERIFY(!vm().dictionary()->isTranslating());
     QCOMPARE(bodies(), QList<QJsonObject>({body("Hola", "en", "es"), body("Hola", "es", "en")}));
 }
 
 void DictionaryLookupTest::blankInputSendsNothingAndKeepsTheResult() {
     lookUp(QStringLiteral("hello"));
-    QTRY_VERIFY(vm().dictionaryResult().has_value());
-    const QuickTranslateResult before = *vm().dictionaryResult();
+    QTRY_VERIFY(vm().dictionary()->result().has_value());
+    const QuickTranslateResult before = *vm().dictionary()->result();
     m_server.forgetRequests();
 
-    QSignalSpy results(&vm(), &TranscriptionViewModel::dictionaryResultChanged);
+    QSignalSpy results(vm().dictionary(), &DictionaryLookup::resultChanged);
     lookUp(QStringLiteral("   \n "));
-    QVERIFY(!vm().isDictionaryTranslating());
+    QVERIFY(!vm().dictionary()->isTranslating());
     QTest::qWait(100);
     QVERIFY(m_server.requests().isEmpty());
     QCOMPARE(results.count(), 0);
-    QCOMPARE(*vm().dictionaryResult(), before);
+    QCOMPARE(*vm().dictionary()->result(), before);
 }
 
 void DictionaryLookupTest::failingFirstCallShowsTheErrorAndStops() {
@@ -142,9 +142,9 @@ void DictionaryLookupTest::failingFirstCallShowsTheErrorAndStops() {
 
     QCOMPARE(vm().notification()->kind, NotificationKind::Error);
     QCOMPARE(vm().notificationMessage(), "Backend returned HTTP 500: boom");
-    QVERIFY(!vm().isDictionaryTranslating());
-    QVERIFY(!vm().dictionaryResult());
-    QCOMPARE(vm().dictionaryText(), "hello");
+    QVERIFY(!vm().dictionary()->isTranslating());
+    QVERIFY(!vm().dictionary()->result());
+    QCOMPARE(vm().dictionary()->text(), "hello");
     QTest::qWait(100);
     QCOMPARE(m_server.requests().size(), 1);
 }
@@ -155,17 +155,17 @@ void DictionaryLookupTest::failingReversedCallShowsTheError() {
     lookUp(QStringLiteral("Hola"));
     QTRY_VERIFY(vm().hasNotification());
     QCOMPARE(vm().notificationMessage(), "Backend returned HTTP 503: Service unavailable");
-    QVERIFY(!vm().dictionaryResult());
-    QVERIFY(!vm().isDictionaryTranslating());
+    QVERIFY(!vm().dictionary()->result());
+    QVERIFY(!vm().dictionary()->isTranslating());
     QCOMPARE(m_server.requests().size(), 2);
 }
 
 void DictionaryLookupTest::withoutTranscriptionLanguagesTheSourceIsRussian() {
     vm().settings()->setTranscriptionLanguages({});
     lookUp(QStringLiteral("привет"));
-    QTRY_VERIFY(vm().dictionaryResult().has_value());
-    QCOMPARE(vm().dictionaryResult()->target, "hola");
-    QCOMPARE(vm().dictionaryResult()->sourceLanguage, "RU");
+    QTRY_VERIFY(vm().dictionary()->result().has_value());
+    QCOMPARE(vm().dictionary()->result()->target, "hola");
+    QCOMPARE(vm().dictionary()->result()->sourceLanguage, "RU");
     QCOMPARE(bodies(), QList<QJsonObject>({body("привет", "ru", "es")}));
 }
 
@@ -176,12 +176,12 @@ void DictionaryLookupTest::lastLookupToFinishWins() {
     QTRY_COMPARE(m_server.requests().size(), 1); // the slow answer belongs to the first lookup
     lookUp(QStringLiteral("second"));
 
-    QTRY_VERIFY(vm().dictionaryResult().has_value());
-    QCOMPARE(vm().dictionaryResult()->target, "fast");
-    QVERIFY(vm().isDictionaryTranslating()); // the first is still on its way
-    QTRY_VERIFY(!vm().isDictionaryTranslating());
-    QCOMPARE(vm().dictionaryResult()->source, "first");
-    QCOMPARE(vm().dictionaryResult()->target, "slow");
+    QTRY_VERIFY(vm().dictionary()->result().has_value());
+    QCOMPARE(vm().dictionary()->result()->target, "fast");
+    QVERIFY(vm().dictionary()->isTranslating()); // the first is still on its way
+    QTRY_VERIFY(!vm().dictionary()->isTranslating());
+    QCOMPARE(vm().dictionary()->result()->source, "first");
+    QCOMPARE(vm().dictionary()->result()->target, "slow");
 }
 
 QTEST_GUILESS_MAIN(DictionaryLookupTest)

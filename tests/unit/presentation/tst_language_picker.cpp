@@ -2,6 +2,7 @@
 #include "domain/language_table.h"
 #include "presentation/languages/language_picker.h"
 #include "presentation/settings/preference_store.h"
+#include "presentation/settings/settings_table.h"
 #include "presentation/settings/user_settings.h"
 
 #include <QJsonDocument>
@@ -188,7 +189,7 @@ private slots:
         QCOMPARE(picker.selected(), QStringList{"de"});
         picker.confirmSelection();
         QCOMPARE(settings.translationLanguage(), QStringLiteral("DE"));
-        QCOMPARE(store.value(UserSettings::translationLanguageKey).toString(), "DE");
+        QCOMPARE(store.value(setting::translationLanguage.key()).toString(), "DE");
         QCOMPARE(settings.transcriptionLanguages(), QStringList{"ru"});
 
         LanguagePicker reopened(&settings, Mode::Translation);

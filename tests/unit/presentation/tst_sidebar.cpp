@@ -1,5 +1,6 @@
 #include "fakes.h"
 #include "presentation/settings/preference_store.h"
+#include "presentation/settings/settings_table.h"
 #include "presentation/settings/user_settings.h"
 #include "presentation/sidebar/choice_list.h"
 #include "presentation/sidebar/sidebar_model.h"
@@ -132,7 +133,7 @@ private slots:
         QCOMPARE(modelRows.count(), 0);
         sidebar.modelChoices()->choose("zephra25");
         QCOMPARE(selectedIds(sidebar.modelChoices()->rows()), QStringList{"zephra25"});
-        QCOMPARE(store.value(UserSettings::modelKey).toString(), "zephra25");
+        QCOMPARE(store.value(setting::model.key()).toString(), "zephra25");
         const QVariantMap last = sidebar.modelChoices()->rows().last().toMap();
         QCOMPARE(last.value("title"), QVariant("Zephra 2.5"));
 
@@ -169,7 +170,7 @@ private slots:
         QCOMPARE(sidebar.themeIcon(), QStringLiteral("sun.max"));
         sidebar.toggleTheme();
         QCOMPARE(settings.preferredColorScheme(), ColorScheme::Light);
-        QCOMPARE(store.value(UserSettings::preferredColorSchemeKey).toInt(), 1);
+        QCOMPARE(store.value(setting::preferredColorScheme.key()).toInt(), 1);
         QCOMPARE(sidebar.themeTitle(), QStringLiteral("Dark Theme"));
         QCOMPARE(sidebar.themeIcon(), QStringLiteral("moon"));
         sidebar.setSystemIsDark(false); // a stored choice outranks the system
@@ -184,9 +185,9 @@ private slots:
         SidebarModel sidebar;
         sidebar.setSettings(&settings);
         sidebar.toggleNotes();
-        QCOMPARE(store.value(UserSettings::showNotepadKey), QJsonValue(true));
+        QCOMPARE(store.value(setting::showNotepad.key()), QJsonValue(true));
         sidebar.toggleNotes();
-        QCOMPARE(store.value(UserSettings::showNotepadKey), QJsonValue(false));
+        QCOMPARE(store.value(setting::showNotepad.key()), QJsonValue(false));
     }
 };
 
