@@ -22,7 +22,7 @@ const char *const sonioxDisconnectedText =
     QT_TRANSLATE_NOOP("lexavo::WebSocketService", "Soniox disconnected; reconnecting...");
 const char *const noAudioText = QT_TRANSLATE_NOOP(
     "lexavo::WebSocketService", "No audio packets reached the backend. Check the selected audio "
-                                "source and macOS recording permissions.");
+                                "source and the sound settings of this computer.");
 const char *const gaveUpText =
     QT_TRANSLATE_NOOP("lexavo::WebSocketService",
                       "Could not reach the transcription service. Captions have stopped.");

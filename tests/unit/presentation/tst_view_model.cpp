@@ -226,8 +226,8 @@ private slots:
         QTRY_COMPARE(f.vm->transcriptionSegments().size(), 1);
         emit f.socket->statusReceived(
             {StatusReason::Capture,
-             QStringLiteral("Microphone access denied. Enable it in System Settings > Privacy & "
-                            "Security > Microphone.")});
+             QStringLiteral("Microphone access denied. Enable it in the sound settings of this "
+                            "computer.")});
         QTRY_COMPARE(f.vm->notificationKind(), NotificationKind::Error);
         emit f.socket->statusReceived({StatusReason::Cleared, QString()});
         QTRY_VERIFY(!f.vm->hasNotification());
