@@ -70,7 +70,7 @@ private:
     void dropStream();
     void noInput();
     void failWith(const UserText &text);
-    void report(const UserText &text);
+    void report(StatusReason reason, const UserText &text);
     void teardown();
     bool isRunning() const { return m_isActive && !m_isStopping; }
 
