@@ -34,11 +34,11 @@ QString rawValue(AudioSource value) {
 QString audioSourceLabel(AudioSource value) {
     switch (value) {
     case AudioSource::Mic:
-        return QCoreApplication::translate("AudioSource", "Mic");
+        return QCoreApplication::translate("lexavo::AudioSource", "Mic");
     case AudioSource::System:
-        return QCoreApplication::translate("AudioSource", "System");
+        return QCoreApplication::translate("lexavo::AudioSource", "System");
     case AudioSource::Both:
-        return QCoreApplication::translate("AudioSource", "Both");
+        return QCoreApplication::translate("lexavo::AudioSource", "Both");
     }
     return {};
 }

@@ -42,16 +42,13 @@ public:
     static QStringList defaultSearchFolders();
 
     QUrl backendUrl() const { return m_backendUrl; }
-    void setBackendUrl(const QUrl &url) { m_backendUrl = url; }
     const GoogleServiceInfo &firebase() const { return m_firebase; }
-    void setFirebase(const GoogleServiceInfo &info) { m_firebase = info; }
     /// Google's desktop OAuth clients have a "secret" that is not secret; empty when none.
     QString oauthClientSecret() const { return m_oauthClientSecret; }
     /// Empty unless the deployment names other authorisation or token endpoints than Google's.
     QUrl oauthAuthorizationUrl() const { return m_oauthAuthorizationUrl; }
     QUrl oauthTokenUrl() const { return m_oauthTokenUrl; }
     QUrl updateFeedUrl() const { return m_updateFeedUrl; }
-    void setUpdateFeedUrl(const QUrl &url) { m_updateFeedUrl = url; }
     const SupportContacts &support() const { return m_support; }
 
 private:

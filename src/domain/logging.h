@@ -14,5 +14,6 @@ Q_DECLARE_LOGGING_CATEGORY(lcAudio)    ///< lexavo.audio: capture start, stop an
 Q_DECLARE_LOGGING_CATEGORY(lcBackend)  ///< lexavo.backend: HTTP requests that fail
 Q_DECLARE_LOGGING_CATEGORY(lcIdentity) ///< lexavo.identity: sign-in, token refresh, sign-out
 Q_DECLARE_LOGGING_CATEGORY(lcUpdate)   ///< lexavo.update: update checks
+Q_DECLARE_LOGGING_CATEGORY(lcHistory)  ///< lexavo.history: damaged files, failed writes, migrations
 
 } // namespace lexavo

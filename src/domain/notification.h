@@ -20,7 +20,8 @@ struct BackendNotification {
     bool operator==(const BackendNotification &) const = default;
 };
 
-/// Banner kind for a free-text status message: error words win over warning words.
+/// Banner kind for a free-text status message whose origin says nothing about it: error words
+/// win over warning words. The socket's statuses take their kind from their `StatusReason`.
 NotificationKind classifyStatus(const QString &message);
 
 } // namespace lexavo

@@ -19,7 +19,8 @@ enum class StatusReason {
     ServiceError,     ///< an error of the speech service, relayed by the backend
     ServerWarning,    ///< the backend goes on, with a limit the user should know about
     NoAudio,          ///< no audio reached the backend after the acknowledgement
-    Capture,          ///< an audio source reports (started, or why it failed)
+    CaptureStarted,   ///< an audio source records (again)
+    CaptureFailed,    ///< an audio source could not start, or lost its device
     Unanswered,       ///< the backend has not acknowledged for too long
 };
 
@@ -32,32 +33,38 @@ struct SessionStatus {
     /// Words given as they are, such as the backend's own.
     SessionStatus(StatusReason why, const QString &words)
         : SessionStatus(why, UserText::verbatim(words)) {}
-    /// The kind is decided here, from the English words, and kept: a translation of the text
-    /// never changes it.
+    /// The kind follows from the reason alone: neither the wording nor its translation
+    /// changes it.
     SessionStatus(StatusReason why, const UserText &words)
         : reason(why)
         , text(words.shown)
-        , m_kind(kindOf(why, words.source)) {}
+        , m_kind(kindOf(why)) {}
 
     NotificationKind kind() const { return m_kind; }
     bool isCleared() const { return text.isEmpty(); }
     bool operator==(const SessionStatus &) const = default;
 
 private:
-    /// Texts that arrive from the backend are errors (or warnings) whatever their words; the
-    /// app's own texts keep the keyword rule.
-    static NotificationKind kindOf(StatusReason why, const QString &english) {
+    /// Every reason names its kind, so a new reason cannot compile without one. Texts that
+    /// arrive from the backend are errors (or warnings) whatever their words.
+    static NotificationKind kindOf(StatusReason why) {
         switch (why) {
+        case StatusReason::Cleared:
+        case StatusReason::Progress:
+        case StatusReason::CaptureStarted:
+            return NotificationKind::Success;
+        case StatusReason::Reconnecting:
+        case StatusReason::ServerWarning:
+        case StatusReason::NoAudio:
+            return NotificationKind::Warning;
         case StatusReason::ConnectionFailed:
         case StatusReason::ServerError:
         case StatusReason::ServiceError:
+        case StatusReason::CaptureFailed:
         case StatusReason::Unanswered:
             return NotificationKind::Error;
-        case StatusReason::ServerWarning:
-            return NotificationKind::Warning;
-        default:
-            return classifyStatus(english);
         }
+        return NotificationKind::Error;
     }
 
     NotificationKind m_kind = NotificationKind::Success;

@@ -1,5 +1,6 @@
 #include "history_database.h"
 
+#include "domain/logging.h"
 #include "search_terms.h"
 
 #include <QDateTime>
@@ -248,6 +249,8 @@ bool HistoryDatabase::migrate(QSqlDatabase &db, QString *error) {
             return false;
         }
     }
+    if (version < schemaVersion)
+        qCInfo(lcHistory, "history file migrated from version %d to %d", version, schemaVersion);
     return true;
 }
 
@@ -257,6 +260,7 @@ HistoryDatabase::Opened HistoryDatabase::openForWriting(const QString &path,
     for (int attempt = 0; attempt < 2; ++attempt) {
         QString error;
         if (!restrictToOwner(path, &error)) {
+            qCWarning(lcHistory).noquote() << "history file not opened:" << error;
             result.problem =
                 tr("Your session history cannot be opened (%1), so this session is not kept.")
                     .arg(error);
@@ -273,6 +277,11 @@ HistoryDatabase::Opened HistoryDatabase::openForWriting(const QString &path,
             db = QSqlDatabase();
             QSqlDatabase::removeDatabase(connection);
             result.setAsidePath = setAside(path);
+            qCWarning(lcHistory).noquote()
+                << "history file damaged (" + error + "):"
+                << (result.setAsidePath.isEmpty()
+                        ? QStringLiteral("it cannot be moved aside, nothing is kept")
+                        : "set aside as " + QFileInfo(result.setAsidePath).fileName());
             if (result.setAsidePath.isEmpty()) {
                 result.problem = tr("Your session history is damaged and cannot be moved aside, "
                                     "so nothing new is kept.");
@@ -285,6 +294,7 @@ HistoryDatabase::Opened HistoryDatabase::openForWriting(const QString &path,
             continue;
         }
         if (state != Check::Healthy) {
+            qCWarning(lcHistory).noquote() << "history file not opened:" << error;
             result.problem =
                 tr("Your session history cannot be opened (%1), so nothing new is kept.")
                     .arg(error);
@@ -293,6 +303,8 @@ HistoryDatabase::Opened HistoryDatabase::openForWriting(const QString &path,
         result.ok = true;
         if (userVersion(db) > schemaVersion) {
             // Read it, but change nothing a newer version wrote, not even its journal mode.
+            qCWarning(lcHistory, "history file of version %d is newer than %d: read only",
+                      userVersion(db), schemaVersion);
             result.problem = tr("Your session history was written by a newer version of "
                                 "Lexavo; it is shown but nothing new is kept.");
             return result;
@@ -303,6 +315,7 @@ HistoryDatabase::Opened HistoryDatabase::openForWriting(const QString &path,
         exec(db, QStringLiteral("PRAGMA synchronous = NORMAL"), &error);
         exec(db, QStringLiteral("PRAGMA foreign_keys = ON"), &error);
         if (!migrate(db, &error)) {
+            qCWarning(lcHistory).noquote() << "history file not migrated:" << error;
             result.problem =
                 tr("Your session history cannot be updated (%1), so nothing new is kept.")
                     .arg(error);

@@ -1,5 +1,6 @@
 #include "history_writer.h"
 
+#include "domain/logging.h"
 #include "search_terms.h"
 
 #include <QCoreApplication>
@@ -247,6 +248,7 @@ void HistoryWriter::run() {
             Changes changes;
             const QString error = connection ? connection->apply(batch, changes) : QString();
             if (!error.isEmpty() && !std::exchange(failing, true)) {
+                qCWarning(lcHistory).noquote() << "history write failed:" << error;
                 const QString problem =
                     QCoreApplication::translate("lexavo::HistoryWriter",
                                                 "Your session history could not be saved: %1.")
@@ -255,8 +257,8 @@ void HistoryWriter::run() {
                     if (events.failed)
                         events.failed(problem);
                 });
-            } else if (error.isEmpty()) {
-                failing = false;
+            } else if (error.isEmpty() && std::exchange(failing, false)) {
+                qCInfo(lcHistory) << "history writes succeed again";
             }
             if (changes.sessions || changes.segments) {
                 notify([events = m_events, changes] {

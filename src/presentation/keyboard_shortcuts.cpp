@@ -54,9 +54,13 @@ QString KeyboardShortcuts::sequence(const QString &id) const {
     return shortcut ? shortcut->sequences.first() : QString();
 }
 
-QStringList KeyboardShortcuts::sequences(const QString &id) const {
+QVariantList KeyboardShortcuts::sequences(const QString &id) const {
     const Shortcut *shortcut = find(id);
-    return shortcut ? shortcut->sequences : QStringList();
+    QVariantList sequences;
+    if (shortcut)
+        for (const QString &sequence : shortcut->sequences)
+            sequences.append(sequence);
+    return sequences;
 }
 
 QString KeyboardShortcuts::keys(const QString &id) const {

@@ -32,8 +32,8 @@ public:
 
     /// The sequence to bind, in portable text ("Ctrl+Shift+N"); empty for an unknown id.
     Q_INVOKABLE QString sequence(const QString &id) const;
-    /// Every sequence of the shortcut, in portable text.
-    Q_INVOKABLE QStringList sequences(const QString &id) const;
+    /// Every sequence of the shortcut, in portable text, as `Shortcut.sequences` takes them.
+    Q_INVOKABLE QVariantList sequences(const QString &id) const;
     /// What a user reads: "Ctrl+Shift+N" in this desktop's words.
     Q_INVOKABLE QString keys(const QString &id) const;
     /// A tooltip with its shortcut: "Notes (Ctrl+Shift+N)"; the text alone for an unknown id.

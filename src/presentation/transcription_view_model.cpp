@@ -293,8 +293,8 @@ void TranscriptionViewModel::configureAuthentication(AuthStateHolder *auth) {
     if (m_translator)
         m_translator->setTokenProvider(m_tokenProvider);
 
-    if (m_configuredUserID != user->uid) {
-        m_configuredUserID = user->uid;
+    if (m_listenedUserId != user->uid) {
+        m_listenedUserId = user->uid;
         if (m_profiles) {
             QPointer<TranscriptionViewModel> self(this);
             m_profiles->startListening(user->uid, [self](const UserProfile &profile) {
@@ -309,7 +309,7 @@ void TranscriptionViewModel::configureAuthentication(AuthStateHolder *auth) {
 void TranscriptionViewModel::stopProfileListener() {
     if (m_profiles)
         m_profiles->stopListening();
-    m_configuredUserID.reset();
+    m_listenedUserId.reset();
 }
 
 void TranscriptionViewModel::subscribeToSocket() {

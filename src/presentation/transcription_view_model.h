@@ -195,7 +195,8 @@ private:
     QTimer m_demoTimer;
     qint64 m_mockStepIndex = 0;
     TokenProvider m_tokenProvider;
-    std::optional<QString> m_configuredUserID;
+    /// Whose profile is listened to: set only once a usable token came with the user.
+    std::optional<QString> m_listenedUserId;
     bool m_subscribed = false;
     DictionaryLookup *m_dictionary;
     bool m_showDictionarySheet = false;

@@ -32,10 +32,10 @@ void WebSocketService::startAudio() {
         Q_ASSERT(format == Pcm16Converter::targetFormat);
         m_uplink.send(bytes.toByteArray());
     };
-    callbacks.status = [self](const UserText &status) {
+    callbacks.status = [self](StatusReason reason, const UserText &status) {
         qCInfo(lcAudio).noquote() << "capture:" << status.source;
         if (self)
-            self->publish(StatusReason::Capture, status);
+            self->publish(reason, status);
     };
     callbacks.failed = [self] {
         if (!self)
@@ -50,7 +50,7 @@ void WebSocketService::startAudio() {
                 qCWarning(lcAudio) << "capture failed; nothing is heard until a retry";
                 self->stopAudio();
                 self->m_captureFailed = true;
-                self->stall({StatusReason::Capture, self->m_lastCaptureReport});
+                self->stall({StatusReason::CaptureFailed, self->m_lastCaptureReport});
             },
             Qt::QueuedConnection);
     };
@@ -61,14 +61,14 @@ void WebSocketService::startAudio() {
             return;
         qCWarning(lcAudio) << "capture device lost; waiting for one to return";
         self->m_captureLost = true;
-        self->stall({StatusReason::Capture, self->m_lastCaptureReport});
+        self->stall({StatusReason::CaptureFailed, self->m_lastCaptureReport});
     };
     callbacks.recovered = [self] {
         if (!self || self->m_intentionallyStopped)
             return;
         qCInfo(lcAudio) << "capture device back";
         self->m_captureLost = false;
-        if (self->m_stall == StatusReason::Capture)
+        if (self->m_stall == StatusReason::CaptureFailed)
             self->resume();
     };
     qCInfo(lcAudio).noquote() << "capture starts:" << rawValue(m_audioSource);

@@ -22,7 +22,7 @@ const char *const sonioxDisconnectedText =
     QT_TRANSLATE_NOOP("lexavo::WebSocketService", "Soniox disconnected; reconnecting...");
 const char *const noAudioText = QT_TRANSLATE_NOOP(
     "lexavo::WebSocketService", "No audio packets reached the backend. Check the selected audio "
-                                "source and macOS recording permissions.");
+                                "source and the sound settings of this computer.");
 const char *const gaveUpText =
     QT_TRANSLATE_NOOP("lexavo::WebSocketService",
                       "Could not reach the transcription service. Captions have stopped.");
@@ -100,7 +100,7 @@ WebSocketService::WebSocketService(const QUrl &backendUrl, Timing timing,
     m_watchdogTimer.setInterval(m_timing.noAudioWatchdog);
     connect(&m_watchdogTimer, &QTimer::timeout, this, [this] {
         // A capture that failed or lost its device has said why already.
-        if (!m_captureFailed && m_stall != StatusReason::Capture &&
+        if (!m_captureFailed && m_stall != StatusReason::CaptureFailed &&
             m_uplink.resumeOnAudioIfSilent()) {
             publish(StatusReason::NoAudio, said(noAudioText));
             stall({StatusReason::NoAudio, said(noAudioText)});
@@ -426,7 +426,7 @@ std::optional<SocketFailure> WebSocketService::handleAuthenticated() {
     m_reconnectAttempts = 0;
     m_acknowledgementTimer.stop();
     // Waiting for the backend is over; waiting for audio is not.
-    if (m_stall && *m_stall != StatusReason::NoAudio && *m_stall != StatusReason::Capture)
+    if (m_stall && *m_stall != StatusReason::NoAudio && *m_stall != StatusReason::CaptureFailed)
         resume();
     publish(StatusReason::Progress, said(authenticatedText));
     if (!m_config)
@@ -499,7 +499,7 @@ void WebSocketService::publish(StatusReason reason, const UserText &text) {
     const SessionStatus status{reason, text};
     if (!text.isEmpty())
         qCInfo(lcSocket).noquote() << "status:" << text.source;
-    if (reason == StatusReason::Capture)
+    if (reason == StatusReason::CaptureStarted || reason == StatusReason::CaptureFailed)
         m_lastCaptureReport = text;
     else if (reason != StatusReason::Progress && reason != StatusReason::Cleared)
         m_lastProblem = status;

@@ -24,6 +24,7 @@
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTranslator>
 #include <QtQml/qqmlextensionplugin.h>
 
 using namespace lexavo;
@@ -53,6 +54,15 @@ QPoint sceneCenter(QQuickItem *item) {
 QPoint scenePoint(QQuickItem *item, qreal x, qreal y) {
     return item->mapToScene(QPointF(x, y)).toPoint();
 }
+
+// Stands in for an installed translation that knows every text.
+class MarkingTranslator : public QTranslator {
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char *, const char *sourceText, const char *, int) const override {
+        return QStringLiteral("\u00bb") + QString::fromUtf8(sourceText);
+    }
+};
 
 void click(QQuickWindow *window, QQuickItem *item) {
     QVERIFY(item);
@@ -360,6 +370,29 @@ private slots:
                                ->findChild<QQuickItem *>(QStringLiteral("paneClearButton")));
         QCOMPARE(m_store.value(setting::notepadText.key()).toString(), QString());
         QVERIFY(ws.item(QStringLiteral("notesPlaceholder"))->isVisible());
+    }
+
+    // The hints shown in empty editors are texts the user reads like any other.
+    void emptyEditorsHintInTheUsersLanguage() {
+        MarkingTranslator translator;
+        QCoreApplication::installTranslator(&translator);
+        const auto uninstall =
+            qScopeGuard([&translator] { QCoreApplication::removeTranslator(&translator); });
+        WorkspaceHarness ws;
+        QVERIFY2(ws.isReady(), qPrintable(ws.errors()));
+        const auto translated = [](const QString &text) {
+            return text.startsWith(QChar(0xbb)) ? QString() : text;
+        };
+        QVERIFY(ws.clickWhenShown(QStringLiteral("notesRow")));
+        QVERIFY(ws.click(QStringLiteral("dictionaryRow")));
+        QTRY_VERIFY(ws.item(QStringLiteral("dictionaryPlaceholder")));
+        QCOMPARE(translated(ws.text(QStringLiteral("notesPlaceholder"))), QString());
+        QCOMPARE(translated(ws.text(QStringLiteral("dictionaryPlaceholder"))), QString());
+        QVERIFY(ws.click(QStringLiteral("contextSheetRow")));
+        QTRY_VERIFY(ws.item(QStringLiteral("contextEditor")));
+        QCOMPARE(translated(
+                     ws.item(QStringLiteral("contextEditor"))->property("placeholder").toString()),
+                 QString());
     }
 
     void dictionaryLabelsTheDirectionOfItsResult() {

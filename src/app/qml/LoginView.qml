@@ -9,7 +9,7 @@ import Lexavo.App
 Item {
     id: view
     required property AuthService auth
-    readonly property bool signingIn: auth.stateName === "signingIn"
+    readonly property bool signingIn: auth.state === AuthService.SigningIn
 
     implicitWidth: 720
     implicitHeight: 560

@@ -37,7 +37,7 @@ void WorkspaceServices::showNotice() {
 
 void WorkspaceServices::followUser() {
     const std::optional<AuthUser> user = m_auth ? m_auth->signedInUser() : std::nullopt;
-    const bool signedOut = m_configured && !m_configuredUid.isEmpty() && !user;
+    const bool signedOut = m_configured && !m_handedOverUid.isEmpty() && !user;
     if (signedOut && m_updates) {
         // The workspace outlives sign-out by its fade; its updater must not check for it. A
         // demo workspace had nobody signed in and keeps its updater.
@@ -48,10 +48,10 @@ void WorkspaceServices::followUser() {
             emit isUpdateAvailableChanged();
     }
     const QString uid = user ? user->uid : QString();
-    if (m_configured && uid == m_configuredUid)
+    if (m_configured && uid == m_handedOverUid)
         return;
     m_configured = true;
-    m_configuredUid = uid;
+    m_handedOverUid = uid;
     m_viewModel->configureAuthentication(user ? m_auth.data() : nullptr);
     showNotice();
 }

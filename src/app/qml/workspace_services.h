@@ -48,7 +48,9 @@ private:
     std::unique_ptr<TranscriptionViewModel> m_viewModel;
     std::unique_ptr<UpdateService> m_updates;
     bool m_configured = false;
-    QString m_configuredUid;
+    /// The user last handed to the view model, also when nobody or an unusable token: the
+    /// view model's own record of whose profile it follows is set only with a usable token.
+    QString m_handedOverUid;
 };
 
 } // namespace lexavo

@@ -25,8 +25,8 @@ QString signInErrorMessage(const QString &description) {
     if (description.contains(QLatin1String("keychain"), Qt::CaseInsensitive) ||
         description.contains(QLatin1String("-34018")))
         return QCoreApplication::translate(
-            "lexavo::AuthError", "Keychain access failed. In Xcode, add Signing & Capabilities > "
-                                 "Keychain Sharing to the Lexavo target.");
+            "lexavo::AuthError", "Keyring access failed. Check that the password keyring of this "
+                                 "computer is running and unlocked.");
     return description;
 }
 

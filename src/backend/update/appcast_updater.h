@@ -23,7 +23,6 @@ public:
 
     /// Starts a check unless one is running; its outcome arrives as one of the signals.
     void checkForUpdates();
-    bool isChecking() const { return bool(m_reply); }
     const QString &currentVersion() const { return m_currentVersion; }
 
 signals:

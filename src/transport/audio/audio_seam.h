@@ -1,6 +1,7 @@
 #pragma once
 
 #include "domain/choices.h"
+#include "domain/session_status.h"
 #include "domain/user_text.h"
 
 #include <QByteArrayView>
@@ -27,9 +28,9 @@ struct PcmFormat {
 struct AudioCallbacks {
     /// A captured buffer; called on the capture's own thread.
     std::function<void(const PcmFormat &, QByteArrayView)> buffer;
-    /// A status text for the banner, with the English words its kind is decided from; called
-    /// on the main thread.
-    std::function<void(const UserText &)> status;
+    /// A status text for the banner, with what it reports (`CaptureStarted` or
+    /// `CaptureFailed`), which decides its kind; called on the main thread.
+    std::function<void(StatusReason, const UserText &)> status;
     /// The capture could not start or stopped for good; called on the main thread.
     std::function<void()> failed;
     /// The device went away mid-session and the capture waits for one to return (its status

@@ -103,9 +103,9 @@ void MicrophoneCapture::teardown() {
     m_pending.clear();
 }
 
-void MicrophoneCapture::report(const UserText &text) {
+void MicrophoneCapture::report(StatusReason reason, const UserText &text) {
     if (m_callbacks.status)
-        m_relay->post([status = m_callbacks.status, text] { status(text); });
+        m_relay->post([status = m_callbacks.status, reason, text] { status(reason, text); });
 }
 
 void MicrophoneCapture::failWith(const UserText &text) {
@@ -113,7 +113,7 @@ void MicrophoneCapture::failWith(const UserText &text) {
         return;
     m_isActive = false;
     dropStream();
-    report(text);
+    report(StatusReason::CaptureFailed, text);
     if (m_callbacks.failed)
         m_relay->post(m_callbacks.failed);
 }
@@ -131,7 +131,7 @@ void MicrophoneCapture::noInput() {
     m_failedReconnects = 0; // a device that returns gets its full tries
     dropStream();
     m_sourceName.clear();
-    report(said(lostText));
+    report(StatusReason::CaptureFailed, said(lostText));
     if (m_callbacks.lost)
         m_relay->post(m_callbacks.lost);
 }
@@ -253,9 +253,9 @@ void MicrophoneCapture::onStreamState(pa_stream *stream, void *userdata) {
     case PA_STREAM_READY:
         if (!capture->m_hasStarted) {
             capture->m_hasStarted = true;
-            capture->report(said(startedText));
+            capture->report(StatusReason::CaptureStarted, said(startedText));
         } else if (std::exchange(capture->m_isLost, false)) {
-            capture->report(said(resumedText));
+            capture->report(StatusReason::CaptureStarted, said(resumedText));
             if (capture->m_callbacks.recovered)
                 capture->m_relay->post(capture->m_callbacks.recovered);
         }

@@ -31,8 +31,8 @@ public:
     // Marked for translation; each report is translated when it is made.
     static constexpr const char *deniedText =
         QT_TRANSLATE_NOOP("lexavo::MicrophoneCapture",
-                          "Microphone access denied. Enable it in System Settings > Privacy & "
-                          "Security > Microphone.");
+                          "Microphone access denied. Enable it in the sound settings of this "
+                          "computer.");
     static constexpr const char *noDeviceText = QT_TRANSLATE_NOOP(
         "lexavo::MicrophoneCapture", "Microphone capture failed: no input device available.");
     static constexpr const char *startedText =
@@ -70,7 +70,7 @@ private:
     void dropStream();
     void noInput();
     void failWith(const UserText &text);
-    void report(const UserText &text);
+    void report(StatusReason reason, const UserText &text);
     void teardown();
     bool isRunning() const { return m_isActive && !m_isStopping; }
 

@@ -138,9 +138,9 @@ UserText SystemAudioCapture::lastError() const {
                               QLatin1Char('.'));
 }
 
-void SystemAudioCapture::report(const UserText &text) {
+void SystemAudioCapture::report(StatusReason reason, const UserText &text) {
     if (m_callbacks.status)
-        m_relay->post([status = m_callbacks.status, text] { status(text); });
+        m_relay->post([status = m_callbacks.status, reason, text] { status(reason, text); });
 }
 
 void SystemAudioCapture::fail(const UserText &description) {
@@ -152,7 +152,7 @@ void SystemAudioCapture::failWith(const UserText &text) {
         return;
     m_isActive = false;
     dropStream();
-    report(text);
+    report(StatusReason::CaptureFailed, text);
     if (m_callbacks.failed)
         m_relay->post(m_callbacks.failed);
 }
@@ -175,7 +175,8 @@ void SystemAudioCapture::lostOutput(const UserText &description) {
         return;
     m_isActive = false;
     dropStream();
-    report(said(QT_TRANSLATE_NOOP("lexavo::SystemAudioCapture", "System audio capture stopped: %1"))
+    report(StatusReason::CaptureFailed,
+           said(QT_TRANSLATE_NOOP("lexavo::SystemAudioCapture", "System audio capture stopped: %1"))
                .arg(description));
     if (m_callbacks.failed)
         m_relay->post(m_callbacks.failed);
@@ -288,7 +289,7 @@ void SystemAudioCapture::onStreamState(pa_stream *stream, void *userdata) {
     case PA_STREAM_READY:
         if (!capture->m_hasStarted) {
             capture->m_hasStarted = true;
-            capture->report(startedText(capture->m_source));
+            capture->report(StatusReason::CaptureStarted, startedText(capture->m_source));
         }
         break;
     case PA_STREAM_FAILED:

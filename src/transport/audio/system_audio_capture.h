@@ -62,7 +62,7 @@ private:
     void fail(const UserText &description);
     void failWith(const UserText &text);
     void noOutputDevice();
-    void report(const UserText &text);
+    void report(StatusReason reason, const UserText &text);
     UserText lastError() const;
 
     AudioSource m_source;

@@ -114,7 +114,7 @@ SheetCard {
                 Layout.fillWidth: true
                 Layout.preferredHeight: 130
                 text: draft.draftContext
-                placeholder: "Prilosec, Celebrex, Xanax, cardiology, stents..."
+                placeholder: qsTr("Prilosec, Celebrex, Xanax, cardiology, stents...")
                 accessibleName: qsTr("Custom Context")
                 onEdited: text => draft.draftContext = text
             }

@@ -48,7 +48,7 @@ Item {
                     visible: panel.viewModel.dictionary.text.length === 0
                     x: 4
                     y: 8
-                    text: "Enter text to translate..."
+                    text: qsTr("Enter text to translate...")
                     font: Theme.plexFont(13)
                     color: Theme.textTertiary
                     Accessible.ignored: true

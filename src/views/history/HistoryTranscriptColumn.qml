@@ -17,7 +17,7 @@ ColumnLayout {
     // Scrolls to `row` once the list knows its size.
     function focusRow(row) {
         rows.pendingRow = row;
-        Qt.callLater(rows.applyFocus);
+        Qt.callLater(rows.applyFocus); // qmllint disable type
     }
 
     Label {
@@ -56,7 +56,7 @@ ColumnLayout {
         }
 
         property int pendingRow: -1
-        onHeightChanged: if (pendingRow >= 0) Qt.callLater(applyFocus)
+        onHeightChanged: if (pendingRow >= 0) Qt.callLater(applyFocus) // qmllint disable type
         function applyFocus() {
             if (pendingRow < 0 || height <= 0)
                 return;

@@ -40,7 +40,7 @@ Item {
                 x: 18
                 y: 16
                 width: parent.width - 36
-                text: "Jot down notes during the session\u2026"
+                text: qsTr("Jot down notes during the session\u2026")
                 font: Theme.plexFont(13)
                 color: Theme.textTertiary
                 elide: Text.ElideRight

@@ -77,7 +77,7 @@ Window {
             verticalAlignment: Text.AlignBottom
             clip: true
             Accessible.role: Accessible.StaticText
-            Accessible.name: captions.lines.join(" ")
+            Accessible.name: captions.lines.join(" ") // qmllint disable type
         }
 
         Label {

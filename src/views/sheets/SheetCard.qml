@@ -7,7 +7,7 @@ import Lexavo
 Item {
     id: sheet
     property real maxWidth: 540
-    property real maxHeight: Number.POSITIVE_INFINITY
+    property real maxHeight: Infinity
     property string title
     default property alias content: body.data
     signal dismissRequested

@@ -32,6 +32,7 @@ SheetCard {
         Repeater {
             model: KeyboardShortcuts.rows
             delegate: RowLayout {
+                id: shortcutRow
                 required property var modelData
                 Layout.fillWidth: true
                 Layout.leftMargin: 22
@@ -39,7 +40,7 @@ SheetCard {
                 Layout.bottomMargin: 10
                 Label {
                     Layout.fillWidth: true
-                    text: modelData.title
+                    text: shortcutRow.modelData.title
                     font: Theme.plexFont(13)
                     color: Theme.textPrimary
                 }
@@ -53,7 +54,7 @@ SheetCard {
                     Label {
                         id: keysText
                         anchors.centerIn: parent
-                        text: modelData.keys
+                        text: shortcutRow.modelData.keys
                         font: Theme.plexFont(12, Font.DemiBold)
                         color: Theme.textSecondary
                     }

@@ -22,7 +22,7 @@ Item {
     SidebarModel {
         id: sidebarModel
         settings: sidebar.viewModel.settings
-        auth: sidebar.auth
+        auth: sidebar.auth // qmllint disable type
         systemIsDark: Theme.systemDark
     }
 

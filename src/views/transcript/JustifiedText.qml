@@ -3,7 +3,7 @@ import Lexavo
 
 // One segment as selectable paragraphs, justified when the column is wide enough; its height
 // follows the laid-out text.
-TextEdit {
+TextEdit { // qmllint disable alias
     id: edit
     property alias speaker: formatter.speaker
     property alias finalText: formatter.finalText

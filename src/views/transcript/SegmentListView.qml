@@ -63,7 +63,7 @@ ListView {
     onHeightChanged: {
         if (revealWhenLaidOut && height > 0) {
             revealWhenLaidOut = false;
-            Qt.callLater(reveal, count - 1);
+            Qt.callLater(reveal, count - 1); // qmllint disable type
         }
     }
 

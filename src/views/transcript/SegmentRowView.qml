@@ -65,7 +65,7 @@ Column {
             x: 16 + 3 + 8
             y: 8
             width: parent.width - x - 16
-            speaker: row.speaker
+            speaker: row.speaker // qmllint disable type
             finalText: row.finalText
             tempText: row.tempText
             fontSize: row.fontSize

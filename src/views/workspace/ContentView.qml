@@ -160,7 +160,7 @@ Item {
                     Layout.minimumWidth: mainArea.translationPresence < 1 ? 0 : fullMinimum
                     Layout.maximumWidth: mainArea.translationPresence < 1
                                          ? mainArea.translationPresence * (panes.width - 14) / 2
-                                         : Number.POSITIVE_INFINITY
+                                         : Infinity
                     transform: Translate {
                         x: (1 - mainArea.translationPresence) * 60
                     }
@@ -292,7 +292,7 @@ Item {
     Component {
         id: paneTitle
         Label {
-            text: parent ? parent.title : ""
+            text: parent ? parent.title : "" // qmllint disable type
             padding: 18
             font: Theme.plexFont(13, Font.DemiBold)
             color: Theme.textSecondary

@@ -26,7 +26,10 @@ public:
                 m_chunkSizes.append(pcm->size());
             }
         };
-        c.status = [this](const UserText &text) { statuses.append(text.shown); };
+        c.status = [this](StatusReason reason, const UserText &text) {
+            statuses.append(text.shown);
+            reasons.append(reason);
+        };
         c.failed = [this] { ++failures; };
         return c;
     }
@@ -54,6 +57,7 @@ public:
     }
 
     QStringList statuses;
+    QList<StatusReason> reasons; ///< what each of `statuses` reports
     int failures = 0;
 
 private:

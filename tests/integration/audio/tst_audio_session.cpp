@@ -18,7 +18,7 @@ Q_DECLARE_METATYPE(lexavo::AudioCaptureOptions)
 namespace {
 
 const QString noAudio = QStringLiteral("No audio packets reached the backend. Check the selected "
-                                       "audio source and macOS recording permissions.");
+                                       "audio source and the sound settings of this computer.");
 
 Timing sessionTiming() {
     Timing t;

@@ -19,6 +19,7 @@ private slots:
         capture.start();
         QTRY_COMPARE(recorder.failures, 1);
         QCOMPARE(recorder.statuses, QStringList{MicrophoneCapture::noDeviceText});
+        QCOMPARE(recorder.reasons, QList{StatusReason::CaptureFailed});
         capture.stop();
         QCOMPARE(recorder.buffers(), 0);
     }
@@ -39,6 +40,7 @@ private slots:
         QCOMPARE(recorder.statuses.size(), 1);
         QVERIFY2(recorder.statuses.first().startsWith(label + QStringLiteral(" capture failed: ")),
                  qPrintable(recorder.statuses.first()));
+        QCOMPARE(recorder.reasons, QList{StatusReason::CaptureFailed});
         QVERIFY(!capture.isActive());
         capture.stop();
         QCOMPARE(recorder.buffers(), 0);

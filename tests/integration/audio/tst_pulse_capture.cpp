@@ -249,6 +249,8 @@ private slots:
         QCOMPARE(recorder.statuses, waitForStart
                                         ? QStringList{QStringLiteral("System capture started.")}
                                         : QStringList{});
+        QCOMPARE(recorder.reasons,
+                 waitForStart ? QList{StatusReason::CaptureStarted} : QList<StatusReason>{});
         QCOMPARE(recorder.failures, 0);
     }
 
@@ -262,6 +264,7 @@ private slots:
         QCOMPARE(recorder.statuses,
                  QStringList{QStringLiteral(
                      "System audio capture failed: no output device is available.")});
+        QCOMPARE(recorder.reasons, QList{StatusReason::CaptureFailed});
         QCOMPARE(recorder.buffers(), 0);
         // Ready for another start afterwards.
         QVERIFY(!capture.isActive());

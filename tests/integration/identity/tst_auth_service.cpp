@@ -240,8 +240,8 @@ private slots:
             << "access_denied" << true << true << "The user canceled the sign-in flow.";
         QTest::newRow("keychain in any case")
             << "Keychain_unavailable" << true << true
-            << "Keychain access failed. In Xcode, add Signing & Capabilities > Keychain "
-               "Sharing to the Lexavo target.";
+            << "Keyring access failed. Check that the password keyring of this computer is "
+               "running and unlocked.";
     }
     void failuresEndSignedOutWithTheirMessage() {
         QFETCH(QString, denyWith);

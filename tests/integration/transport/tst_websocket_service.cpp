@@ -17,7 +17,7 @@ const QString authenticating = QStringLiteral("Authenticating transcription sock
 const QString authenticated = QStringLiteral("Transcription socket authenticated.");
 const QString closedReconnecting = QStringLiteral("Transcription socket closed; reconnecting...");
 const QString noAudio = QStringLiteral("No audio packets reached the backend. Check the selected "
-                                       "audio source and macOS recording permissions.");
+                                       "audio source and the sound settings of this computer.");
 const QString gaveUp =
     QStringLiteral("Could not reach the transcription service. Captions have stopped.");
 const QString unanswered =

@@ -166,6 +166,9 @@ private slots:
         if (footer->isVisible())
             QVERIFY(footer->mapRectToScene(footer->boundingRect()).bottom() <= 560 - 24);
         QCOMPARE(screen.find("signInError")->isVisible(), state == QLatin1String("error"));
+        // The way out of a sign-in that waits for a browser shows exactly while it waits.
+        QCOMPARE(screen.find("cancelSignInButton")->isVisible(),
+                 state == QLatin1String("signing-in"));
         auth->cancelSignIn();
         delete auth;
     }

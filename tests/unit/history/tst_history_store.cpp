@@ -5,6 +5,7 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QMutex>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -50,6 +51,32 @@ void writeSession(HistoryStore &store, const QString &uid, const QDateTime &at,
         uid, storedSegment(uid + "t", 0, "Hola a todos", 300, 900, HistoryPane::Translation));
     store.endSession(uid, at.addSecs(60));
 }
+
+// The lines of lexavo.history while it lives; the writer thread logs too.
+class HistoryLog {
+public:
+    HistoryLog() {
+        QMutexLocker lock(&s_mutex);
+        s_lines.clear();
+        m_previous = qInstallMessageHandler(keep);
+    }
+    ~HistoryLog() { qInstallMessageHandler(m_previous); }
+    QString all() const {
+        QMutexLocker lock(&s_mutex);
+        return s_lines.join(u'\n');
+    }
+
+private:
+    static void keep(QtMsgType, const QMessageLogContext &context, const QString &text) {
+        if (QLatin1String(context.category) != QLatin1String("lexavo.history"))
+            return;
+        QMutexLocker lock(&s_mutex);
+        s_lines << text;
+    }
+    static inline QMutex s_mutex;
+    static inline QStringList s_lines;
+    QtMessageHandler m_previous = nullptr;
+};
 
 mode_t modeOf(const QString &path) {
     struct stat info {};
@@ -359,6 +386,7 @@ private slots:
         }
         const QByteArray damaged = fileBytes(m_path);
 
+        HistoryLog log;
         auto store = openHistory(m_path);
         QVERIFY(store->isReady());
         QVERIFY2(store->problem().contains("damaged"), qPrintable(store->problem()));
@@ -367,6 +395,8 @@ private slots:
         QCOMPARE(aside.size(), 1);
         QVERIFY(store->problem().contains(aside[0]));
         QCOMPARE(fileBytes(m_dir.filePath(aside[0])), damaged); // kept exactly as it was
+        QVERIFY2(log.all().contains("history file damaged") && log.all().contains(aside[0]),
+                 qPrintable(log.all()));
         QCOMPARE(store->sessions().size(), 0);
 
         writeSession(*store, "new", start, {"A fresh start"});
@@ -401,8 +431,10 @@ private slots:
         }
         QSqlDatabase::removeDatabase("older");
 
+        HistoryLog log;
         auto store = openHistory(m_path);
         QCOMPARE(store->problem(), QString());
+        QVERIFY2(log.all().contains("migrated from version 2 to 3"), qPrintable(log.all()));
         QCOMPARE(userVersionOf(m_path), HistoryDatabase::schemaVersion);
         const auto transcript = store->transcript(store->sessions().value(0).info.id);
         QVERIFY(transcript);
@@ -423,12 +455,33 @@ private slots:
         QSqlDatabase::removeDatabase("newer");
         const QByteArray before = fileBytes(m_path);
 
+        HistoryLog log;
         auto store = openHistory(m_path);
         QVERIFY2(store->problem().contains("newer version"), qPrintable(store->problem()));
+        QVERIFY2(log.all().contains("version 99 is newer"), qPrintable(log.all()));
         writeSession(*store, "s", start, {"Not written"});
         QVERIFY(flushHistory(*store));
         QCOMPARE(fileBytes(m_path), before);
         QCOMPARE(userVersionOf(m_path), 99);
+    }
+
+    // A write that fails is told once, to the user and to the log, until writes succeed again.
+    void failedWriteIsToldOnce() {
+        auto store = openHistory(m_path);
+        QSignalSpy problems(store.get(), &HistoryStore::problemOccurred);
+        HistoryLog log;
+        for (int i = 0; i < 2; ++i) {
+            store->beginSession(sessionInfo("twice", start)); // the same session again fails
+            QVERIFY(flushHistory(*store));
+        }
+        QTRY_COMPARE(problems.size(), 1);
+        QVERIFY2(log.all().contains("history write failed: UNIQUE constraint failed"),
+                 qPrintable(log.all()));
+        QCOMPARE(log.all().count("history write failed"), 1);
+        writeSession(*store, "next", start, {"Private words"});
+        QVERIFY(flushHistory(*store));
+        QVERIFY2(log.all().contains("history writes succeed again"), qPrintable(log.all()));
+        QVERIFY(!log.all().contains("Private words"));
     }
 
     void onlyTheUserCanReadTheHistory() {

@@ -102,8 +102,8 @@ private slots:
         QFETCH(QString, description);
         QFETCH(bool, keychain);
         const QString expected =
-            keychain ? QStringLiteral("Keychain access failed. In Xcode, add Signing & "
-                                      "Capabilities > Keychain Sharing to the Lexavo target.")
+            keychain ? QStringLiteral("Keyring access failed. Check that the password keyring of "
+                                      "this computer is running and unlocked.")
                      : description;
         QCOMPARE(signInErrorMessage(description), expected);
     }

@@ -32,7 +32,7 @@ private slots:
         QCOMPARE(shortcuts.withKeys(QStringLiteral("Notes"), QStringLiteral("nothing")),
                  QStringLiteral("Notes"));
         QCOMPARE(shortcuts.sequences(QStringLiteral("shortcuts")),
-                 (QStringList{QStringLiteral("F1"), QStringLiteral("Ctrl+/")}));
+                 (QVariantList{QStringLiteral("F1"), QStringLiteral("Ctrl+/")}));
     }
 
     void textSizeStepsStopAtEitherEnd_data() {

@@ -225,9 +225,9 @@ private slots:
         emit f.socket->tokensReceived({tok(QStringLiteral("Hi"), true)});
         QTRY_COMPARE(f.vm->transcriptionSegments().size(), 1);
         emit f.socket->statusReceived(
-            {StatusReason::Capture,
-             QStringLiteral("Microphone access denied. Enable it in System Settings > Privacy & "
-                            "Security > Microphone.")});
+            {StatusReason::CaptureFailed,
+             QStringLiteral("Microphone access denied. Enable it in the sound settings of this "
+                            "computer.")});
         QTRY_COMPARE(f.vm->notificationKind(), NotificationKind::Error);
         emit f.socket->statusReceived({StatusReason::Cleared, QString()});
         QTRY_VERIFY(!f.vm->hasNotification());
@@ -270,13 +270,28 @@ private slots:
             NotificationKind::Error);
         row("server warning", StatusReason::ServerWarning, "Captions will be in English.",
             NotificationKind::Warning);
-        // The app's own texts keep the keyword rule.
+        // The app's own texts take their kind from what they report, whatever their words.
         row("reconnecting", StatusReason::Reconnecting,
             "Transcription socket closed; reconnecting...", NotificationKind::Warning);
         row("progress", StatusReason::Progress, "Connecting to transcription service...",
             NotificationKind::Success);
-        row("capture failure", StatusReason::Capture,
+        row("capture failure", StatusReason::CaptureFailed,
             "System audio capture failed: no output device is available.", NotificationKind::Error);
+        row("capture lost, the sound server's own words", StatusReason::CaptureFailed,
+            "System audio capture stopped: Connection terminated.", NotificationKind::Error);
+        row("capture started", StatusReason::CaptureStarted, "Both capture started.",
+            NotificationKind::Success);
+        row("capture back", StatusReason::CaptureStarted, "Microphone capture resumed.",
+            NotificationKind::Success);
+        row("no audio", StatusReason::NoAudio,
+            "No audio packets reached the backend. Check the selected audio source and the "
+            "sound settings of this computer.",
+            NotificationKind::Warning);
+        row("connection failed, the network's words", StatusReason::ConnectionFailed,
+            "Host not found", NotificationKind::Error);
+        row("unanswered", StatusReason::Unanswered,
+            "The transcription service is not answering. Captions have stopped.",
+            NotificationKind::Error);
     }
 
     void bannerKindFollowsWhereATextCameFrom() {
@@ -354,7 +369,7 @@ private slots:
         // Nor does anything else that clears passing banners: a profile read, good news.
         f.profiles->callback(UserProfile{QStringLiteral("Ada")});
         emit f.socket->statusReceived(
-            {StatusReason::Capture, QStringLiteral("Microphone capture started.")});
+            {StatusReason::CaptureStarted, QStringLiteral("Microphone capture started.")});
         QCOMPARE(f.vm->notificationMessage(), QStringLiteral("unauthorized"));
         QVERIFY(f.vm->notificationOffersRetry());
 
