@@ -112,6 +112,11 @@ void CaptionOverlaySettings::setLines(int lines) {
            setting::overlayLines, &CaptionOverlaySettings::linesChanged);
 }
 
+void CaptionOverlaySettings::cycleLines() {
+    setLines(m_lines >= CaptionOverlayModel::maximumLines ? CaptionOverlayModel::minimumLines
+                                                          : m_lines + 1);
+}
+
 void CaptionOverlaySettings::setFontSize(double size) {
     assign(m_fontSize, size, setting::overlayFontSize, &CaptionOverlaySettings::fontSizeChanged);
 }

@@ -64,6 +64,8 @@ public:
     bool canShrinkText() const { return m_fontSize > textSizes.front(); }
     Q_INVOKABLE void enlargeText();
     Q_INVOKABLE void shrinkText();
+    /// One line more, and back to one after the most the overlay shows.
+    Q_INVOKABLE void cycleLines();
 
     double x() const { return m_geometry.x(); }
     double y() const { return m_geometry.y(); }

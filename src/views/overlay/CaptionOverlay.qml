@@ -127,7 +127,7 @@ Window {
                     ToolTip.visible: hovered
                     ToolTip.text: Accessible.name
                     ToolTip.delay: 600
-                    onClicked: overlay.settings.lines = overlay.settings.lines % 3 + 1
+                    onClicked: overlay.settings.cycleLines()
                     background: Rectangle {
                         radius: 6
                         color: linesButton.hovered ? Qt.rgba(Theme.textTertiary.r, Theme.textTertiary.g,

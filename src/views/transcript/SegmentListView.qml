@@ -53,7 +53,7 @@ ListView {
     }
     onEndYChanged: {
         if (followsEnd && !order.newestFirst)
-            Qt.callLater(follow);
+            Qt.callLater(follow); // qmllint disable type
     }
     onMovementStarted: scroll.stop() // the reader's own scrolling wins over a glide
 

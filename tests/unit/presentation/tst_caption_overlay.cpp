@@ -190,6 +190,12 @@ private slots:
             settings.setShowsTranslation(true);
             settings.setLines(0);
             QCOMPARE(settings.lines(), 1);
+            QList<int> cycle;
+            for (int i = 0; i < CaptionOverlayModel::maximumLines; ++i) {
+                settings.cycleLines();
+                cycle << settings.lines();
+            }
+            QCOMPARE(cycle, (QList<int>{2, 3, 1}));
             for (int i = 0; i < 10; ++i)
                 settings.enlargeText();
             QCOMPARE(settings.fontSize(), CaptionOverlaySettings::textSizes.back());
