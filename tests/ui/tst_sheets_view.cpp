@@ -303,23 +303,29 @@ private slots:
     void contextSheetSaysWhatBecomesOfTheTerms_data() {
         QTest::addColumn<bool>("here");
         QTest::addColumn<QString>("terms");
+        QTest::addColumn<QString>("prompt");
         QTest::newRow("through a service")
-            << false << QStringLiteral("Sent to the speech service with each session.");
+            << false << QStringLiteral("Sent to the speech service with each session.")
+            << QStringLiteral("Prepended to translation instructions. Leave empty for default.");
         QTest::newRow("on this computer")
             << true
             << QStringLiteral("On this computer, terms are not used yet; a speech service "
-                              "receives them with each session.");
+                              "receives them with each session.")
+            << QStringLiteral("Translation on this computer takes no prompt, so it is not used "
+                              "here.");
     }
 
     void contextSheetSaysWhatBecomesOfTheTerms() {
         QFETCH(bool, here);
         QFETCH(QString, terms);
+        QFETCH(QString, prompt);
         g_recognisesHere = here;
         WorkspaceHarness ws;
         QVERIFY2(ws.isReady(), qPrintable(ws.errors()));
         QVERIFY(ws.clickWhenShown(QStringLiteral("contextSheetRow")));
         QTRY_VERIFY(ws.item(QStringLiteral("contextTermsNote")));
         QCOMPARE(ws.text(QStringLiteral("contextTermsNote")), terms);
+        QCOMPARE(ws.text(QStringLiteral("promptNote")), prompt);
         QQuickItem *saving = ws.item(QStringLiteral("contextSavingNote"));
         QVERIFY(saving && !saving->isVisible());
 

@@ -80,6 +80,13 @@ QString ContextSheetDraft::termsNote() const {
                             : tr("Sent to the speech service with each session.");
 }
 
+// Translation on this computer takes no prompt, and the speech service has no field for one.
+QString ContextSheetDraft::promptNote() const {
+    return m_recognisesHere
+               ? tr("Translation on this computer takes no prompt, so it is not used here.")
+               : tr("Prepended to translation instructions. Leave empty for default.");
+}
+
 QString ContextSheetDraft::savingNote() const {
     return m_sessionRunning ? tr("A session is running: what you save applies from the next "
                                  "session.")

@@ -35,6 +35,8 @@ class ContextSheetDraft : public QObject {
                    sessionRunningChanged)
     /// One line on what the current way of recognising does with the terms.
     Q_PROPERTY(QString termsNote READ termsNote NOTIFY recognisesHereChanged)
+    /// What becomes of the translation prompt.
+    Q_PROPERTY(QString promptNote READ promptNote NOTIFY recognisesHereChanged)
     /// While a session runs, that what is saved applies from the next one; empty otherwise.
     Q_PROPERTY(QString savingNote READ savingNote NOTIFY sessionRunningChanged)
 
@@ -62,6 +64,7 @@ public:
     bool sessionRunning() const { return m_sessionRunning; }
     void setSessionRunning(bool running);
     QString termsNote() const;
+    QString promptNote() const;
     QString savingNote() const;
 
     /// Loads the drafts from the settings, as when the sheet is shown.

@@ -158,8 +158,9 @@ SheetCard {
                 onEdited: text => draft.draftPrompt = text
             }
             Label {
+                objectName: "promptNote"
                 Layout.fillWidth: true
-                text: qsTr("Prepended to translation instructions. Leave empty for default.")
+                text: draft.promptNote
                 font: Theme.plexFont(12)
                 color: Theme.textSecondary
                 wrapMode: Text.Wrap
