@@ -43,6 +43,77 @@ QJsonObject translation(const QJsonObject &appTranslation) {
     return {};
 }
 
+// At most this much of the user's context goes on, well inside what the service accepts.
+constexpr int maximumContextText = 10000;
+constexpr int maximumContextEntries = 500;
+constexpr int maximumEntryLength = 200;
+
+QString bounded(const QJsonValue &value, int length) {
+    return value.toString().trimmed().left(length);
+}
+
+QJsonArray generalPairs(const QJsonValue &value) {
+    QJsonArray pairs;
+    for (const QJsonValue &entry : value.toArray()) {
+        const QString key =
+            bounded(entry.toObject().value(QStringLiteral("key")), maximumEntryLength);
+        const QString text =
+            bounded(entry.toObject().value(QStringLiteral("value")), maximumEntryLength);
+        if (!key.isEmpty() && !text.isEmpty() && pairs.size() < maximumContextEntries)
+            pairs.append(
+                QJsonObject{{QStringLiteral("key"), key}, {QStringLiteral("value"), text}});
+    }
+    return pairs;
+}
+
+QJsonArray termList(const QJsonValue &value) {
+    QJsonArray terms;
+    for (const QJsonValue &entry : value.toArray()) {
+        const QString term = bounded(entry, maximumEntryLength);
+        if (!term.isEmpty() && terms.size() < maximumContextEntries)
+            terms.append(term);
+    }
+    return terms;
+}
+
+QJsonArray translationTerms(const QJsonValue &value) {
+    QJsonArray pairs;
+    for (const QJsonValue &entry : value.toArray()) {
+        const QString source =
+            bounded(entry.toObject().value(QStringLiteral("source")), maximumEntryLength);
+        const QString target =
+            bounded(entry.toObject().value(QStringLiteral("target")), maximumEntryLength);
+        if (!source.isEmpty() && !target.isEmpty() && pairs.size() < maximumContextEntries)
+            pairs.append(QJsonObject{{QStringLiteral("source"), source},
+                                     {QStringLiteral("target"), target}});
+    }
+    return pairs;
+}
+
+// The service takes context only as an object of sections, each of its own type; a text from
+// an older app becomes the free-form section, and whatever else is malformed is left out
+// rather than failing the user's session at the service.
+QJsonObject serviceContext(const QJsonValue &appContext) {
+    if (appContext.isString()) {
+        const QString text = bounded(appContext, maximumContextText);
+        return text.isEmpty() ? QJsonObject() : QJsonObject{{QStringLiteral("text"), text}};
+    }
+    const QJsonObject given = appContext.toObject();
+    QJsonObject context;
+    if (const QJsonArray general = generalPairs(given.value(QStringLiteral("general")));
+        !general.isEmpty())
+        context.insert(QStringLiteral("general"), general);
+    if (const QString text = bounded(given.value(QStringLiteral("text")), maximumContextText);
+        !text.isEmpty())
+        context.insert(QStringLiteral("text"), text);
+    if (const QJsonArray terms = termList(given.value(QStringLiteral("terms"))); !terms.isEmpty())
+        context.insert(QStringLiteral("terms"), terms);
+    if (const QJsonArray pairs = translationTerms(given.value(QStringLiteral("translation_terms")));
+        !pairs.isEmpty())
+        context.insert(QStringLiteral("translation_terms"), pairs);
+    return context;
+}
+
 } // namespace
 
 QJsonObject startRequest(const QJsonObject &appConfig, const RelaySettings &settings) {
@@ -68,10 +139,8 @@ QJsonObject startRequest(const QJsonObject &appConfig, const RelaySettings &sett
         if (!wanted.isEmpty())
             request.insert(QStringLiteral("translation"), wanted);
     }
-    // The user's context, as the app gives it: a text, or the service's structured form.
-    const QJsonValue context = appConfig.value(QStringLiteral("context"));
-    if ((context.isString() && !context.toString().trimmed().isEmpty()) ||
-        (context.isObject() && !context.toObject().isEmpty()))
+    if (const QJsonObject context = serviceContext(appConfig.value(QStringLiteral("context")));
+        !context.isEmpty())
         request.insert(QStringLiteral("context"), context);
     return request;
 }

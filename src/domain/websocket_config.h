@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QJsonObject>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -28,6 +29,9 @@ struct WebSocketConfig {
     QStringList languageHints;
     bool enableStreamingTranslation = true;
     Translation translation;
+    /// What the user said about the session's subject (`SessionContext`), written only when
+    /// present, so a backend that predates it sees the message it always saw.
+    std::optional<QJsonObject> context;
 
     bool operator==(const WebSocketConfig &) const = default;
 };

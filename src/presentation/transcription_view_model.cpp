@@ -4,6 +4,7 @@
 #include "desktop_services.h"
 #include "domain/language_table.h"
 #include "domain/logging.h"
+#include "domain/session_context.h"
 #include "history/history_store.h"
 #include "history/session_recorder.h"
 #include "presentation/history/history_browser.h"
@@ -396,6 +397,10 @@ WebSocketConfig TranscriptionViewModel::makeWebSocketConfig() const {
         config.translation.type = QStringLiteral("one_way");
         config.translation.targetLanguage = translationLanguage;
     }
+    const SessionContext context =
+        SessionContext::from(m_settings->context(), m_settings->customContext());
+    if (!context.isEmpty())
+        config.context = context.toJson();
     return config;
 }
 

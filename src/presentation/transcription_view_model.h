@@ -66,6 +66,8 @@ class TranscriptionViewModel : public QObject {
     /// the backend is not the app's own.
     Q_PROPERTY(QStringList transcriptionServedHere READ transcriptionServedHere CONSTANT)
     Q_PROPERTY(QStringList translationServedHere READ translationServedHere CONSTANT)
+    /// Whether sessions are recognised by this computer's own engine.
+    Q_PROPERTY(bool recognisesHere READ recognisesHere CONSTANT)
     /// The session runs but nothing reaches the backend: it gave up, or waits for it or for
     /// audio. The live badge says so and the banner offers `retryConnection`.
     Q_PROPERTY(bool isStalled READ isStalled NOTIFY isStalledChanged)
@@ -99,6 +101,7 @@ public:
     bool isRecording() const { return m_isRecording; }
     QStringList transcriptionServedHere() const { return m_servedHere.transcription; }
     QStringList translationServedHere() const { return m_servedHere.translationTargets(); }
+    bool recognisesHere() const { return !m_servedHere.transcription.isEmpty(); }
     bool isStalled() const { return m_isStalled; }
     QString translationUnavailableNote() const;
     qint64 elapsedSeconds() const { return m_elapsedSeconds; }

@@ -67,7 +67,7 @@ QByteArray makeConfigMessage(const WebSocketConfig &config) {
     insertIfPresent(translation, QStringLiteral("language_b"), config.translation.languageB);
     insertIfPresent(translation, QStringLiteral("target_language"),
                     config.translation.targetLanguage);
-    return compact({
+    QJsonObject message{
         {QStringLiteral("type"), config.type},
         {QStringLiteral("model"), config.model},
         {QStringLiteral("audio_format"), config.audioFormat},
@@ -79,7 +79,10 @@ QByteArray makeConfigMessage(const WebSocketConfig &config) {
         {QStringLiteral("language_hints"), QJsonArray::fromStringList(config.languageHints)},
         {QStringLiteral("enable_streaming_translation"), config.enableStreamingTranslation},
         {QStringLiteral("translation"), translation},
-    });
+    };
+    if (config.context && !config.context->isEmpty())
+        message.insert(QStringLiteral("context"), *config.context);
+    return compact(message);
 }
 
 QByteArray makeWAVHeader(quint32 sampleRate, quint16 channels, quint16 bitsPerSample) {

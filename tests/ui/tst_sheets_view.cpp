@@ -112,6 +112,9 @@ QStringList unnamedControls(QQuickItem *root) {
     return unnamed;
 }
 
+// Whether the workspaces built next run their sessions on this computer's own engine.
+bool g_recognisesHere = false;
+
 } // namespace
 
 class TstSheetsView : public QObject {
@@ -169,13 +172,18 @@ private slots:
         WorkspaceHarness::setSupportContacts(support);
         WorkspaceHarness::prepare(&m_store, Timing{}.scaledDown(20), [](SessionServices &services) {
             services.translator = std::make_unique<FixedTranslator>();
+            if (g_recognisesHere)
+                services.servedHere.transcription = {QStringLiteral("en")};
         });
         m_shots = QDir(QCoreApplication::applicationDirPath());
         m_shots.mkpath(QStringLiteral("screenshots"));
         m_shots.cd(QStringLiteral("screenshots"));
     }
 
-    void init() { m_store = MemoryPreferenceStore(); }
+    void init() {
+        m_store = MemoryPreferenceStore();
+        g_recognisesHere = false;
+    }
 
     void pickersOpenWithTheStoredChoiceAndCloseWithoutSaving_data() {
         QTest::addColumn<QString>("closer");
@@ -301,6 +309,45 @@ private slots:
         QVERIFY(ws.click(QStringLiteral("contextSaveButton")));
         QTRY_VERIFY(!ws.flag("showContextSheet"));
         QCOMPARE(ws.viewModel()->settings()->customContext(), QString(300, u'a'));
+    }
+
+    void contextSheetSaysWhatBecomesOfTheTerms_data() {
+        QTest::addColumn<bool>("here");
+        QTest::addColumn<QString>("terms");
+        QTest::addColumn<QString>("prompt");
+        QTest::newRow("through a service")
+            << false << QStringLiteral("Sent to the speech service with each session.")
+            << QStringLiteral("Prepended to translation instructions. Leave empty for default.");
+        QTest::newRow("on this computer")
+            << true
+            << QStringLiteral("On this computer, terms are not used yet; a speech service "
+                              "receives them with each session.")
+            << QStringLiteral("Translation on this computer takes no prompt, so it is not used "
+                              "here.");
+    }
+
+    void contextSheetSaysWhatBecomesOfTheTerms() {
+        QFETCH(bool, here);
+        QFETCH(QString, terms);
+        QFETCH(QString, prompt);
+        g_recognisesHere = here;
+        WorkspaceHarness ws;
+        QVERIFY2(ws.isReady(), qPrintable(ws.errors()));
+        QVERIFY(ws.clickWhenShown(QStringLiteral("contextSheetRow")));
+        QTRY_VERIFY(ws.item(QStringLiteral("contextTermsNote")));
+        QCOMPARE(ws.text(QStringLiteral("contextTermsNote")), terms);
+        QCOMPARE(ws.text(QStringLiteral("promptNote")), prompt);
+        QQuickItem *saving = ws.item(QStringLiteral("contextSavingNote"));
+        QVERIFY(saving && !saving->isVisible());
+
+        // Saving during a session: the sheet says when it takes effect.
+        ws.viewModel()->startRecording();
+        QTRY_VERIFY(saving->isVisible());
+        QCOMPARE(ws.text(QStringLiteral("contextSavingNote")),
+                 QStringLiteral("A session is running: what you save applies from the next "
+                                "session."));
+        ws.viewModel()->stopRecording();
+        QTRY_VERIFY(!saving->isVisible());
     }
 
     void supportCopiesTheAddress() {

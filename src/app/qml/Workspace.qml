@@ -59,6 +59,8 @@ Item {
             ContextSheetView {
                 objectName: "contextSheet"
                 settings: workspaceContent.viewModel.settings
+                recognisesHere: workspaceContent.viewModel.recognisesHere
+                sessionRunning: workspaceContent.viewModel.isRecording
                 shown: workspaceContent.showContextSheet
                 onClosed: workspaceContent.showContextSheet = false
             }

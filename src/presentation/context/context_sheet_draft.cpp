@@ -58,6 +58,41 @@ QString ContextSheetDraft::modelTag() const {
     return m_settings ? displayName(m_settings->model()).toUpper() : QString();
 }
 
+void ContextSheetDraft::setRecognisesHere(bool here) {
+    if (here == m_recognisesHere)
+        return;
+    m_recognisesHere = here;
+    emit recognisesHereChanged();
+}
+
+void ContextSheetDraft::setSessionRunning(bool running) {
+    if (running == m_sessionRunning)
+        return;
+    m_sessionRunning = running;
+    emit sessionRunningChanged();
+}
+
+// The recogniser on this computer accepts the terms but does not learn them yet; say only
+// what is true.
+QString ContextSheetDraft::termsNote() const {
+    return m_recognisesHere ? tr("On this computer, terms are not used yet; a speech service "
+                                 "receives them with each session.")
+                            : tr("Sent to the speech service with each session.");
+}
+
+// Translation on this computer takes no prompt, and the speech service has no field for one.
+QString ContextSheetDraft::promptNote() const {
+    return m_recognisesHere
+               ? tr("Translation on this computer takes no prompt, so it is not used here.")
+               : tr("Prepended to translation instructions. Leave empty for default.");
+}
+
+QString ContextSheetDraft::savingNote() const {
+    return m_sessionRunning ? tr("A session is running: what you save applies from the next "
+                                 "session.")
+                            : QString();
+}
+
 void ContextSheetDraft::load() {
     setDraftContext(m_settings ? m_settings->customContext() : QString());
     setDraftPrompt(m_settings ? m_settings->translationPrompt() : QString());

@@ -28,6 +28,17 @@ class ContextSheetDraft : public QObject {
     Q_PROPERTY(bool isOverLimit READ isOverLimit NOTIFY draftContextChanged)
     /// The selected speech model's display name in capitals; follows the model while open.
     Q_PROPERTY(QString modelTag READ modelTag NOTIFY modelTagChanged)
+    /// Whether sessions are recognised on this computer rather than through a speech service.
+    Q_PROPERTY(bool recognisesHere READ recognisesHere WRITE setRecognisesHere NOTIFY
+                   recognisesHereChanged)
+    Q_PROPERTY(bool sessionRunning READ sessionRunning WRITE setSessionRunning NOTIFY
+                   sessionRunningChanged)
+    /// One line on what the current way of recognising does with the terms.
+    Q_PROPERTY(QString termsNote READ termsNote NOTIFY recognisesHereChanged)
+    /// What becomes of the translation prompt.
+    Q_PROPERTY(QString promptNote READ promptNote NOTIFY recognisesHereChanged)
+    /// While a session runs, that what is saved applies from the next one; empty otherwise.
+    Q_PROPERTY(QString savingNote READ savingNote NOTIFY sessionRunningChanged)
 
 public:
     static constexpr int maximumContextLength = 300;
@@ -48,6 +59,13 @@ public:
     QString counterText() const;
     bool isOverLimit() const { return m_contextLength > maximumContextLength; }
     QString modelTag() const;
+    bool recognisesHere() const { return m_recognisesHere; }
+    void setRecognisesHere(bool here);
+    bool sessionRunning() const { return m_sessionRunning; }
+    void setSessionRunning(bool running);
+    QString termsNote() const;
+    QString promptNote() const;
+    QString savingNote() const;
 
     /// Loads the drafts from the settings, as when the sheet is shown.
     Q_INVOKABLE void load();
@@ -61,6 +79,8 @@ signals:
     void draftContextChanged();
     void draftPromptChanged();
     void modelTagChanged();
+    void recognisesHereChanged();
+    void sessionRunningChanged();
     /// The sheet is done, saved or not; whoever shows it hides it.
     void closed();
 
@@ -70,6 +90,8 @@ private:
     QString m_draftContext;
     QString m_draftPrompt;
     int m_contextLength = 0;
+    bool m_recognisesHere = false;
+    bool m_sessionRunning = false;
 };
 
 } // namespace lexavo

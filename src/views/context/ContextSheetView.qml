@@ -9,6 +9,9 @@ SheetCard {
     required property UserSettings settings
     /// Whether the workspace shows the sheet; it closes it on `closed`.
     property bool shown: false
+    /// Sessions are recognised on this computer rather than through a speech service.
+    property bool recognisesHere: false
+    property bool sessionRunning: false
 
     signal closed()
 
@@ -19,6 +22,8 @@ SheetCard {
     ContextSheetDraft {
         id: draft
         settings: view.settings
+        recognisesHere: view.recognisesHere
+        sessionRunning: view.sessionRunning
         onClosed: view.closed()
     }
     // Reopened while still fading out, the sheet starts again from the stored texts.
@@ -118,6 +123,14 @@ SheetCard {
                 accessibleName: qsTr("Custom Context")
                 onEdited: text => draft.draftContext = text
             }
+            Label {
+                objectName: "contextTermsNote"
+                Layout.fillWidth: true
+                text: draft.termsNote
+                font: Theme.plexFont(12)
+                color: Theme.textSecondary
+                wrapMode: Text.Wrap
+            }
         }
 
         Divider {
@@ -145,8 +158,9 @@ SheetCard {
                 onEdited: text => draft.draftPrompt = text
             }
             Label {
+                objectName: "promptNote"
                 Layout.fillWidth: true
-                text: qsTr("Prepended to translation instructions. Leave empty for default.")
+                text: draft.promptNote
                 font: Theme.plexFont(12)
                 color: Theme.textSecondary
                 wrapMode: Text.Wrap
@@ -160,8 +174,18 @@ SheetCard {
             Layout.topMargin: 16
             Layout.bottomMargin: 16
             spacing: 10
+            Label {
+                objectName: "contextSavingNote"
+                Layout.fillWidth: true
+                visible: text !== ""
+                text: draft.savingNote
+                font: Theme.plexFont(12)
+                color: Theme.textSecondary
+                wrapMode: Text.Wrap
+            }
             Item {
                 Layout.fillWidth: true
+                visible: !draft.savingNote
             }
             SheetButton {
                 objectName: "contextCancelButton"

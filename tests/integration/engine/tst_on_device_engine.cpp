@@ -254,7 +254,19 @@ private slots:
         EngineClient football(socketUrl());
         QVERIFY(weather.begin(token));
         QVERIFY(football.begin(token));
-        weather.configure(sessionConfig(QStringLiteral("en"), QString()));
+        // One session says what it is about, in the app's form; the engine takes no terms yet
+        // and must not fail the session for them.
+        QJsonObject withContext = sessionConfig(QStringLiteral("en"), QString());
+        withContext.insert(
+            QStringLiteral("context"),
+            QJsonObject{
+                {QStringLiteral("general"),
+                 QJsonArray{QJsonObject{{QStringLiteral("key"), QStringLiteral("domain")},
+                                        {QStringLiteral("value"), QStringLiteral("lecture")}}}},
+                {QStringLiteral("text"), QStringLiteral("A forecast for the weekend.")},
+                {QStringLiteral("terms"),
+                 QJsonArray{QStringLiteral("Okonkwo"), QStringLiteral("%%")}}});
+        weather.configure(withContext);
         football.configure(sessionConfig(QStringLiteral("en"), QString()));
         const QByteArray a = spokenFixture(QStringLiteral("weather"));
         const QByteArray b = spokenFixture(QStringLiteral("football"));

@@ -1,5 +1,6 @@
 #include "app_socket.h"
 #include "backend_server.h"
+#include "domain/session_context.h"
 #include "fake_speech_service.h"
 #include "relay/relay_recogniser.h"
 #include "relay/start_request.h"
@@ -107,11 +108,23 @@ private slots:
             << json(R"({"model":"stt-rt-v9",)" + common +
                     R"("enable_speaker_diarization":true,"enable_language_identification":false,)"
                     R"("language_hints":["fr"]})");
-        QTest::newRow("a translation without its languages, no model, a user's context")
-            << json(R"({"translation":{"type":"one_way"},"context":"Dr. Smith, Celebrex"})")
+        QTest::newRow("a translation without its languages, no model, an older app's text context")
+            << json(R"({"translation":{"type":"one_way"},"context":" Dr. Smith, Celebrex "})")
             << json(R"({"model":"stt-rt-v5",)" + common +
                     R"("enable_speaker_diarization":true,"enable_language_identification":false,)"
-                    R"("context":"Dr. Smith, Celebrex"})");
+                    R"("context":{"text":"Dr. Smith, Celebrex"}})");
+        QTest::newRow("the context's sections pass on; malformed entries and sections do not")
+            << json(R"({"context":{"general":[{"key":"domain","value":"medical"},{"key":5},)"
+                    R"({"key":"topic","value":" "}],"text":" ","terms":["metformin",7,"",)"
+                    R"(" Dr. Okonkwo "],"translation_terms":[{"source":"a"}],"extra":1}})")
+            << json(R"({"model":"stt-rt-v5",)" + common +
+                    R"("enable_speaker_diarization":true,"enable_language_identification":false,)"
+                    R"("context":{"general":[{"key":"domain","value":"medical"}],)"
+                    R"("terms":["metformin","Dr. Okonkwo"]}})");
+        QTest::newRow("a context of no use is left out")
+            << json(R"({"context":{"terms":[],"text":""}})")
+            << json(R"({"model":"stt-rt-v5",)" + common +
+                    R"("enable_speaker_diarization":true,"enable_language_identification":false})");
         QTest::newRow("stereo 48 kHz, a structured context, a key the app must not send")
             << json(R"({"model":"stt-rt-v4","sample_rate":48000,"num_channels":2,)"
                     R"("api_key":"from-the-app","context":{"terms":["Zyrtec"]}})")
@@ -129,6 +142,44 @@ private slots:
         QFETCH(QJsonObject, start);
         RelaySettings settings;
         QCOMPARE(startRequest(config, settings), start);
+    }
+
+    void theServiceGetsTheContextObjectAndRefusesText() {
+        Relay relay;
+        AppSocket app(relay.socketUrl(), appToken);
+        WebSocketConfig config;
+        config.model = QStringLiteral("stt-rt-v4");
+        config.language = QStringLiteral("en");
+        config.languageHints = {QStringLiteral("en")};
+        config.translation = {QStringLiteral("one_way"), {}, {}, QStringLiteral("de")};
+        const SessionContext context = SessionContext::from(
+            ContextCategory::Medical,
+            QStringLiteral("metformin, Dr. Okonkwo\nWard round notes for the cardiology team."));
+        config.context = context.toJson();
+        QVERIFY(begin(app, QJsonDocument::fromJson(makeConfigMessage(config)).object()));
+        QTRY_VERIFY(!relay.upstream.stream(0).startText.isEmpty());
+        app.socket.sendBinaryMessage(frame(1));
+        QTRY_COMPARE(relay.upstream.stream(0).audioFrames, 1);
+        const FakeSpeechService::Stream stream = relay.upstream.stream(0);
+        QVERIFY(!stream.refused);
+        QCOMPARE(stream.start.value("context").toObject(),
+                 json(R"({"general":[{"key":"domain","value":"medical"}],)"
+                      R"("text":"Ward round notes for the cardiology team.",)"
+                      R"("terms":["metformin","Dr. Okonkwo"]})"));
+        QCOMPARE(app.classified(ServerMessage::Kind::SonioxError), 0);
+
+        // The stand-in refuses the older plain-text form, as the service does.
+        QWebSocket direct;
+        QList<QByteArray> answers;
+        connect(&direct, &QWebSocket::textMessageReceived, this,
+                [&answers](const QString &text) { answers.append(text.toUtf8()); });
+        direct.open(relay.upstream.url());
+        QTRY_COMPARE(direct.state(), QAbstractSocket::ConnectedState);
+        direct.sendTextMessage(QStringLiteral(R"({"model":"stt-rt-v5","context":"metformin"})"));
+        QTRY_COMPARE(direct.state(), QAbstractSocket::UnconnectedState);
+        QVERIFY(relay.upstream.stream(1).refused);
+        QCOMPARE(answers.size(), 1);
+        QCOMPARE(classifyServerMessage(answers.first()).kind, ServerMessage::Kind::SonioxError);
     }
 
     void theKeyTravelsInTheHandshakeOnly() {

@@ -6,6 +6,7 @@
 #include <QJsonDocument>
 #include <QWebSocket>
 #include <QWebSocketServer>
+#include <algorithm>
 #include <ctime>
 
 namespace {
@@ -18,6 +19,49 @@ qint64 monotonicNs() {
 
 QByteArray compact(const QJsonObject &object) {
     return QJsonDocument(object).toJson(QJsonDocument::Compact);
+}
+
+bool hasOnlyStrings(const QJsonValue &value, std::initializer_list<const char *> keys) {
+    const QJsonObject object = value.toObject();
+    if (!value.isObject() || object.size() != qsizetype(keys.size()))
+        return false;
+    return std::all_of(keys.begin(), keys.end(), [&object](const char *key) {
+        return object.value(QLatin1String(key)).isString();
+    });
+}
+
+// What the service refuses in a start request's context: anything but an object of its four
+// sections, each of its own type. An older plain-text context is refused too.
+QString contextProblem(const QJsonObject &start) {
+    if (!start.contains(QStringLiteral("context")))
+        return {};
+    const QJsonValue context = start.value(QStringLiteral("context"));
+    if (!context.isObject())
+        return QStringLiteral("Invalid context: expected an object.");
+    const QJsonObject sections = context.toObject();
+    for (auto it = sections.begin(); it != sections.end(); ++it) {
+        const QString key = it.key();
+        const QJsonValue value = it.value();
+        bool fits = false;
+        if (key == QLatin1String("text")) {
+            fits = value.isString();
+        } else if (key == QLatin1String("terms")) {
+            const QJsonArray terms = value.toArray();
+            fits = value.isArray() && std::all_of(terms.begin(), terms.end(),
+                                                  [](const QJsonValue &t) { return t.isString(); });
+        } else if (key == QLatin1String("general") || key == QLatin1String("translation_terms")) {
+            const QJsonArray pairs = value.toArray();
+            const bool general = key == QLatin1String("general");
+            fits = value.isArray() &&
+                   std::all_of(pairs.begin(), pairs.end(), [general](const QJsonValue &p) {
+                       return general ? hasOnlyStrings(p, {"key", "value"})
+                                      : hasOnlyStrings(p, {"source", "target"});
+                   });
+        }
+        if (!fits)
+            return QStringLiteral("Invalid context: unexpected field '%1'.").arg(key);
+    }
+    return {};
 }
 
 } // namespace
@@ -66,17 +110,30 @@ private:
     }
 
     void onText(int index, const QByteArray &text) {
-        QMutexLocker lock(&m_mutex);
-        Stream &stream = m_streams[index];
-        if (stream.startText.isEmpty()) {
-            stream.startText = text;
-            stream.start = QJsonDocument::fromJson(text).object();
-        } else if (QJsonDocument::fromJson(text).object().value(QStringLiteral("type")) ==
-                   QLatin1String("keepalive")) {
-            ++stream.keepalives;
-        } else {
-            stream.texts.append(text);
+        QString refusal;
+        {
+            QMutexLocker lock(&m_mutex);
+            Stream &stream = m_streams[index];
+            if (stream.startText.isEmpty()) {
+                stream.startText = text;
+                stream.start = QJsonDocument::fromJson(text).object();
+                refusal = contextProblem(stream.start);
+                stream.refused = !refusal.isEmpty();
+            } else if (QJsonDocument::fromJson(text).object().value(QStringLiteral("type")) ==
+                       QLatin1String("keepalive")) {
+                ++stream.keepalives;
+            } else {
+                stream.texts.append(text);
+            }
         }
+        if (refusal.isEmpty())
+            return;
+        // As the service does with a start request it cannot take: an error, then close. The
+        // close reports back through the stream, so the lock is not held here.
+        QWebSocket *socket = m_sockets.at(index);
+        socket->sendTextMessage(QString::fromUtf8(compact(
+            {{QStringLiteral("error_code"), 400}, {QStringLiteral("error_message"), refusal}})));
+        socket->close();
     }
 
     void onBinary(int index, const QByteArray &frame) {

@@ -18,7 +18,8 @@ class QWebSocketServer;
 /// A stand-in for the cloud speech service on 127.0.0.1, speaking its WebSocket protocol: a
 /// start request, binary audio, keepalives, an empty frame to end, token batches and errors
 /// back. It runs on a thread of its own, so that a test can stall it like a slow service, and
-/// keeps what each stream sent for the test to read.
+/// keeps what each stream sent for the test to read. Like the service, it refuses a start
+/// request whose context is not an object of the service's sections.
 class FakeSpeechService {
 public:
     struct Stream {
@@ -33,6 +34,7 @@ public:
         QList<qint64> audioArrivalNs; ///< CLOCK_MONOTONIC, like QElapsedTimer's
         qint64 reportedMs = 0;        ///< the last total_audio_proc_ms it sent
         bool ended = false;           ///< the empty frame came
+        bool refused = false; ///< its start request was answered with an error, as the service does
         bool open = true;
         int closeCode = 0; ///< the close code once it closed
     };

@@ -2,14 +2,17 @@
 #include "domain/network_address.h"
 #include "domain/notification.h"
 #include "domain/perceived_text.h"
+#include "domain/session_context.h"
 #include "domain/text_size.h"
 #include "domain/timing.h"
 #include "domain/transcript_segment.h"
 
+#include <QJsonDocument>
 #include <QTest>
 
 using namespace lexavo;
 Q_DECLARE_METATYPE(lexavo::NotificationKind)
+Q_DECLARE_METATYPE(lexavo::ContextCategory)
 
 class TestDomain : public QObject {
     Q_OBJECT
@@ -122,6 +125,68 @@ private slots:
         QCOMPARE(rawValue(SttModel::Zephra25), QStringLiteral("zephra25"));
         QVERIFY(!sttModelFromRaw(QStringLiteral("zephraGen3")));
         QVERIFY(!audioSourceFromRaw(QStringLiteral("Mic")));
+    }
+
+    void sessionContextSplitsTermsFromProse_data() {
+        QTest::addColumn<ContextCategory>("category");
+        QTest::addColumn<QString>("custom");
+        QTest::addColumn<QByteArray>("expected");
+        const auto general = ContextCategory::General;
+        QTest::newRow("nothing said") << general << QStringLiteral(" \n , ; ") << QByteArray("{}");
+        QTest::newRow("a category alone")
+            << ContextCategory::Medical << QString()
+            << QByteArray(R"({"general":[{"key":"domain","value":"medical"}]})");
+        QTest::newRow("terms at commas, semicolons and line breaks, tidied, each once")
+            << ContextCategory::Legal
+            << QStringLiteral(" metformin,atorvastatin;\r\nDr.\tOkonkwo ,, METFORMIN\n\n")
+            << QByteArray(R"({"general":[{"key":"domain","value":"legal"}],)"
+                          R"("terms":["metformin","atorvastatin","Dr. Okonkwo"]})");
+        QTest::newRow("five words is a term, six is prose")
+            << general << QStringLiteral("one two three four five\none two three four five six")
+            << QByteArray(R"({"terms":["one two three four five"],)"
+                          R"("text":"one two three four five six"})");
+        QTest::newRow("a prose line keeps its commas; other lines still give terms")
+            << general
+            << QStringLiteral("We review the results of Acme, Inc. and their new CEO.\nZyrtec, "
+                              "Xanax\nThe audit covers Q3; the board meets Friday afternoon "
+                              "downtown.")
+            << QByteArray(R"({"terms":["Zyrtec","Xanax"],)"
+                          R"("text":"We review the results of Acme, Inc. and their new CEO.\n)"
+                          R"(The audit covers Q3; the board meets Friday afternoon downtown."})");
+        QTest::newRow("fifty characters is a term, fifty-one is prose")
+            << general << QString(50, u'x') + QStringLiteral(",") + QString(51, u'y')
+            << QByteArray(R"({"text":")" + QByteArray(50, 'x') + "," + QByteArray(51, 'y') +
+                          R"("})");
+        QTest::newRow("accents and a non-Latin script count as one character each")
+            << general << QStringLiteral("Ångström, Дмитрий Шостакович")
+            << QByteArray(R"({"terms":["Ångström","Дмитрий Шостакович"]})");
+    }
+
+    void sessionContextSplitsTermsFromProse() {
+        QFETCH(ContextCategory, category);
+        QFETCH(QString, custom);
+        QFETCH(QByteArray, expected);
+        const SessionContext context = SessionContext::from(category, custom);
+        QCOMPARE(context.toJson(), QJsonDocument::fromJson(expected).object());
+        QCOMPARE(context.isEmpty(), expected == "{}");
+    }
+
+    void sessionContextIsBounded() {
+        QStringList many;
+        for (int i = 0; i < 150; ++i)
+            many.append(QStringLiteral("term%1").arg(i));
+        const SessionContext terms =
+            SessionContext::from(ContextCategory::General, many.join(QLatin1Char(',')));
+        QCOMPARE(terms.terms.size(), SessionContext::maximumTerms);
+        QCOMPARE(terms.terms.last(), QStringLiteral("term99"));
+
+        // A text beyond the bound is cut at a whole character, never inside one.
+        const QString prose = QStringLiteral("ae\u0301b").repeated(2000);
+        const SessionContext cut = SessionContext::from(ContextCategory::General, prose);
+        QVERIFY(cut.terms.isEmpty());
+        QCOMPARE(perceivedLength(cut.text), SessionContext::maximumTextLength);
+        QVERIFY(prose.startsWith(cut.text));
+        QVERIFY(prose.at(cut.text.size()) != QChar(0x0301));
     }
 
     void segmentsDifferingOnlyInLastUpdateAreNotEqual() {

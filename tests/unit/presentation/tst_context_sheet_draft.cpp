@@ -88,6 +88,46 @@ private slots:
         QCOMPARE(perceivedLength(draft.draftContext()), 42);
     }
 
+    void notesFollowTheWayOfRecognising_data() {
+        QTest::addColumn<bool>("here");
+        QTest::addColumn<bool>("running");
+        QTest::addColumn<QString>("terms");
+        QTest::addColumn<QString>("prompt");
+        QTest::addColumn<QString>("saving");
+        const QString service = QStringLiteral("Sent to the speech service with each session.");
+        const QString local = QStringLiteral(
+            "On this computer, terms are not used yet; a speech service receives them with each "
+            "session.");
+        const QString promptService =
+            QStringLiteral("Prepended to translation instructions. Leave empty for default.");
+        const QString promptLocal =
+            QStringLiteral("Translation on this computer takes no prompt, so it is not used here.");
+        const QString next =
+            QStringLiteral("A session is running: what you save applies from the next session.");
+        QTest::newRow("a service, idle") << false << false << service << promptService << QString();
+        QTest::newRow("a service, recording") << false << true << service << promptService << next;
+        QTest::newRow("this computer, idle") << true << false << local << promptLocal << QString();
+        QTest::newRow("this computer, recording") << true << true << local << promptLocal << next;
+    }
+
+    void notesFollowTheWayOfRecognising() {
+        QFETCH(bool, here);
+        QFETCH(bool, running);
+        QFETCH(QString, terms);
+        QFETCH(QString, prompt);
+        QFETCH(QString, saving);
+        ContextSheetDraft draft;
+        QSignalSpy modeChanges(&draft, &ContextSheetDraft::recognisesHereChanged);
+        QSignalSpy runChanges(&draft, &ContextSheetDraft::sessionRunningChanged);
+        draft.setRecognisesHere(here);
+        draft.setSessionRunning(running);
+        QCOMPARE(modeChanges.count(), here ? 1 : 0); // bindings hear of each change
+        QCOMPARE(runChanges.count(), running ? 1 : 0);
+        QCOMPARE(draft.termsNote(), terms);
+        QCOMPARE(draft.promptNote(), prompt);
+        QCOMPARE(draft.savingNote(), saving);
+    }
+
     void modelTagFollowsTheModel() {
         MemoryPreferenceStore store;
         UserSettings settings(store);

@@ -5,6 +5,7 @@
 #include "presentation/transcription_view_model.h"
 #include "token_builders.h"
 
+#include <QJsonArray>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -192,6 +193,19 @@ private slots:
         f.vm->startRecording();
         QVERIFY(f.vm->isDemoRunning());
         QVERIFY(f.socket->starts.isEmpty());
+    }
+
+    void sessionConfigurationCarriesTheStoredContext() {
+        Fixture f;
+        QVERIFY(!f.vm->makeWebSocketConfig().context); // nothing said: no key at all
+        f.vm->settings()->setContext(ContextCategory::Medical);
+        f.vm->settings()->setCustomContext(QStringLiteral("metformin, Dr. Okonkwo"));
+        const std::optional<QJsonObject> context = f.vm->makeWebSocketConfig().context;
+        QVERIFY(context);
+        QCOMPARE(context->value("general").toArray().first().toObject().value("value"),
+                 QStringLiteral("medical"));
+        QCOMPARE(context->value("terms").toArray(), QJsonArray({"metformin", "Dr. Okonkwo"}));
+        QVERIFY(!context->contains("text"));
     }
 
     void realTokenUsesSocketAndSetsUpOnce() {

@@ -321,6 +321,27 @@ private slots:
                                             {"translation", translation}}));
     }
 
+    void writesContextOnlyWhenItSaysSomething() {
+        WebSocketConfig config;
+        config.model = QStringLiteral("stt-rt-v4");
+        config.language = QStringLiteral("en");
+        config.languageHints = {QStringLiteral("en")};
+        config.translation = {QStringLiteral("one_way"), {}, {}, QStringLiteral("es")};
+        const QByteArray without = makeConfigMessage(config);
+        QVERIFY(!without.contains("context"));
+        config.context = QJsonObject();
+        QCOMPARE(makeConfigMessage(config), without);
+
+        const QJsonObject context{
+            {"general", QJsonArray{QJsonObject{{"key", "domain"}, {"value", "medical"}}}},
+            {"text", "Cardiology ward round."},
+            {"terms", QJsonArray{"metformin", "Dr. Okonkwo"}}};
+        config.context = context;
+        QJsonObject expected = parsed(without);
+        expected.insert("context", context);
+        QCOMPARE(parsed(makeConfigMessage(config)), expected);
+    }
+
     void writesWavHeader_data() {
         QTest::addColumn<quint32>("rate");
         QTest::addColumn<quint16>("channels");
