@@ -121,17 +121,24 @@ private slots:
         type(ws.window(), "<b>SLIDE</b>");
         QTRY_VERIFY(ws.item("historyResultRow"));
         // Searched on another thread: the rows of what was typed so far may still be shown.
-        QTRY_COMPARE(browser->results()->count(), 1);
-        QQuickItem *line = ws.item("resultLine");
+        // Searched on another thread: the rows of what was typed so far may still be shown,
+        // marking a shorter query's words.
+        const auto markedWords = [&ws] {
+            QStringList marked;
+            if (QQuickItem *line = ws.item("resultLine"))
+                QMetaObject::invokeMethod(line->property("formatter").value<QObject *>(),
+                                          "markedWords", Q_RETURN_ARG(QStringList, marked));
+            return marked;
+        };
+        QTRY_COMPARE(markedWords(), QStringList({"b", "slide", "b"}));
+        QCOMPARE(browser->results()->count(), 1);
         // The line is shown as written, tags and all; only the found words are marked.
-        auto *document = line->property("textDocument").value<QQuickTextDocument *>();
+        auto *document =
+            ws.item("resultLine")->property("textDocument").value<QQuickTextDocument *>();
         QCOMPARE(document->textDocument()->toPlainText(),
                  "Can you see the <b>slide</b> & the chart?");
-        QObject *formatter = line->property("formatter").value<QObject *>();
-        QStringList marked;
-        QMetaObject::invokeMethod(formatter, "markedWords", Q_RETURN_ARG(QStringList, marked));
-        QCOMPARE(marked, QStringList({"b", "slide", "b"}));
 
+        QVERIFY(QQuickTest::qWaitForPolish(ws.window()));
         QVERIFY(ws.click("historyResultRow"));
         QTRY_VERIFY(ws.item("historyTranscription"));
         auto *list = ws.item("historyTranscription")->property("list").value<QQuickItem *>();
@@ -178,11 +185,14 @@ private slots:
 
     // The dialog Qt draws where the desktop offers none: it offers to save, and a whole path
     // typed into it is where the file goes.
+    void theExportDialogSavesWhereTheUserTyped_data() {
+        QTest::addColumn<QStringList>("typed"); // each followed by Return; %1 is a new folder
+        QTest::newRow("a full path") << QStringList{"%1/review.srt"};
+        QTest::newRow("a folder, then a name in it") << QStringList{"%1", "review.srt"};
+    }
+
     void theExportDialogSavesWhereTheUserTyped() {
-        // Qt 6.4's own dialog does not always accept a typed full path after an earlier export
-        // (seen in a fresh clone); chosenPath's table covers the answers it gives meanwhile.
-        if (!qEnvironmentVariableIsSet("LEXAVO_TYPED_EXPORT_TEST"))
-            QSKIP("Qt's own save dialog accepts a typed path only now and then");
+        QFETCH(QStringList, typed);
         WorkspaceHarness ws;
         QVERIFY2(ws.isReady(), qPrintable(ws.errors()));
         HistoryBrowser *browser = openPane(ws);
@@ -192,40 +202,35 @@ private slots:
         QQuickItem *field = nullptr;
         QTRY_VERIFY((field = ws.item("fileNameTextField")) && field->isVisible());
         QVERIFY(QQuickTest::qWaitForPolish(ws.window()));
-        // The dialog's own buttons: those drawn in the same popup as its name field.
+        // It is a save dialog: its own buttons, drawn in the same popup as its name field.
         QQuickItem *dialog = field;
         while (dialog->parentItem() && !dialog->inherits("QQuickPopupItem"))
             dialog = dialog->parentItem();
-        QQuickItem *save = nullptr;
         QStringList labels;
         QList<QQuickItem *> items{dialog};
         while (!items.isEmpty()) {
             QQuickItem *item = items.takeFirst();
             items += item->childItems();
-            if (!item->inherits("QQuickAbstractButton") || !item->isVisible())
-                continue;
-            labels << item->property("text").toString();
-            if (labels.last() == "Save")
-                save = item;
+            if (item->inherits("QQuickAbstractButton") && item->isVisible())
+                labels << item->property("text").toString();
         }
-        QVERIFY2(save && !labels.contains("Open"), qPrintable(labels.join(", ")));
+        QVERIFY2(labels.contains("Save") && !labels.contains("Open"),
+                 qPrintable(labels.join(", ")));
 
-        QTemporaryDir out;
-        const QString path = out.filePath("review.srt"); // not the folder the dialog shows
-        field->forceActiveFocus();
-        QTest::keyClick(ws.window(), Qt::Key_A, Qt::ControlModifier);
-        type(ws.window(), path.toLatin1().constData());
-        QTest::keyClick(ws.window(), Qt::Key_Return);
+        QTemporaryDir out; // not the folder the dialog shows
         QSignalSpy finished(browser, &HistoryBrowser::exportFinished);
-        QTest::mouseClick(ws.window(), Qt::LeftButton, {},
-                          save->mapToScene({save->width() / 2, save->height() / 2}).toPoint());
-        auto *dialogObject =
-            ws.item("historySessionView")->property("exportDialog").value<QObject *>();
-        QVERIFY2(finished.wait(5000), qPrintable(dialogObject->property("selectedFile").toString() +
-                                                 " " + labels.join(", ")));
+        for (const QString &text : typed) {
+            field->forceActiveFocus();
+            QTest::keyClick(ws.window(), Qt::Key_A, Qt::ControlModifier);
+            type(ws.window(), text.arg(out.path()).toUtf8().constData());
+            QTest::keyClick(ws.window(), Qt::Key_Return);
+        }
+        QTRY_COMPARE(finished.size(), 1); // may have come while the keys were typed
+        const QString path = out.filePath("review.srt");
         QCOMPARE(finished[0][1].toString(), path);
         QVERIFY(finished[0][0].toBool());
         QVERIFY(QFile::exists(path));
+        QTRY_VERIFY(!field->isVisible());
     }
 
     void deletingAsksFirst() {

@@ -147,4 +147,12 @@ Item {
         selectedFile: view.browser.exportFolder + "/" + view.browser.suggestedFileName
         onAccepted: view.browser.exportTo(selectedFile, selectedNameFilter.index)
     }
+    TypedSavePath {
+        dialog: exportDialog
+        scope: view
+        onTyped: file => {
+            exportDialog.close();
+            view.browser.exportTo(file, exportDialog.selectedNameFilter.index);
+        }
+    }
 }
