@@ -9,7 +9,7 @@
 // connections is raised to the number of clients.
 
 #include "fake_speech_service.h"
-#include "process_status.h"
+#include "load_support.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -29,59 +29,9 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+using namespace lexavo::bench;
+
 namespace {
-
-constexpr int frameBytes = 3200; // 100 ms of 16 kHz mono
-
-qint64 monotonicNs() {
-    timespec now{};
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    return qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
-}
-
-// A frame says who sent it, its number and when: [client u32][number u32][sent ns i64].
-QByteArray frame(quint32 client, quint32 number) {
-    QByteArray pcm(frameBytes, '\0');
-    qToLittleEndian(client, pcm.data());
-    qToLittleEndian(number, pcm.data() + 4);
-    qToLittleEndian(monotonicNs(), pcm.data() + 8);
-    return pcm;
-}
-
-struct ProcessTimes {
-    double cpuSeconds = 0;
-    qint64 residentKb = 0;
-};
-
-ProcessTimes sample(qint64 pid) {
-    ProcessTimes out;
-    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
-    if (stat.open(QIODevice::ReadOnly)) {
-        const QByteArray text = stat.readAll();
-        const QList<QByteArray> fields = text.mid(text.lastIndexOf(')') + 2).split(' ');
-        // utime and stime are fields 14 and 15 of the whole line, 12 and 13 after the name.
-        out.cpuSeconds = double(fields.value(11).toLongLong() + fields.value(12).toLongLong()) /
-                         double(sysconf(_SC_CLK_TCK));
-    }
-    out.residentKb = processStatusKb(QString::number(pid), "VmRSS:");
-    return out;
-}
-
-// Runs the event loop for `ms`, sleeping while nothing happens: processEvents alone would spin
-// and take the core the server needs.
-void pump(int ms) {
-    QEventLoop loop;
-    QTimer::singleShot(ms, Qt::PreciseTimer, &loop, &QEventLoop::quit);
-    loop.exec();
-}
-
-double percentileMs(QList<qint64> ns, double p) {
-    if (ns.isEmpty())
-        return -1;
-    std::sort(ns.begin(), ns.end());
-    return double(ns.at(std::min<qsizetype>(ns.size() - 1, qsizetype(p * double(ns.size()))))) /
-           1e6;
-}
 
 // One app: authenticates, configures, sends the WAV header, then a frame every 100 ms, and
 // checks that the tokens (the service echoes each frame's number) come back in order.
@@ -230,7 +180,7 @@ int main(int argc, char *argv[]) {
     QList<qint64> directNs;
     {
         const int directSeconds = std::min(seconds, 10);
-        FakeSpeechService direct(FakeSpeechService::Behaviour{true, true, false, std::nullopt});
+        FakeSpeechService direct(echoing());
         std::vector<std::unique_ptr<LoadClient>> straight;
         for (int i = 0; i < clientCount; ++i) {
             straight.push_back(std::make_unique<LoadClient>(quint32(i), direct.url(), QString(),
@@ -241,7 +191,7 @@ int main(int argc, char *argv[]) {
         directNs = delivery(direct).delaysNs;
     }
 
-    FakeSpeechService service(FakeSpeechService::Behaviour{true, true, false, std::nullopt});
+    FakeSpeechService service(echoing());
     QTemporaryDir dir;
     QFile key(dir.filePath(QStringLiteral("upstream.key")));
     QFile tokens(dir.filePath(QStringLiteral("tokens")));

@@ -37,6 +37,11 @@ QByteArray ServerMetrics::prometheusText() const {
     family(out, "lexavo_upstream_errors_total", "counter",
            "Errors of the speech service, by its error code.");
     labelled(out, "lexavo_upstream_errors_total", "code", m_upstreamErrors);
+    family(out, "lexavo_upstream_limit_refusals_total", "counter",
+           "Sessions the speech service refused for its account's limits (429); the users "
+           "were told to try again later.");
+    out +=
+        "lexavo_upstream_limit_refusals_total " + QByteArray::number(m_serviceLimitRefusals) + '\n';
     family(out, "lexavo_translate_requests_total", "counter", "Translate requests, by outcome.");
     labelled(out, "lexavo_translate_requests_total", "outcome", m_translateRequests);
     family(out, "lexavo_token_verification_failures_total", "counter",

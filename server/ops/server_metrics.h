@@ -19,6 +19,7 @@ public:
         m_audioSeconds += double(bytes) / double(std::max(1, bytesPerSecond));
     }
     void upstreamError(const QString &code) { ++m_upstreamErrors[code]; }
+    void serviceLimitReached() { ++m_serviceLimitRefusals; }
     void translateRequest(const QString &outcome) { ++m_translateRequests[outcome]; }
     void tokenRefused() { ++m_tokenFailures; }
     void connectionRefused(const QString &reason) { ++m_connectionsRefused[reason]; }
@@ -26,6 +27,7 @@ public:
     qint64 sessionsOpen() const { return m_sessionsOpen; }
     double audioSeconds() const { return m_audioSeconds; }
     quint64 upstreamErrors(const QString &code) const { return m_upstreamErrors.value(code); }
+    quint64 serviceLimitRefusals() const { return m_serviceLimitRefusals; }
 
     QByteArray prometheusText() const;
 
@@ -37,6 +39,7 @@ private:
     QMap<QString, quint64> m_translateRequests;
     QMap<QString, quint64> m_connectionsRefused;
     quint64 m_tokenFailures = 0;
+    quint64 m_serviceLimitRefusals = 0;
 };
 
 } // namespace lexavo::server

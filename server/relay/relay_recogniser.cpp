@@ -12,6 +12,13 @@ namespace {
 
 // The close code of a session this server cannot carry on ("internal error").
 constexpr int serverFailure = 1011;
+// The speech service is at its limit, try again later: the app stops and says why instead of
+// reconnecting into the same refusal. A private-use code, as "try again later" (1013) is not one
+// a Qt client takes (it reads it as a protocol error).
+constexpr int serviceAtCapacity = 4429;
+// The service's answer to a stream over its account's limits (concurrent streams, or streams
+// started per minute).
+constexpr qint64 serviceLimitCode = 429;
 
 QByteArray compact(const QJsonObject &object) {
     return QJsonDocument(object).toJson(QJsonDocument::Compact);
@@ -174,6 +181,10 @@ void RelayRecogniser::onMessage(const QString &message) {
         m_reportsProgress = true;
         m_processedMs = std::max(m_processedMs, std::min(processed.toInteger(), sentMs()));
     }
+    if (code.isDouble() && code.toInteger() == serviceLimitCode) {
+        refuseForServiceLimit();
+        return;
+    }
     if (!code.isUndefined() && !code.isNull()) {
         m_finished = true; // the service closes after an error
         m_failed = true;
@@ -209,6 +220,23 @@ void RelayRecogniser::onDisconnected() {
     m_sink->metrics().upstreamError(QStringLiteral("disconnected"));
     m_sink->sendText(compact({{QStringLiteral("type"), QStringLiteral("soniox_disconnected")}}));
     m_sink->close(serverFailure, QStringLiteral("The speech service disconnected."));
+}
+
+// Every session of this server shares one key, so the service's limit is this deployment's
+// capacity, not something the user did: the user reads that, and the operator counts it.
+void RelayRecogniser::refuseForServiceLimit() {
+    m_sink->metrics().upstreamError(QString::number(serviceLimitCode));
+    m_sink->metrics().serviceLimitReached();
+    m_over = true;
+    m_connectTimeout.stop();
+    m_keepalive.stop();
+    m_upstream.disconnect(this);
+    m_upstream.abort();
+    const QString text =
+        QStringLiteral("Captioning is at capacity: the speech service is already taking as many "
+                       "sessions as this service's account allows. Try again in a few minutes.");
+    m_sink->sendText(compact({{QStringLiteral("error"), text}}));
+    m_sink->close(serviceAtCapacity, QStringLiteral("The speech service is at its limit."));
 }
 
 void RelayRecogniser::fail(const QString &text, const QString &metricCode) {

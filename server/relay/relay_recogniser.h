@@ -17,7 +17,9 @@ namespace lexavo::server {
 /// it is open, the app's configuration turned into the start request, audio passed on as it
 /// comes (with keepalives in its pauses), the service's messages passed back unchanged. The
 /// loss of the service reaches the app as {"type":"soniox_disconnected"}, the relay's own
-/// failures as {"error": text}.
+/// failures as {"error": text}. The service's refusal for its account's limits ends the session
+/// with close code 4429 ("at capacity, try again later"), which the app does not answer by
+/// reconnecting.
 class RelayRecogniser : public QObject, public Recogniser {
     Q_OBJECT
 public:
@@ -39,6 +41,7 @@ private:
     bool keepsUp();
     qint64 sentMs() const { return m_sentBytes * 1000 / m_bytesPerSecond; }
     void fail(const QString &text, const QString &metricCode);
+    void refuseForServiceLimit();
 
     std::shared_ptr<const RelaySettings> m_settings;
     RecogniserSink *m_sink = nullptr;

@@ -54,6 +54,14 @@ UserText describeServerError(const QString &error) {
 }
 
 constexpr int maxReconnectsBetweenAcknowledgements = 3;
+// The backend's "at capacity, try again later" (a private-use close code): it cannot take the
+// session for now, its speech service being at its limit, and reconnecting at once would only
+// be refused again.
+constexpr int atCapacityCloseCode = 4429;
+const char *const atCapacityText =
+    QT_TRANSLATE_NOOP("lexavo::WebSocketService",
+                      "The transcription service is busy and cannot take this session now. Try "
+                      "again in a few minutes.");
 
 // Closes a socket that no longer reports to anyone and lets it go once closed.
 void release(QWebSocket *socket, QWebSocketProtocol::CloseCode code) {
@@ -381,6 +389,17 @@ void WebSocketService::connectSocketSignals(QWebSocket *socket) {
                 handleSocketFailure(socket, {socket->errorString(), true});
             });
     connect(socket, &QWebSocket::disconnected, this, [this, socket] {
+        if (socket == m_socket && int(socket->closeCode()) == atCapacityCloseCode &&
+            !m_intentionallyStopped) {
+            socket->disconnect(this);
+            m_uplink.setSocketOpen(false);
+            qCInfo(lcSocket) << "the backend cannot take the session now; not reconnecting";
+            // The backend's own words, when it gave them, stay what the user reads.
+            if (!m_serverGaveReason)
+                publish(StatusReason::ServerError, said(atCapacityText));
+            giveUp();
+            return;
+        }
         handleSocketFailure(socket,
                             {QStringLiteral("The transcription socket was closed (code %1).")
                                  .arg(int(socket->closeCode())),

@@ -8,6 +8,8 @@
 
 #include <QFile>
 #include <QJsonDocument>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -278,6 +280,70 @@ private slots:
         QTRY_VERIFY(!backend.stream(0).open);
         QCOMPARE(backend.stream(0).closeCode, int(QWebSocketProtocol::CloseCodeTooMuchData));
         socket.stop();
+    }
+
+    // One key serves every user, so the service's own limit of concurrent streams is the
+    // deployment's: the 11th session must read that, once, and not reconnect into it.
+    void theServicesStreamLimitReadsAsSuchAndIsNotRetried() {
+        FakeSpeechService::Behaviour limited;
+        limited.maxConcurrentStreams = 10;
+        FakeSpeechService upstream(limited);
+        QTemporaryDir dir;
+        QFile key(dir.filePath(QStringLiteral("upstream.key")));
+        QVERIFY(key.open(QIODevice::WriteOnly) && key.write(upstreamKey) > 0);
+        key.close();
+        RelayServer server({QStringLiteral("--engine"), QStringLiteral("relay"),
+                            QStringLiteral("--upstream-url"), upstream.url().toString(),
+                            QStringLiteral("--upstream-key-file"), key.fileName(),
+                            QStringLiteral("--token"), appToken, QStringLiteral("--limit"),
+                            QStringLiteral("max-sessions-per-user=20")});
+        std::vector<std::unique_ptr<AppSocket>> others;
+        for (int i = 0; i < 10; ++i) {
+            others.push_back(std::make_unique<AppSocket>(socketUrl(server.port), appToken));
+            QVERIFY(others.back()->acknowledged());
+            others.back()->socket.sendTextMessage(R"({"type":"config","model":"stt-rt-v4"})");
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(upstream.streamCount(), 10, 10000);
+        QTRY_VERIFY(!upstream.stream(9).startText.isEmpty());
+
+        MemoryPreferenceStore store;
+        SystemClock clock;
+        FakeAuthState auth;
+        SessionServices services(store, clock);
+        services.timing = Timing().scaledDown(10);
+        services.socket = std::make_unique<WebSocketService>(server.url(), services.timing);
+        TranscriptionViewModel viewModel(std::move(services));
+        auth.user =
+            AuthUser{QStringLiteral("uid-1"), QStringLiteral("a@example.com"), {}, {}, appToken};
+        auth.freshToken = TextResult::success(appToken);
+        viewModel.configureAuthentication(&auth);
+        viewModel.startRecording();
+        QTRY_VERIFY_WITH_TIMEOUT(viewModel.isStalled(), 10000);
+        QVERIFY2(viewModel.notificationMessage().contains(QLatin1String("at capacity")),
+                 qPrintable(viewModel.notificationMessage()));
+        QVERIFY(upstream.stream(10).refused);
+        // Three reconnect delays of this timing, and more: no attempt follows.
+        QTest::qWait(int(Timing().scaledDown(10).reconnectDelay.count()) * 5);
+        QCOMPARE(upstream.streamCount(), 11);
+        QVERIFY(viewModel.isStalled());
+
+        QNetworkAccessManager network;
+        QNetworkReply *reply =
+            network.get(QNetworkRequest(server.url().resolved(QUrl("/metrics"))));
+        QTRY_VERIFY(reply->isFinished());
+        const QByteArray metrics = reply->readAll();
+        reply->deleteLater();
+        QVERIFY2(metrics.contains("lexavo_upstream_limit_refusals_total 1\n"), metrics.constData());
+        QVERIFY(metrics.contains("lexavo_upstream_errors_total{code=\"429\"} 1\n"));
+
+        // Once a stream ends, the user's retry is taken.
+        others.front()->socket.close();
+        QTRY_VERIFY(!upstream.stream(0).open);
+        viewModel.retryConnection();
+        QTRY_VERIFY_WITH_TIMEOUT(!upstream.stream(11).startText.isEmpty(), 10000);
+        QVERIFY(!upstream.stream(11).refused);
+        QTRY_VERIFY(!viewModel.isStalled());
+        viewModel.stopRecording();
     }
 
     void sigtermLetsSessionsRunThenClosesThem() {

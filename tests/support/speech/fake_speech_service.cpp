@@ -119,6 +119,12 @@ private:
                 stream.start = QJsonDocument::fromJson(text).object();
                 refusal = contextProblem(stream.start);
                 stream.refused = !refusal.isEmpty();
+                if (refusal.isEmpty() && overConcurrencyLimit(index)) {
+                    stream.refused = true;
+                    lock.unlock();
+                    refuseOverLimit(index);
+                    return;
+                }
             } else if (QJsonDocument::fromJson(text).object().value(QStringLiteral("type")) ==
                        QLatin1String("keepalive")) {
                 ++stream.keepalives;
@@ -133,6 +139,30 @@ private:
         QWebSocket *socket = m_sockets.at(index);
         socket->sendTextMessage(QString::fromUtf8(compact(
             {{QStringLiteral("error_code"), 400}, {QStringLiteral("error_message"), refusal}})));
+        socket->close();
+    }
+
+    // Streams that count against the account's limit: started, open, not refused. Called with
+    // the lock held.
+    bool overConcurrencyLimit(int index) const {
+        if (!m_behaviour.maxConcurrentStreams)
+            return false;
+        int running = 0;
+        for (int i = 0; i < m_streams.size(); ++i)
+            if (i != index && m_streams[i].open && !m_streams[i].refused &&
+                !m_streams[i].startText.isEmpty())
+                ++running;
+        return running >= *m_behaviour.maxConcurrentStreams;
+    }
+
+    // The service's answer to a stream over the limit: a 429 error of its kind, then close.
+    void refuseOverLimit(int index) {
+        QWebSocket *socket = m_sockets.at(index);
+        socket->sendTextMessage(QString::fromUtf8(
+            compact({{QStringLiteral("error_code"), 429},
+                     {QStringLiteral("error_type"), QStringLiteral("limit_exceeded")},
+                     {QStringLiteral("error_message"),
+                      QStringLiteral("Too many concurrent requests for this account.")}})));
         socket->close();
     }
 

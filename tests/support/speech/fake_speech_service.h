@@ -17,9 +17,10 @@ class QWebSocketServer;
 
 /// A stand-in for the cloud speech service on 127.0.0.1, speaking its WebSocket protocol: a
 /// start request, binary audio, keepalives, an empty frame to end, token batches and errors
-/// back. It runs on a thread of its own, so that a test can stall it like a slow service, and
-/// keeps what each stream sent for the test to read. Like the service, it refuses a start
-/// request whose context is not an object of the service's sections.
+/// back, and its limit of concurrent streams when given one. It runs on a thread of its own, so
+/// that a test can stall it like a slow service, and keeps what each stream sent for the test to
+/// read. Like the service, it refuses a start request whose context is not an object of the
+/// service's sections.
 class FakeSpeechService {
 public:
     struct Stream {
@@ -49,6 +50,9 @@ public:
         /// (total_audio_proc_ms), which grows at this many times real time from the first
         /// frame and never past what has arrived: a service that works slowly.
         std::optional<double> processingPace;
+        /// When set, a start request beyond this many streams open at once is refused as the
+        /// service refuses one over its account's concurrency limit.
+        std::optional<int> maxConcurrentStreams;
     };
 
     FakeSpeechService();
