@@ -28,7 +28,7 @@ Item {
                 // The result is the view model's; it clears it where it offers to.
                 panel.viewModel.dictionary.clearResult()
             }
-            onCloseClicked: panel.viewModel.showDictionarySheet = false
+            onCloseClicked: panel.viewModel.surfaces.closePane(OpenSurfaces.Dictionary)
         }
         Rectangle {
             Layout.fillWidth: true

@@ -10,6 +10,9 @@ Item {
     required property UserSettings settings
     readonly property bool editorFocused: editor.activeFocus
 
+    /// The close button was pressed; the workspace closes the pane.
+    signal closeRequested
+
     ColumnLayout {
         anchors.fill: parent
         spacing: 0
@@ -24,7 +27,7 @@ Item {
             title: qsTr("Notes")
             clearTip: qsTr("Clear notes")
             onClearClicked: panel.settings.notepadText = ""
-            onCloseClicked: panel.settings.showNotepad = false
+            onCloseClicked: panel.closeRequested()
         }
         Rectangle {
             Layout.fillWidth: true

@@ -21,7 +21,7 @@ Window {
     y: settings.y
     width: settings.width
     height: settings.height
-    visible: settings.open
+    visible: viewModel.surfaces.overlayOpen
 
     CaptionOverlayModel {
         id: captions
@@ -168,7 +168,7 @@ Window {
                     objectName: "overlayCloseButton"
                     symbol: "xmark"
                     tip: qsTr("Close caption overlay")
-                    onClicked: overlay.settings.open = false
+                    onClicked: overlay.viewModel.surfaces.closePane(OpenSurfaces.Overlay)
                 }
             }
         }
