@@ -19,10 +19,10 @@ Item {
 
         PaneHeader {
             Layout.fillWidth: true
-            Layout.leftMargin: 14
-            Layout.rightMargin: 14
-            Layout.topMargin: 12
-            Layout.bottomMargin: 12
+            Layout.leftMargin: Units.margin
+            Layout.rightMargin: Units.margin
+            Layout.topMargin: Units.smallMargin
+            Layout.bottomMargin: Units.smallMargin
             symbol: "note.text"
             title: qsTr("Notes")
             clearTip: qsTr("Clear notes")
@@ -55,10 +55,10 @@ Item {
                     id: editor
                     objectName: "notesEditor"
                     readOnly: !notes.loaded
-                    leftPadding: 14
-                    rightPadding: 14
-                    topPadding: 12
-                    bottomPadding: 12
+                    leftPadding: Units.margin
+                    rightPadding: Units.margin
+                    topPadding: Units.smallMargin
+                    bottomPadding: Units.smallMargin
                     font: Theme.plexFont(13)
                     color: Theme.textPrimary
                     selectionColor: Theme.accent

@@ -47,10 +47,10 @@ Item {
             Rectangle {
                 objectName: "accountHeader"
                 Layout.fillWidth: true
-                Layout.leftMargin: 12
-                Layout.rightMargin: 12
-                Layout.topMargin: 12
-                Layout.bottomMargin: 16
+                Layout.leftMargin: Units.smallMargin
+                Layout.rightMargin: Units.smallMargin
+                Layout.topMargin: Units.smallMargin
+                Layout.bottomMargin: Units.largeMargin
                 implicitHeight: account.implicitHeight + 24
                 radius: 13
                 color: Qt.rgba(Theme.surface.r, Theme.surface.g, Theme.surface.b, Theme.dark ? 0.55 : 0.9)
@@ -59,8 +59,8 @@ Item {
                 RowLayout {
                     id: account
                     anchors.fill: parent
-                    anchors.leftMargin: 14
-                    anchors.rightMargin: 14
+                    anchors.leftMargin: Units.margin
+                    anchors.rightMargin: Units.margin
                     spacing: 11
                     Rectangle {
                         width: 38
@@ -131,7 +131,7 @@ Item {
             }
 
             SectionTitle {
-                Layout.topMargin: 14
+                Layout.topMargin: Units.margin
                 text: qsTr("WORKSPACE")
             }
             Entry {
@@ -167,12 +167,12 @@ Item {
             }
 
             SectionTitle {
-                Layout.topMargin: 22
+                Layout.topMargin: Units.wideMargin
                 text: qsTr("AUDIO")
             }
             ColumnLayout {
                 Layout.fillWidth: true
-                spacing: 6
+                spacing: Units.smallSpacing
                 Repeater {
                     model: sidebarModel.audioSourceChoices.rows
                     Entry {
@@ -224,8 +224,8 @@ Item {
     }
 
     component SectionTitle: SectionLabel {
-        Layout.leftMargin: 22
-        Layout.rightMargin: 22
+        Layout.leftMargin: Units.wideMargin
+        Layout.rightMargin: Units.wideMargin
         Layout.bottomMargin: 8
         spacing: 1.1
         color: Theme.textTertiary

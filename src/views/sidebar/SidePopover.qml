@@ -33,7 +33,7 @@ Popup {
         }
         Rectangle {
             anchors.fill: parent
-            radius: 12
+            radius: Units.largeRadius
             color: Theme.surface
             border.width: 1
             border.color: Theme.controlBorder

@@ -73,7 +73,7 @@ Item {
             property real presence: root.surfaces.sidebarShown ? 1 : 0
             Behavior on presence {
                 NumberAnimation {
-                    duration: 180
+                    duration: Units.shortDuration
                     easing.type: Easing.InOutQuad
                 }
             }
@@ -110,7 +110,7 @@ Item {
             property real historyPresence: root.surfaces.historyOpen ? 1 : 0
             Behavior on historyPresence {
                 NumberAnimation {
-                    duration: 180
+                    duration: Units.shortDuration
                     easing.type: Easing.InOutQuad
                 }
             }
@@ -127,9 +127,9 @@ Item {
                 anchors.fill: parent
                 anchors.leftMargin: 34
                 anchors.rightMargin: 34
-                anchors.topMargin: 14
+                anchors.topMargin: Units.margin
                 anchors.bottomMargin: 20 + 46 * mainArea.idlePresence
-                spacing: 14
+                spacing: Units.wideSpacing
                 visible: mainArea.historyPresence < 1
                 opacity: 1 - mainArea.historyPresence
 
@@ -208,7 +208,7 @@ Item {
                 controller: bannerController
                 x: 34
                 anchors.bottom: parent.bottom
-                anchors.bottomMargin: 12
+                anchors.bottomMargin: Units.smallMargin
                 z: 2
             }
         }
@@ -303,7 +303,7 @@ Item {
         property real presence: open ? 1 : 0
         Behavior on presence {
             NumberAnimation {
-                duration: slot.open ? 180 : 160 // closing is a little quicker
+                duration: slot.open ? Units.shortDuration : 160 // closing is a little quicker
                 easing.type: Easing.OutQuad
             }
         }

@@ -26,15 +26,15 @@ Rectangle {
     Row {
         id: leading
         anchors.left: parent.left
-        anchors.leftMargin: 16
+        anchors.leftMargin: Units.largeMargin
         anchors.verticalCenter: parent.verticalCenter
-        spacing: 10
+        spacing: Units.mediumSpacing
 
         // The navigation group keeps a shared item background.
         Rectangle {
             width: navigation.implicitWidth + 8
             height: 32
-            radius: 8
+            radius: Units.radius
             color: Qt.rgba(Theme.surface.r, Theme.surface.g, Theme.surface.b, Theme.dark ? 0.7 : 0.9)
             border.width: 1
             border.color: Theme.controlBorder
@@ -117,9 +117,9 @@ Rectangle {
     Row {
         id: trailing
         anchors.right: parent.right
-        anchors.rightMargin: 16
+        anchors.rightMargin: Units.largeMargin
         anchors.verticalCenter: parent.verticalCenter
-        spacing: 10
+        spacing: Units.mediumSpacing
 
         LiveIndicator {
             objectName: "liveIndicator"
@@ -199,7 +199,7 @@ Rectangle {
         closePolicy: Popup.CloseOnPressOutsideParent
         onClosed: if (open) toolbar.surfaces.closePopover(kind)
         background: Rectangle {
-            radius: 12
+            radius: Units.largeRadius
             color: Theme.surface
             border.width: 1
             border.color: Theme.controlBorder
