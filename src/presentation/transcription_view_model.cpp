@@ -62,6 +62,8 @@ TranscriptionViewModel::TranscriptionViewModel(SessionServices services, QObject
             self->setNotification(BackendNotification{NotificationKind::Warning, problem, true});
     });
     connectHistory();
+    m_surfaces =
+        new OpenSurfaces(*m_settings, *m_layout, *m_overlay, m_historyBrowser != nullptr, this);
     connect(m_settings, &UserSettings::translationLanguageChanged, this,
             &TranscriptionViewModel::translationUnavailableNoteChanged);
     connect(m_settings, &UserSettings::transcriptionLanguagesChanged, this,
@@ -156,13 +158,6 @@ void TranscriptionViewModel::clearPassingNotification() {
         (!m_notification->offersRetry || m_isStalled))
         return;
     setNotification(std::nullopt);
-}
-
-void TranscriptionViewModel::setShowDictionarySheet(bool show) {
-    if (m_showDictionarySheet == show)
-        return;
-    m_showDictionarySheet = show;
-    emit showDictionarySheetChanged();
 }
 
 void TranscriptionViewModel::startRecording() {

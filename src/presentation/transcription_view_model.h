@@ -8,6 +8,7 @@
 #include "domain/timing.h"
 #include "domain/transcription_stream.h"
 #include "domain/translator.h"
+#include "open_surfaces.h"
 #include "presentation/dictionary/dictionary_lookup.h"
 #include "presentation/settings/user_settings.h"
 #include "segment_assembler.h"
@@ -89,8 +90,8 @@ class TranscriptionViewModel : public QObject {
     Q_PROPERTY(lexavo::SegmentListModel *translationModel READ translationModel CONSTANT)
     /// The dictionary pane's text and lookups.
     Q_PROPERTY(lexavo::DictionaryLookup *dictionary READ dictionary CONSTANT)
-    Q_PROPERTY(bool showDictionarySheet READ showDictionarySheet WRITE setShowDictionarySheet NOTIFY
-                   showDictionarySheetChanged)
+    /// Which sheet, popover and pane is open.
+    Q_PROPERTY(lexavo::OpenSurfaces *surfaces READ surfaces CONSTANT)
     /// The kept sessions; null when this view model keeps none.
     Q_PROPERTY(lexavo::HistoryBrowser *history READ history CONSTANT)
 
@@ -143,8 +144,7 @@ public:
     Q_INVOKABLE void clearNotification() { setNotification(std::nullopt); }
 
     DictionaryLookup *dictionary() const { return m_dictionary; }
-    bool showDictionarySheet() const { return m_showDictionarySheet; }
-    void setShowDictionarySheet(bool show);
+    OpenSurfaces *surfaces() const { return m_surfaces; }
 
     void ingestTokens(const TokenBatch &tokens);
     /// Called when the signed-in user changes, with nothing when nobody is signed in.
@@ -159,7 +159,6 @@ signals:
     void translationUnavailableNoteChanged();
     void elapsedSecondsChanged();
     void notificationChanged();
-    void showDictionarySheetChanged();
 
 private:
     void startDemoStream();
@@ -202,7 +201,7 @@ private:
     std::optional<QString> m_listenedUserId;
     bool m_subscribed = false;
     DictionaryLookup *m_dictionary;
-    bool m_showDictionarySheet = false;
+    OpenSurfaces *m_surfaces = nullptr;
     HistoryStore *m_historyStore;
     DesktopServices *m_desktop;
     std::unique_ptr<SessionRecorder> m_recorder;

@@ -10,7 +10,7 @@ Rectangle {
     objectName: "focusRing"
     anchors.fill: parent
     anchors.margins: -2
-    radius: 8
+    radius: Units.radius
     color: "transparent"
     border.width: 2
     border.color: Theme.accent

@@ -70,7 +70,7 @@ private slots:
         QVERIFY2(ws.isReady(), qPrintable(ws.errors()));
         QVERIFY(openPane(ws));
         QTRY_VERIFY(!ws.item("transcriptionPane")->isVisible());
-        QCOMPARE(ws.content()->property("showHistory").toBool(), true);
+        QVERIFY(ws.surfaces()->historyOpen());
         QQuickItem *list = ws.item("historySessionList");
         QTRY_COMPARE(visibleRows(list, "historySessionRow"), 3);
 

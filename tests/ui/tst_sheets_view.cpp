@@ -201,13 +201,13 @@ private slots:
         // The transcription pane's chip opens the transcription picker.
         QVERIFY(ws.clickWhenShown(QStringLiteral("languageChip0")));
         QTRY_VERIFY(pickerIn(ws, QStringLiteral("transcriptionPicker")));
-        QVERIFY(ws.flag("showLanguagePicker"));
+        QVERIFY(ws.surfaces()->transcriptionPickerOpen());
         LanguagePicker *picker = pickerIn(ws, QStringLiteral("transcriptionPicker"));
         QCOMPARE(picker->selected(), QStringList({"de", "fr"}));
         picker->toggleLanguage(QStringLiteral("it"));
         closeSheet(ws, closer, QStringLiteral("pickerCloseButton"),
                    QStringLiteral("pickerCancelButton"));
-        QTRY_VERIFY(!ws.flag("showLanguagePicker"));
+        QTRY_VERIFY(!ws.surfaces()->transcriptionPickerOpen());
         QCOMPARE(settings->transcriptionLanguages(), QStringList({"de", "fr"}));
 
         // The translation pane's chip opens its own picker, with its stored language.
@@ -219,23 +219,14 @@ private slots:
         picker->toggleLanguage(QStringLiteral("ja"));
         closeSheet(ws, closer, QStringLiteral("pickerCloseButton"),
                    QStringLiteral("pickerCancelButton"));
-        QTRY_VERIFY(!ws.flag("showTranslationLanguagePicker"));
+        QTRY_VERIFY(!ws.surfaces()->translationPickerOpen());
         QCOMPARE(settings->translationLanguage(), QStringLiteral("es"));
 
         // Nothing is left covering the window: the sidebar toggle works again.
         QTRY_VERIFY(!ws.item(QStringLiteral("translationPicker")));
-        const bool sidebar = ws.content()
-                                 ->property("layout")
-                                 .value<QObject *>()
-                                 ->property("sidebarVisible")
-                                 .toBool();
+        const bool sidebar = ws.surfaces()->sidebarShown();
         QVERIFY(ws.click(QStringLiteral("sidebarToggle")));
-        QTRY_COMPARE(ws.content()
-                         ->property("layout")
-                         .value<QObject *>()
-                         ->property("sidebarVisible")
-                         .toBool(),
-                     !sidebar);
+        QTRY_COMPARE(ws.surfaces()->sidebarShown(), !sidebar);
     }
 
     void confirmStoresThePickedLanguages() {
@@ -247,7 +238,7 @@ private slots:
         const QStringList before = picker->selected();
         picker->toggleLanguage(QStringLiteral("it"));
         QVERIFY(ws.click(QStringLiteral("pickerConfirmButton")));
-        QTRY_VERIFY(!ws.flag("showLanguagePicker"));
+        QTRY_VERIFY(!ws.surfaces()->transcriptionPickerOpen());
         QCOMPARE(ws.viewModel()->settings()->transcriptionLanguages(),
                  before + QStringList{QStringLiteral("it")});
     }
@@ -276,7 +267,7 @@ private slots:
         QCOMPARE(editor->property("text").toString(), QStringLiteral("stents xanax"));
         closeSheet(ws, closer, QStringLiteral("contextCloseButton"),
                    QStringLiteral("contextCancelButton"));
-        QTRY_VERIFY(!ws.flag("showContextSheet"));
+        QTRY_VERIFY(!ws.surfaces()->contextSheetOpen());
         QCOMPARE(settings->customContext(), QStringLiteral("stents"));
         QCOMPARE(m_store.writeCount(), writes);
         QTRY_VERIFY(!ws.item(QStringLiteral("contextSheet")));
@@ -307,7 +298,7 @@ private slots:
         QCOMPARE(counter->property("color").value<QColor>(),
                  Theme::role(Theme::Role::TextSecondary, false));
         QVERIFY(ws.click(QStringLiteral("contextSaveButton")));
-        QTRY_VERIFY(!ws.flag("showContextSheet"));
+        QTRY_VERIFY(!ws.surfaces()->contextSheetOpen());
         QCOMPARE(ws.viewModel()->settings()->customContext(), QString(300, u'a'));
     }
 
@@ -449,7 +440,7 @@ private slots:
         settings->setTranscriptionLanguages({});
         settings->setTranslationLanguage(QStringLiteral("es"));
         QVERIFY(ws.clickWhenShown(QStringLiteral("dictionaryRow")));
-        QVERIFY(ws.viewModel()->showDictionarySheet()); // one flag, kept by the view model
+        QVERIFY(ws.surfaces()->dictionaryOpen());
         QTRY_VERIFY(ws.item(QStringLiteral("translateButton")));
         QQuickItem *translate = ws.item(QStringLiteral("translateButton"));
         QCOMPARE(ws.text(QStringLiteral("sourceLanguageLabel")), QStringLiteral("RU"));
@@ -499,6 +490,45 @@ private slots:
             QTRY_VERIFY2(!ws.item(QString::fromLatin1(sheet)), sheet);
         }
         QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(u'\n')));
+    }
+
+    // What is on top closes first, wherever the keyboard is, and a sheet never opens under a
+    // popover.
+    void escapeClosesWhatIsOnTop() {
+        WorkspaceHarness ws;
+        QVERIFY2(ws.isReady(), qPrintable(ws.errors()));
+        const auto popupOf = [](QQuickItem *control) -> QObject * {
+            const QList<QObject *> children = control->findChildren<QObject *>();
+            for (QObject *child : children)
+                if (child->inherits("QQuickPopup"))
+                    return child;
+            return nullptr;
+        };
+        QObject *models = popupOf(ws.item(QStringLiteral("modelButton")));
+        QVERIFY(models);
+        QVERIFY(ws.click(QStringLiteral("modelButton")));
+        QTRY_VERIFY(models->property("opened").toBool());
+        QTest::keyClick(ws.window(), Qt::Key_F1);
+        QTRY_VERIFY(ws.item(QStringLiteral("shortcutsSheet")));
+        QTRY_VERIFY(!models->property("visible").toBool());
+        QTest::keyClick(ws.window(), Qt::Key_Escape);
+        QTRY_VERIFY(!ws.item(QStringLiteral("shortcutsSheet")));
+
+        // The shortcuts sheet over the context sheet: one Escape each, top first.
+        QVERIFY(ws.clickWhenShown(QStringLiteral("contextSheetRow")));
+        QTRY_VERIFY(ws.item(QStringLiteral("contextEditor")));
+        QTest::keyClick(ws.window(), Qt::Key_F1);
+        QTRY_VERIFY(ws.item(QStringLiteral("shortcutsSheet")));
+        QTest::keyClick(ws.window(), Qt::Key_Escape);
+        QTRY_VERIFY(!ws.item(QStringLiteral("shortcutsSheet")));
+        QVERIFY(ws.item(QStringLiteral("contextSheet")));
+        QTest::keyClick(ws.window(), Qt::Key_Escape);
+        QTRY_VERIFY(!ws.item(QStringLiteral("contextSheet")));
+
+        // With nothing on top, Escape is the focused field's: the sidebar stays.
+        QVERIFY(!ws.surfaces()->escapeCloses());
+        QTest::keyClick(ws.window(), Qt::Key_Escape);
+        QVERIFY(ws.surfaces()->sidebarShown());
     }
 
     void tooltipsFollowTheTheme_data() {

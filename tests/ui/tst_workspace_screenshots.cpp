@@ -189,7 +189,7 @@ private slots:
         WorkspaceHarness ws({1120, 720});
         QVERIFY2(ws.isReady(), qPrintable(ws.errors()));
         QVERIFY(ws.content()->property("compact").toBool());
-        ws.viewModel()->setShowDictionarySheet(true);
+        ws.surfaces()->togglePane(OpenSurfaces::Pane::Dictionary);
         ingestConversation(ws.viewModel());
         shoot(ws, QStringLiteral("compact-floating-panes-dark"));
     }

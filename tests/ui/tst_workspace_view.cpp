@@ -452,7 +452,7 @@ private slots:
         press("Ctrl+Shift+N");
         QVERIFY(vm->settings()->showNotepad());
         press("Ctrl+Shift+D");
-        QVERIFY(vm->showDictionarySheet());
+        QVERIFY(ws.surfaces()->dictionaryOpen());
         const double size = vm->settings()->fontSize();
         press("Ctrl++");
         QVERIFY(vm->settings()->fontSize() > size);

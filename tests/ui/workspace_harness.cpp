@@ -92,6 +92,11 @@ WorkspaceHarness::WorkspaceHarness(QSize size, TestWorkspaces::UpdaterMaker upda
     // Layout settles once the window is shown and the sidebar has slid in.
     if (!QTest::qWaitForWindowExposed(m_window))
         m_errors += QStringLiteral("window never exposed\n");
+    // Keys reach the window's shortcuts only while it is the active one, as for a user typing
+    // in it; an X server without a window manager activates it only when asked.
+    m_window->requestActivate();
+    if (!QTest::qWaitForWindowActive(m_window))
+        m_errors += QStringLiteral("window never active\n");
     QTest::qWait(250);
 }
 
@@ -103,6 +108,10 @@ WorkspaceHarness::~WorkspaceHarness() {
 
 lexavo::TranscriptionViewModel *WorkspaceHarness::viewModel() const {
     return m_content->property("viewModel").value<lexavo::TranscriptionViewModel *>();
+}
+
+lexavo::OpenSurfaces *WorkspaceHarness::surfaces() const {
+    return viewModel()->surfaces();
 }
 
 QQuickItem *WorkspaceHarness::item(const QString &name) const {

@@ -59,7 +59,8 @@ public:
     bool click(const QString &name);
     /// Waits a little for the item to show, then clicks it.
     bool clickWhenShown(const QString &name);
-    bool flag(const char *name) const { return m_content->property(name).toBool(); }
+    /// Which sheet, popover and pane the workspace has open.
+    lexavo::OpenSurfaces *surfaces() const;
     /// The window's current picture, once open and close animations have settled.
     QImage grab();
 

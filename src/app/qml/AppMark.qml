@@ -7,7 +7,7 @@ Rectangle {
 
     width: 48
     height: 48
-    radius: 12
+    radius: Units.largeRadius
     color: Theme.accent
 
     Icon {

@@ -8,7 +8,7 @@ Rectangle {
 
     Column {
         anchors.centerIn: parent
-        spacing: 14
+        spacing: Units.wideSpacing
 
         AppMark {
             objectName: "loadingMark"

@@ -44,7 +44,7 @@ Item {
         }
         Column {
             width: parent.width
-            spacing: 8
+            spacing: Units.spacing
             Text {
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
@@ -73,7 +73,7 @@ Item {
         }
         Column {
             width: parent.width
-            spacing: 8
+            spacing: Units.spacing
             visible: card.auth.canUseOnThisComputer
             SheetButton {
                 objectName: "onThisComputerButton"
@@ -131,8 +131,8 @@ Item {
             objectName: "legalLine"
             visible: card.auth.canUseGoogle
             width: parent.width
-            leftPadding: 12
-            rightPadding: 12
+            leftPadding: Units.smallMargin
+            rightPadding: Units.smallMargin
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
             text: qsTr("By continuing, you agree to our Terms of Service and Privacy Policy.")

@@ -61,7 +61,7 @@ Item {
                 id: cardShape
                 objectName: "signInCard"
                 anchors.fill: parent
-                radius: 18
+                radius: Units.cardRadius
                 color: Theme.surface
                 border.width: 1
                 border.color: Theme.controlBorder
@@ -82,7 +82,7 @@ Item {
             objectName: "signInFooter"
             visible: view.auth.canUseGoogle
             Layout.alignment: Qt.AlignHCenter
-            spacing: 6
+            spacing: Units.smallSpacing
             Icon {
                 anchors.verticalCenter: parent.verticalCenter
                 name: "lock.fill"

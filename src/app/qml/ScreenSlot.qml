@@ -1,4 +1,5 @@
 import QtQuick
+import Lexavo
 
 // One screen of the root view. It fades in when shown and is released once it has faded
 // out, so a screen that is left takes everything it owns with it.
@@ -13,7 +14,7 @@ Loader {
 
     Behavior on opacity {
         NumberAnimation {
-            duration: 250
+            duration: Units.longDuration
             easing.type: Easing.InOutQuad
         }
     }

@@ -15,7 +15,7 @@ AbstractButton {
 
     Behavior on opacity {
         NumberAnimation {
-            duration: 250
+            duration: Units.longDuration
             easing.type: Easing.InOutQuad
         }
     }
@@ -32,7 +32,7 @@ AbstractButton {
         Row {
             id: row
             anchors.centerIn: parent
-            spacing: 12
+            spacing: Units.largeSpacing
 
             Item {
                 width: 18

@@ -40,7 +40,7 @@ Popup {
     }
 
     contentItem: ColumnLayout {
-        spacing: 12
+        spacing: Units.largeSpacing
         Text {
             Layout.fillWidth: true
             wrapMode: Text.Wrap
@@ -85,7 +85,7 @@ Popup {
         }
         RowLayout {
             Layout.alignment: Qt.AlignRight
-            spacing: 8
+            spacing: Units.spacing
             SheetButton {
                 objectName: "updateCloseButton"
                 text: dialog.found ? qsTr("Later") : qsTr("OK")

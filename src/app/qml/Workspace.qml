@@ -13,7 +13,7 @@ Item {
     property bool startsSession: false
     // Not "content": inside a sheet that name is the sheet card's own list of children.
     readonly property alias content: workspaceContent
-    property bool showShortcuts: false
+    readonly property OpenSurfaces surfaces: services.viewModel.surfaces
 
     Component.onCompleted: {
         if (startsSession)
@@ -25,13 +25,15 @@ Item {
         objectName: "workspace"
         anchors.fill: parent
         viewModel: root.services.viewModel
+        updateAvailable: root.services.isUpdateAvailable
+        onUpdateRequested: {
+            if (root.services.updates)
+                root.services.updates.checkForUpdates();
+        }
         sidebar: Component {
             DesktopSidebar {
                 objectName: "sidebar"
                 viewModel: workspaceContent.viewModel
-                historyShown: workspaceContent.showHistory
-                onContextSheetRequested: workspaceContent.showContextSheet = true
-                onHistoryToggled: workspaceContent.showHistory = !workspaceContent.showHistory
                 auth: root.services.auth
                 support: root.support
             }
@@ -41,8 +43,8 @@ Item {
                 objectName: "transcriptionPicker"
                 settings: workspaceContent.viewModel.settings
                 servedHere: workspaceContent.viewModel.transcriptionServedHere
-                shown: workspaceContent.showLanguagePicker
-                onClosed: workspaceContent.showLanguagePicker = false
+                shown: root.surfaces.transcriptionPickerOpen
+                onClosed: root.surfaces.closeSheet(OpenSurfaces.TranscriptionPicker)
             }
         }
         translationLanguagePicker: Component {
@@ -51,8 +53,8 @@ Item {
                 mode: LanguagePicker.Translation
                 settings: workspaceContent.viewModel.settings
                 servedHere: workspaceContent.viewModel.translationServedHere
-                shown: workspaceContent.showTranslationLanguagePicker
-                onClosed: workspaceContent.showTranslationLanguagePicker = false
+                shown: root.surfaces.translationPickerOpen
+                onClosed: root.surfaces.closeSheet(OpenSurfaces.TranslationPicker)
             }
         }
         contextSheet: Component {
@@ -61,14 +63,15 @@ Item {
                 settings: workspaceContent.viewModel.settings
                 recognisesHere: workspaceContent.viewModel.recognisesHere
                 sessionRunning: workspaceContent.viewModel.isRecording
-                shown: workspaceContent.showContextSheet
-                onClosed: workspaceContent.showContextSheet = false
+                shown: root.surfaces.contextSheetOpen
+                onClosed: root.surfaces.closeSheet(OpenSurfaces.Context)
             }
         }
         notesContent: Component {
             NotepadPanel {
                 objectName: "notepad"
                 settings: workspaceContent.viewModel.settings
+                onCloseRequested: root.surfaces.closePane(OpenSurfaces.Notes)
             }
         }
         dictionaryContent: Component {
@@ -76,48 +79,6 @@ Item {
                 objectName: "dictionary"
                 viewModel: workspaceContent.viewModel
             }
-        }
-    }
-    Binding {
-        target: workspaceContent.toolbar
-        property: "modelPopoverContent"
-        value: modelChoices
-    }
-    Binding {
-        target: workspaceContent.toolbar
-        property: "contextPopoverContent"
-        value: contextChoices
-    }
-    Component {
-        id: modelChoices
-        SidebarChoicePopover {
-            choices: ChoiceList {
-                kind: ChoiceList.Model
-                settings: workspaceContent.viewModel.settings
-            }
-            onDismissed: workspaceContent.toolbar.showToolbarModelPopover = false
-        }
-    }
-    Component {
-        id: contextChoices
-        SidebarChoicePopover {
-            choices: ChoiceList {
-                kind: ChoiceList.Context
-                settings: workspaceContent.viewModel.settings
-            }
-            onDismissed: workspaceContent.toolbar.showToolbarContextPopover = false
-        }
-    }
-    Binding {
-        target: workspaceContent.toolbar
-        property: "updateAvailable"
-        value: root.services.isUpdateAvailable
-    }
-    Connections {
-        target: workspaceContent.toolbar
-        function onUpdateRequested() {
-            if (root.services.updates)
-                root.services.updates.checkForUpdates();
         }
     }
     UpdateDialog {
@@ -133,19 +94,19 @@ Item {
     }
     WorkspaceShortcut {
         action: "sidebar"
-        onActivated: workspaceContent.layout.sidebarVisible = !workspaceContent.layout.sidebarVisible
+        onActivated: root.surfaces.togglePane(OpenSurfaces.Sidebar)
     }
     WorkspaceShortcut {
         action: "notes"
-        onActivated: workspaceContent.viewModel.settings.showNotepad = !workspaceContent.viewModel.settings.showNotepad
+        onActivated: root.surfaces.togglePane(OpenSurfaces.Notes)
     }
     WorkspaceShortcut {
         action: "dictionary"
-        onActivated: workspaceContent.viewModel.showDictionarySheet = !workspaceContent.viewModel.showDictionarySheet
+        onActivated: root.surfaces.togglePane(OpenSurfaces.Dictionary)
     }
     WorkspaceShortcut {
         action: "overlay"
-        onActivated: workspaceContent.overlay.open = !workspaceContent.overlay.open
+        onActivated: root.surfaces.togglePane(OpenSurfaces.Overlay)
     }
     WorkspaceShortcut {
         action: "theme"
@@ -162,22 +123,27 @@ Item {
     WorkspaceShortcut {
         action: "historySearch"
         enabled: workspaceContent.viewModel.history !== null
-        onActivated: {
-            workspaceContent.showHistory = true;
-            workspaceContent.historySearchRequests += 1;
-        }
+        onActivated: root.surfaces.searchHistory()
     }
     WorkspaceShortcut {
         action: "shortcuts"
-        onActivated: root.showShortcuts = !root.showShortcuts
+        onActivated: root.surfaces.toggleSheet(OpenSurfaces.Shortcuts)
+    }
+    // Escape closes what is on top, a popover or a sheet, wherever the keyboard is; with
+    // neither open it is left to the focused field.
+    Shortcut {
+        sequence: "Esc"
+        context: Qt.WindowShortcut
+        enabled: root.surfaces.escapeCloses
+        onActivated: root.surfaces.closeTop()
     }
     Loader {
         objectName: "shortcutsSheetSlot"
         anchors.fill: parent
-        active: root.showShortcuts
+        active: root.surfaces.shortcutsSheetOpen
         sourceComponent: ShortcutsSheet {
             objectName: "shortcutsSheet"
-            onClosed: root.showShortcuts = false
+            onClosed: root.surfaces.closeSheet(OpenSurfaces.Shortcuts)
         }
     }
 

@@ -8,17 +8,6 @@
 
 namespace lexavo {
 
-namespace {
-
-void setFlag(SidebarModel *owner, bool &field, bool value, void (SidebarModel::*changed)()) {
-    if (field == value)
-        return;
-    field = value;
-    emit(owner->*changed)();
-}
-
-} // namespace
-
 SidebarModel::SidebarModel(QObject *parent)
     : QObject(parent)
     , m_modelChoices(new ChoiceList(ChoiceList::Kind::Model, nullptr, this))
@@ -80,22 +69,6 @@ void SidebarModel::refreshAccount() {
     emit accountChanged();
 }
 
-void SidebarModel::setShowSupport(bool show) {
-    setFlag(this, m_showSupport, show, &SidebarModel::showSupportChanged);
-}
-
-void SidebarModel::setShowModelPopover(bool show) {
-    setFlag(this, m_showModelPopover, show, &SidebarModel::showModelPopoverChanged);
-}
-
-void SidebarModel::setShowContextPopover(bool show) {
-    setFlag(this, m_showContextPopover, show, &SidebarModel::showContextPopoverChanged);
-}
-
-void SidebarModel::setShowTextSizePopover(bool show) {
-    setFlag(this, m_showTextSizePopover, show, &SidebarModel::showTextSizePopoverChanged);
-}
-
 void SidebarModel::setSystemIsDark(bool dark) {
     if (dark == m_systemIsDark)
         return;
@@ -119,11 +92,6 @@ QString SidebarModel::themeIcon() const {
 void SidebarModel::toggleTheme() {
     if (m_settings)
         m_settings->toggleColorScheme(m_systemIsDark);
-}
-
-void SidebarModel::toggleNotes() {
-    if (m_settings)
-        m_settings->setShowNotepad(!m_settings->showNotepad());
 }
 
 void SidebarModel::logOut() {

@@ -13,9 +13,9 @@ namespace lexavo {
 class ChoiceList;
 class UserSettings;
 
-/// The sidebar's own state and rules: the account header, which popover is open, the theme
-/// switch, the notes switch and the audio-source rows. Its flags start closed each time a
-/// sidebar is made.
+/// The sidebar's own state and rules: the account header, the choice lists, the theme switch
+/// and the audio-source rows. Which of its popovers is open is the workspace's
+/// `OpenSurfaces`.
 class SidebarModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -29,14 +29,6 @@ class SidebarModel : public QObject {
     Q_PROPERTY(QString accountInitial READ accountInitial NOTIFY accountChanged)
     /// Under the name: "On this computer" for the computer's own user, else nothing.
     Q_PROPERTY(QString accountDetail READ accountDetail NOTIFY accountChanged)
-
-    Q_PROPERTY(bool showSupport READ showSupport WRITE setShowSupport NOTIFY showSupportChanged)
-    Q_PROPERTY(bool showModelPopover READ showModelPopover WRITE setShowModelPopover NOTIFY
-                   showModelPopoverChanged)
-    Q_PROPERTY(bool showContextPopover READ showContextPopover WRITE setShowContextPopover NOTIFY
-                   showContextPopoverChanged)
-    Q_PROPERTY(bool showTextSizePopover READ showTextSizePopover WRITE setShowTextSizePopover NOTIFY
-                   showTextSizePopoverChanged)
 
     Q_PROPERTY(lexavo::ChoiceList *modelChoices READ modelChoices CONSTANT)
     Q_PROPERTY(lexavo::ChoiceList *contextChoices READ contextChoices CONSTANT)
@@ -67,15 +59,6 @@ public:
     QString accountInitial() const { return initialFor(m_accountName); }
     QString accountDetail() const { return m_accountDetail; }
 
-    bool showSupport() const { return m_showSupport; }
-    void setShowSupport(bool show);
-    bool showModelPopover() const { return m_showModelPopover; }
-    void setShowModelPopover(bool show);
-    bool showContextPopover() const { return m_showContextPopover; }
-    void setShowContextPopover(bool show);
-    bool showTextSizePopover() const { return m_showTextSizePopover; }
-    void setShowTextSizePopover(bool show);
-
     ChoiceList *modelChoices() const { return m_modelChoices; }
     ChoiceList *contextChoices() const { return m_contextChoices; }
     ChoiceList *textSizeChoices() const { return m_textSizeChoices; }
@@ -90,8 +73,6 @@ public:
     void refreshAccount();
     /// Stores the opposite of the scheme in effect; it never goes back to following the system.
     Q_INVOKABLE void toggleTheme();
-    /// Flips the notes pane, storing the new value.
-    Q_INVOKABLE void toggleNotes();
     /// Signs out through the holder's `signOut()`; without a holder nothing happens.
     Q_INVOKABLE void logOut();
 
@@ -99,10 +80,6 @@ signals:
     void settingsChanged();
     void authChanged();
     void accountChanged();
-    void showSupportChanged();
-    void showModelPopoverChanged();
-    void showContextPopoverChanged();
-    void showTextSizePopoverChanged();
     void themeChanged();
 
 private:
@@ -111,10 +88,6 @@ private:
     QPointer<AuthStateHolder> m_auth;
     QString m_accountName = tr("User");
     QString m_accountDetail;
-    bool m_showSupport = false;
-    bool m_showModelPopover = false;
-    bool m_showContextPopover = false;
-    bool m_showTextSizePopover = false;
     bool m_systemIsDark = false;
     ChoiceList *m_modelChoices;
     ChoiceList *m_contextChoices;

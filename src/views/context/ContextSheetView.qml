@@ -40,15 +40,15 @@ SheetCard {
 
         RowLayout {
             Layout.fillWidth: true
-            Layout.leftMargin: 22
-            Layout.rightMargin: 22
-            Layout.topMargin: 22
+            Layout.leftMargin: Units.wideMargin
+            Layout.rightMargin: Units.wideMargin
+            Layout.topMargin: Units.wideMargin
             Layout.bottomMargin: 20
-            spacing: 8
+            spacing: Units.spacing
             ColumnLayout {
                 Layout.fillWidth: true
                 Layout.alignment: Qt.AlignTop
-                spacing: 6
+                spacing: Units.smallSpacing
                 Label {
                     text: qsTr("Context")
                     font: Theme.plexFont(22, Font.Bold)
@@ -71,13 +71,13 @@ SheetCard {
 
         ColumnLayout {
             Layout.fillWidth: true
-            Layout.leftMargin: 22
-            Layout.rightMargin: 22
-            Layout.bottomMargin: 16
-            spacing: 10
+            Layout.leftMargin: Units.wideMargin
+            Layout.rightMargin: Units.wideMargin
+            Layout.bottomMargin: Units.largeMargin
+            spacing: Units.mediumSpacing
             RowLayout {
                 Layout.fillWidth: true
-                spacing: 10
+                spacing: Units.mediumSpacing
                 Label {
                     text: qsTr("Custom Context")
                     font: Theme.plexFont(15, Font.DemiBold)
@@ -139,11 +139,11 @@ SheetCard {
 
         ColumnLayout {
             Layout.fillWidth: true
-            Layout.leftMargin: 22
-            Layout.rightMargin: 22
+            Layout.leftMargin: Units.wideMargin
+            Layout.rightMargin: Units.wideMargin
             Layout.topMargin: 18
             Layout.bottomMargin: 6
-            spacing: 10
+            spacing: Units.mediumSpacing
             Label {
                 text: qsTr("Default Translation Prompt")
                 font: Theme.plexFont(15, Font.DemiBold)
@@ -169,11 +169,11 @@ SheetCard {
 
         RowLayout {
             Layout.fillWidth: true
-            Layout.leftMargin: 22
-            Layout.rightMargin: 22
-            Layout.topMargin: 16
-            Layout.bottomMargin: 16
-            spacing: 10
+            Layout.leftMargin: Units.wideMargin
+            Layout.rightMargin: Units.wideMargin
+            Layout.topMargin: Units.largeMargin
+            Layout.bottomMargin: Units.largeMargin
+            spacing: Units.mediumSpacing
             Label {
                 objectName: "contextSavingNote"
                 Layout.fillWidth: true
@@ -196,7 +196,7 @@ SheetCard {
                 objectName: "contextSaveButton"
                 text: qsTr("Save")
                 prominent: true
-                horizontalPadding: 22
+                horizontalPadding: Units.wideMargin
                 onClicked: draft.save()
             }
         }

@@ -16,10 +16,10 @@ Item {
 
         PaneHeader {
             Layout.fillWidth: true
-            Layout.leftMargin: 14
-            Layout.rightMargin: 14
-            Layout.topMargin: 12
-            Layout.bottomMargin: 12
+            Layout.leftMargin: Units.margin
+            Layout.rightMargin: Units.margin
+            Layout.topMargin: Units.smallMargin
+            Layout.bottomMargin: Units.smallMargin
             symbol: "book"
             title: qsTr("Dictionary")
             clearTip: qsTr("Clear")
@@ -28,7 +28,7 @@ Item {
                 // The result is the view model's; it clears it where it offers to.
                 panel.viewModel.dictionary.clearResult()
             }
-            onCloseClicked: panel.viewModel.showDictionarySheet = false
+            onCloseClicked: panel.viewModel.surfaces.closePane(OpenSurfaces.Dictionary)
         }
         Rectangle {
             Layout.fillWidth: true
@@ -38,8 +38,8 @@ Item {
 
         ColumnLayout {
             Layout.fillWidth: true
-            Layout.margins: 14
-            spacing: 10
+            Layout.margins: Units.margin
+            spacing: Units.mediumSpacing
             Item {
                 Layout.fillWidth: true
                 Layout.preferredHeight: Math.max(86, Math.min(120, input.implicitHeight))
@@ -80,7 +80,7 @@ Item {
                     panel.viewModel.settings.transcriptionLanguages,
                     panel.viewModel.settings.translationLanguage, panel.viewModel.dictionary.result)
                 Layout.fillWidth: true
-                spacing: 8
+                spacing: Units.spacing
                 DirectionLabel {
                     objectName: "sourceLanguageLabel"
                     text: directionRow.labels[0]
@@ -101,7 +101,7 @@ Item {
                     FocusRing {}
                     id: translate
                     objectName: "translateButton"
-                    horizontalPadding: 12
+                    horizontalPadding: Units.smallMargin
                     verticalPadding: 7
                     text: qsTr("Translate")
                     enabled: DictionaryPanelRules.canTranslate(panel.viewModel.dictionary.text,
@@ -111,11 +111,11 @@ Item {
                     Accessible.name: text
                     onClicked: panel.viewModel.dictionary.translate()
                     background: Rectangle {
-                        radius: 8
+                        radius: Units.radius
                         color: Theme.accent
                     }
                     contentItem: Row {
-                        spacing: 6
+                        spacing: Units.smallSpacing
                         BusyIndicator {
                             objectName: "translateSpinner"
                             visible: panel.viewModel.dictionary.isTranslating
@@ -150,7 +150,7 @@ Item {
                 objectName: "emptyResult"
                 visible: !panel.result
                 anchors.centerIn: parent
-                spacing: 8
+                spacing: Units.spacing
                 Icon {
                     anchors.horizontalCenter: parent.horizontalCenter
                     name: "text.magnifyingglass"
@@ -174,7 +174,7 @@ Item {
                     text: panel.result ? panel.result.target : ""
                     readOnly: true
                     selectByMouse: true
-                    padding: 14
+                    padding: Units.margin
                     font: Theme.plexFont(16, Font.DemiBold)
                     color: Theme.textPrimary
                     selectionColor: Theme.accent

@@ -16,20 +16,20 @@ SheetCard {
 
     ColumnLayout {
         width: parent.width
-        spacing: 12
+        spacing: Units.largeSpacing
         Label {
             Layout.fillWidth: true
-            Layout.topMargin: 22
-            Layout.leftMargin: 22
-            Layout.rightMargin: 22
+            Layout.topMargin: Units.wideMargin
+            Layout.leftMargin: Units.wideMargin
+            Layout.rightMargin: Units.wideMargin
             text: sheet.title
             font: Theme.plexFont(18, Font.Bold)
             color: Theme.textPrimary
         }
         Label {
             Layout.fillWidth: true
-            Layout.leftMargin: 22
-            Layout.rightMargin: 22
+            Layout.leftMargin: Units.wideMargin
+            Layout.rightMargin: Units.wideMargin
             text: sheet.all
                   ? qsTr("Every kept session, with its transcription and translation, is deleted from this computer. This cannot be undone.")
                   : qsTr("“%1” is deleted from this computer. This cannot be undone.").arg(sheet.browser.openedTitle)
@@ -40,9 +40,9 @@ SheetCard {
         }
         RowLayout {
             Layout.fillWidth: true
-            Layout.margins: 22
+            Layout.margins: Units.wideMargin
             Layout.topMargin: 8
-            spacing: 10
+            spacing: Units.mediumSpacing
             Item {
                 Layout.fillWidth: true
             }

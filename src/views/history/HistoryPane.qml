@@ -27,11 +27,11 @@ Item {
 
             RowLayout {
                 Layout.fillWidth: true
-                Layout.leftMargin: 16
-                Layout.rightMargin: 16
-                Layout.topMargin: 14
-                Layout.bottomMargin: 14
-                spacing: 12
+                Layout.leftMargin: Units.largeMargin
+                Layout.rightMargin: Units.largeMargin
+                Layout.topMargin: Units.margin
+                Layout.bottomMargin: Units.margin
+                spacing: Units.largeSpacing
 
                 Label {
                     text: qsTr("History")
@@ -75,9 +75,9 @@ Item {
                 Layout.fillHeight: true
                 visible: !pane.browser.showsResults && count > 0
                 clip: true
-                spacing: 6
-                topMargin: 12
-                bottomMargin: 12
+                spacing: Units.smallSpacing
+                topMargin: Units.smallMargin
+                bottomMargin: Units.smallMargin
                 boundsBehavior: Flickable.StopAtBounds
                 ScrollBar.vertical: ScrollBar {}
                 model: pane.browser.sessions
@@ -93,9 +93,9 @@ Item {
                 Layout.fillHeight: true
                 visible: pane.browser.showsResults && count > 0
                 clip: true
-                spacing: 6
-                topMargin: 12
-                bottomMargin: 12
+                spacing: Units.smallSpacing
+                topMargin: Units.smallMargin
+                bottomMargin: Units.smallMargin
                 boundsBehavior: Flickable.StopAtBounds
                 ScrollBar.vertical: ScrollBar {}
                 model: pane.browser.results

@@ -10,11 +10,11 @@ AbstractButton {
     rightInset: 12
     leftPadding: 28
     rightPadding: 28
-    topPadding: 12
-    bottomPadding: 12
+    topPadding: Units.smallMargin
+    bottomPadding: Units.smallMargin
 
     background: Rectangle {
-        radius: 12
+        radius: Units.largeRadius
         color: row.hovered ? Theme.background : "transparent"
         border.width: 1
         border.color: row.hovered ? Theme.controlBorder : Theme.border

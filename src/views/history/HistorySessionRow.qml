@@ -21,7 +21,7 @@ HistoryRowFrame {
         spacing: 4
         RowLayout {
             Layout.fillWidth: true
-            spacing: 8
+            spacing: Units.spacing
             Label {
                 Layout.fillWidth: true
                 text: row.title

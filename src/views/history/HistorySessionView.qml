@@ -24,11 +24,11 @@ Item {
 
     ColumnLayout {
         anchors.fill: parent
-        spacing: 14
+        spacing: Units.wideSpacing
 
         RowLayout {
             Layout.fillWidth: true
-            spacing: 10
+            spacing: Units.mediumSpacing
 
             PaneHeaderButton {
                 objectName: "historyBackButton"
@@ -67,7 +67,7 @@ Item {
                 }
             }
             Row {
-                spacing: 6
+                spacing: Units.smallSpacing
                 Repeater {
                     model: [qsTr("Transcription"), qsTr("Translation"), qsTr("Both")]
                     LanguageChip {
@@ -104,7 +104,7 @@ Item {
         RowLayout {
             Layout.fillWidth: true
             Layout.fillHeight: true
-            spacing: 14
+            spacing: Units.wideSpacing
             WorkspacePaneModifier {
                 Layout.fillWidth: true
                 Layout.fillHeight: true

@@ -5,7 +5,7 @@ import Lexavo
 // An on/off switch in the theme's colours.
 Switch {
     id: control
-    spacing: 8
+    spacing: Units.spacing
     padding: 0
     font: Theme.plexFont(12, Font.Medium)
     Accessible.name: text

@@ -21,8 +21,8 @@ ColumnLayout {
     }
 
     Label {
-        Layout.leftMargin: 16
-        Layout.topMargin: 14
+        Layout.leftMargin: Units.largeMargin
+        Layout.topMargin: Units.margin
         Layout.bottomMargin: 8
         text: column.title
         font: Theme.plexFont(13, Font.DemiBold)
@@ -34,7 +34,7 @@ ColumnLayout {
         Layout.fillHeight: true
         clip: true
         spacing: 4
-        bottomMargin: 12
+        bottomMargin: Units.smallMargin
         boundsBehavior: Flickable.StopAtBounds
         ScrollBar.vertical: ScrollBar {}
         model: column.segments

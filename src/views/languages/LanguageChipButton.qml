@@ -11,7 +11,7 @@ AbstractButton {
     readonly property color tint: isPrimary ? Theme.accent : Theme.hex("#22C55E")
     signal removeClicked
 
-    horizontalPadding: 12
+    horizontalPadding: Units.smallMargin
     verticalPadding: 8
     hoverEnabled: true
     Accessible.name: qsTr("%1, %2").arg(label).arg(isPrimary ? qsTr("primary") : qsTr("hint"))
@@ -27,7 +27,7 @@ AbstractButton {
         border.color: Qt.rgba(chip.tint.r, chip.tint.g, chip.tint.b, 0.3)
     }
     contentItem: Row {
-        spacing: 6
+        spacing: Units.smallSpacing
         Text {
             anchors.verticalCenter: parent.verticalCenter
             text: chip.label

@@ -48,13 +48,13 @@ SheetCard {
 
         RowLayout {
             Layout.fillWidth: true
-            Layout.leftMargin: 22
-            Layout.rightMargin: 22
-            Layout.topMargin: 22
-            Layout.bottomMargin: 14
+            Layout.leftMargin: Units.wideMargin
+            Layout.rightMargin: Units.wideMargin
+            Layout.topMargin: Units.wideMargin
+            Layout.bottomMargin: Units.margin
             ColumnLayout {
                 Layout.fillWidth: true
-                spacing: 6
+                spacing: Units.smallSpacing
                 Label {
                     text: picker.title
                     font: Theme.plexFont(18, Font.DemiBold)
@@ -83,16 +83,16 @@ SheetCard {
             visible: view.transcription
             Layout.fillWidth: true
             Layout.preferredHeight: chips.height
-            Layout.bottomMargin: 14
+            Layout.bottomMargin: Units.margin
             contentWidth: chips.width
             flickableDirection: Flickable.HorizontalFlick
             boundsBehavior: Flickable.StopAtBounds
             clip: true
             Row {
                 id: chips
-                leftPadding: 22
-                rightPadding: 22
-                spacing: 8
+                leftPadding: Units.wideMargin
+                rightPadding: Units.wideMargin
+                spacing: Units.spacing
                 Repeater {
                     model: picker.chips
                     LanguageChipButton {
@@ -109,9 +109,9 @@ SheetCard {
 
         Rectangle {
             Layout.fillWidth: true
-            Layout.leftMargin: 22
-            Layout.rightMargin: 22
-            Layout.bottomMargin: 14
+            Layout.leftMargin: Units.wideMargin
+            Layout.rightMargin: Units.wideMargin
+            Layout.bottomMargin: Units.margin
             implicitHeight: search.implicitHeight + 20
             radius: 10
             color: Theme.background
@@ -119,9 +119,9 @@ SheetCard {
             border.color: Theme.border
             RowLayout {
                 anchors.fill: parent
-                anchors.leftMargin: 12
-                anchors.rightMargin: 12
-                spacing: 8
+                anchors.leftMargin: Units.smallMargin
+                anchors.rightMargin: Units.smallMargin
+                spacing: Units.spacing
                 Icon {
                     name: "magnifyingglass"
                     color: Theme.textTertiary
@@ -145,8 +145,8 @@ SheetCard {
         }
 
         SectionLabel {
-            Layout.leftMargin: 22
-            Layout.rightMargin: 22
+            Layout.leftMargin: Units.wideMargin
+            Layout.rightMargin: Units.wideMargin
             Layout.bottomMargin: 6
             text: qsTr("ALL LANGUAGES")
         }
@@ -176,11 +176,11 @@ SheetCard {
         }
         RowLayout {
             Layout.fillWidth: true
-            Layout.leftMargin: 22
-            Layout.rightMargin: 22
-            Layout.topMargin: 16
-            Layout.bottomMargin: 16
-            spacing: 10
+            Layout.leftMargin: Units.wideMargin
+            Layout.rightMargin: Units.wideMargin
+            Layout.topMargin: Units.largeMargin
+            Layout.bottomMargin: Units.largeMargin
+            spacing: Units.mediumSpacing
             Item {
                 Layout.fillWidth: true
             }

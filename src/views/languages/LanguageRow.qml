@@ -14,8 +14,8 @@ AbstractButton {
     property bool checkbox: true
     property bool isLast: false
 
-    horizontalPadding: 22
-    verticalPadding: 12
+    horizontalPadding: Units.wideMargin
+    verticalPadding: Units.smallMargin
     checkable: false
     Accessible.role: checkbox ? Accessible.CheckBox : Accessible.RadioButton
     Accessible.name: name
@@ -33,7 +33,7 @@ AbstractButton {
         }
     }
     contentItem: Row {
-        spacing: 14
+        spacing: Units.wideSpacing
         Text {
             width: 26
             anchors.verticalCenter: parent.verticalCenter
@@ -47,7 +47,7 @@ AbstractButton {
         Row {
             width: row.availableWidth - 26 - 18 - stored.width - 3 * 14
             anchors.verticalCenter: parent.verticalCenter
-            spacing: 8
+            spacing: Units.spacing
             Text {
                 width: Math.min(implicitWidth,
                                 parent.width - (servedTag.visible ? servedTag.width + 8 : 0))

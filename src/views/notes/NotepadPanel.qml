@@ -10,21 +10,24 @@ Item {
     required property UserSettings settings
     readonly property bool editorFocused: editor.activeFocus
 
+    /// The close button was pressed; the workspace closes the pane.
+    signal closeRequested
+
     ColumnLayout {
         anchors.fill: parent
         spacing: 0
 
         PaneHeader {
             Layout.fillWidth: true
-            Layout.leftMargin: 14
-            Layout.rightMargin: 14
-            Layout.topMargin: 12
-            Layout.bottomMargin: 12
+            Layout.leftMargin: Units.margin
+            Layout.rightMargin: Units.margin
+            Layout.topMargin: Units.smallMargin
+            Layout.bottomMargin: Units.smallMargin
             symbol: "note.text"
             title: qsTr("Notes")
             clearTip: qsTr("Clear notes")
             onClearClicked: panel.settings.notepadText = ""
-            onCloseClicked: panel.settings.showNotepad = false
+            onCloseClicked: panel.closeRequested()
         }
         Rectangle {
             Layout.fillWidth: true
@@ -52,10 +55,10 @@ Item {
                     id: editor
                     objectName: "notesEditor"
                     readOnly: !notes.loaded
-                    leftPadding: 14
-                    rightPadding: 14
-                    topPadding: 12
-                    bottomPadding: 12
+                    leftPadding: Units.margin
+                    rightPadding: Units.margin
+                    topPadding: Units.smallMargin
+                    bottomPadding: Units.smallMargin
                     font: Theme.plexFont(13)
                     color: Theme.textPrimary
                     selectionColor: Theme.accent

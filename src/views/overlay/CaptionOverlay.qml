@@ -21,7 +21,7 @@ Window {
     y: settings.y
     width: settings.width
     height: settings.height
-    visible: settings.open
+    visible: viewModel.surfaces.overlayOpen
 
     CaptionOverlayModel {
         id: captions
@@ -64,10 +64,10 @@ Window {
             id: captionText
             objectName: "overlayText"
             anchors.fill: parent
-            anchors.leftMargin: 22
-            anchors.rightMargin: 22
-            anchors.topMargin: 12
-            anchors.bottomMargin: 14
+            anchors.leftMargin: Units.wideMargin
+            anchors.rightMargin: Units.wideMargin
+            anchors.topMargin: Units.smallMargin
+            anchors.bottomMargin: Units.margin
             visible: !captions.isEmpty
             textFormat: Text.StyledText
             text: captions.styledText
@@ -100,7 +100,7 @@ Window {
             visible: !overlay.settings.locked && hover.hovered
             width: controlRow.implicitWidth + 8
             height: controlRow.implicitHeight + 6
-            radius: 8
+            radius: Units.radius
             color: Theme.surface
             border.width: 1
             border.color: Theme.controlBorder
@@ -129,7 +129,7 @@ Window {
                     ToolTip.delay: 600
                     onClicked: overlay.settings.cycleLines()
                     background: Rectangle {
-                        radius: 6
+                        radius: Units.smallRadius
                         color: linesButton.hovered ? Qt.rgba(Theme.textTertiary.r, Theme.textTertiary.g,
                                                              Theme.textTertiary.b, 0.16)
                                                    : "transparent"
@@ -168,7 +168,7 @@ Window {
                     objectName: "overlayCloseButton"
                     symbol: "xmark"
                     tip: qsTr("Close caption overlay")
-                    onClicked: overlay.settings.open = false
+                    onClicked: overlay.viewModel.surfaces.closePane(OpenSurfaces.Overlay)
                 }
             }
         }

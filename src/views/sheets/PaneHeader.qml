@@ -11,7 +11,7 @@ RowLayout {
     signal clearClicked
     signal closeClicked
 
-    spacing: 8
+    spacing: Units.spacing
     Icon {
         name: header.symbol
         color: Theme.accent

@@ -43,7 +43,7 @@ Item {
         width: Math.min(sheet.maxWidth, sheet.width - 48)
         height: Math.min(body.childrenRect.height, sheet.maxHeight, sheet.height - 48)
         anchors.centerIn: parent
-        radius: 18
+        radius: Units.cardRadius
         color: Theme.surface
         border.width: 1
         border.color: Theme.controlBorder

@@ -22,7 +22,7 @@ Rectangle {
             area.text = text;
     }
 
-    radius: 12
+    radius: Units.largeRadius
     color: Theme.surface
     border.width: 1
     border.color: Theme.border
@@ -44,8 +44,8 @@ Rectangle {
         TextArea {
             id: area
             objectName: "editorArea"
-            leftPadding: 12
-            rightPadding: 12
+            leftPadding: Units.smallMargin
+            rightPadding: Units.smallMargin
             topPadding: 10
             bottomPadding: 10
             font: Theme.plexFont(13)

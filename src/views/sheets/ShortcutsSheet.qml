@@ -16,8 +16,8 @@ SheetCard {
         spacing: 0
         RowLayout {
             Layout.fillWidth: true
-            Layout.margins: 22
-            Layout.bottomMargin: 12
+            Layout.margins: Units.wideMargin
+            Layout.bottomMargin: Units.smallMargin
             Label {
                 Layout.fillWidth: true
                 text: sheet.title
@@ -35,8 +35,8 @@ SheetCard {
                 id: shortcutRow
                 required property var modelData
                 Layout.fillWidth: true
-                Layout.leftMargin: 22
-                Layout.rightMargin: 22
+                Layout.leftMargin: Units.wideMargin
+                Layout.rightMargin: Units.wideMargin
                 Layout.bottomMargin: 10
                 Label {
                     Layout.fillWidth: true
@@ -47,7 +47,7 @@ SheetCard {
                 Rectangle {
                     implicitWidth: keysText.implicitWidth + 14
                     implicitHeight: keysText.implicitHeight + 6
-                    radius: 6
+                    radius: Units.smallRadius
                     color: Theme.background
                     border.width: 1
                     border.color: Theme.controlBorder

@@ -21,11 +21,11 @@ AbstractButton {
     }
     hoverEnabled: true
     contentItem: RowLayout {
-        spacing: 12
+        spacing: Units.largeSpacing
         Rectangle {
             width: 32
             height: 32
-            radius: 8
+            radius: Units.radius
             color: Qt.rgba(row.tint.r, row.tint.g, row.tint.b, 0.14)
             Icon {
                 anchors.centerIn: parent

@@ -9,13 +9,9 @@ Item {
     id: sidebar
     required property TranscriptionViewModel viewModel
     property QtObject auth: null
+    readonly property OpenSurfaces surfaces: viewModel.surfaces
     /// The ways to reach support.
     required property SupportPopover support
-    /// Whether the history pane is open; the workspace owns that state.
-    property bool historyShown: false
-
-    signal contextSheetRequested()
-    signal historyToggled()
 
     implicitWidth: 276
 
@@ -51,10 +47,10 @@ Item {
             Rectangle {
                 objectName: "accountHeader"
                 Layout.fillWidth: true
-                Layout.leftMargin: 12
-                Layout.rightMargin: 12
-                Layout.topMargin: 12
-                Layout.bottomMargin: 16
+                Layout.leftMargin: Units.smallMargin
+                Layout.rightMargin: Units.smallMargin
+                Layout.topMargin: Units.smallMargin
+                Layout.bottomMargin: Units.largeMargin
                 implicitHeight: account.implicitHeight + 24
                 radius: 13
                 color: Qt.rgba(Theme.surface.r, Theme.surface.g, Theme.surface.b, Theme.dark ? 0.55 : 0.9)
@@ -63,8 +59,8 @@ Item {
                 RowLayout {
                     id: account
                     anchors.fill: parent
-                    anchors.leftMargin: 14
-                    anchors.rightMargin: 14
+                    anchors.leftMargin: Units.margin
+                    anchors.rightMargin: Units.margin
                     spacing: 11
                     Rectangle {
                         width: 38
@@ -109,28 +105,22 @@ Item {
                 objectName: "modelRow"
                 text: qsTr("Model")
                 symbol: "slider.horizontal.3"
-                open: sidebarModel.showModelPopover
+                popover: OpenSurfaces.SidebarModel
                 choices: sidebarModel.modelChoices
-                onToggled: sidebarModel.showModelPopover = !sidebarModel.showModelPopover
-                onDismissed: sidebarModel.showModelPopover = false
             }
             ChooserRow {
                 objectName: "contextRow"
                 text: qsTr("Context")
                 symbol: "square.grid.2x2"
-                open: sidebarModel.showContextPopover
+                popover: OpenSurfaces.SidebarContext
                 choices: sidebarModel.contextChoices
-                onToggled: sidebarModel.showContextPopover = !sidebarModel.showContextPopover
-                onDismissed: sidebarModel.showContextPopover = false
             }
             ChooserRow {
                 objectName: "textSizeRow"
                 text: qsTr("Text Size")
                 symbol: "textformat.size"
-                open: sidebarModel.showTextSizePopover
+                popover: OpenSurfaces.SidebarTextSize
                 choices: sidebarModel.textSizeChoices
-                onToggled: sidebarModel.showTextSizePopover = !sidebarModel.showTextSizePopover
-                onDismissed: sidebarModel.showTextSizePopover = false
             }
             Entry {
                 objectName: "themeRow"
@@ -141,30 +131,30 @@ Item {
             }
 
             SectionTitle {
-                Layout.topMargin: 14
+                Layout.topMargin: Units.margin
                 text: qsTr("WORKSPACE")
             }
             Entry {
                 objectName: "contextSheetRow"
                 text: qsTr("Context")
                 symbol: "doc.text"
-                onClicked: sidebar.contextSheetRequested()
+                onClicked: sidebar.surfaces.openSheet(OpenSurfaces.Context)
             }
             Entry {
                 objectName: "notesRow"
                 shortcut: "notes"
                 text: qsTr("Notes")
                 symbol: "square.and.pencil"
-                isHighlighted: sidebar.viewModel.settings.showNotepad
-                onClicked: sidebarModel.toggleNotes()
+                isHighlighted: sidebar.surfaces.notesOpen
+                onClicked: sidebar.surfaces.togglePane(OpenSurfaces.Notes)
             }
             Entry {
                 objectName: "dictionaryRow"
                 shortcut: "dictionary"
                 text: qsTr("Dictionary")
                 symbol: "book"
-                isHighlighted: sidebar.viewModel.showDictionarySheet
-                onClicked: sidebar.viewModel.showDictionarySheet = !sidebar.viewModel.showDictionarySheet
+                isHighlighted: sidebar.surfaces.dictionaryOpen
+                onClicked: sidebar.surfaces.togglePane(OpenSurfaces.Dictionary)
             }
             Entry {
                 objectName: "historyRow"
@@ -172,17 +162,17 @@ Item {
                 visible: sidebar.viewModel.history !== null
                 text: qsTr("History")
                 symbol: "clock.arrow.circlepath"
-                isHighlighted: sidebar.historyShown
-                onClicked: sidebar.historyToggled()
+                isHighlighted: sidebar.surfaces.historyOpen
+                onClicked: sidebar.surfaces.togglePane(OpenSurfaces.History)
             }
 
             SectionTitle {
-                Layout.topMargin: 22
+                Layout.topMargin: Units.wideMargin
                 text: qsTr("AUDIO")
             }
             ColumnLayout {
                 Layout.fillWidth: true
-                spacing: 6
+                spacing: Units.smallSpacing
                 Repeater {
                     model: sidebarModel.audioSourceChoices.rows
                     Entry {
@@ -206,15 +196,15 @@ Item {
                 visible: sidebar.support.hasEntries
                 text: qsTr("Support")
                 symbol: "questionmark.circle"
-                isHighlighted: sidebarModel.showSupport
-                onClicked: sidebarModel.showSupport = !sidebarModel.showSupport
+                isHighlighted: sidebar.surfaces.popover === OpenSurfaces.Support
+                onClicked: sidebar.surfaces.togglePopover(OpenSurfaces.Support)
                 SidePopover {
-                    open: sidebarModel.showSupport
+                    open: supportRow.isHighlighted
                     y: supportRow.height - height + 12
-                    onDismissed: sidebarModel.showSupport = false
+                    onDismissed: sidebar.surfaces.closePopover(OpenSurfaces.Support)
                     content: SupportPopoverContent {
                         support: sidebar.support
-                        onDismissed: sidebarModel.showSupport = false
+                        onDismissed: sidebar.surfaces.closePopover(OpenSurfaces.Support)
                     }
                 }
             }
@@ -234,8 +224,8 @@ Item {
     }
 
     component SectionTitle: SectionLabel {
-        Layout.leftMargin: 22
-        Layout.rightMargin: 22
+        Layout.leftMargin: Units.wideMargin
+        Layout.rightMargin: Units.wideMargin
         Layout.bottomMargin: 8
         spacing: 1.1
         color: Theme.textTertiary
@@ -243,18 +233,16 @@ Item {
 
     component ChooserRow: Entry {
         id: chooser
-        property bool open
+        required property int popover
         property ChoiceList choices
-        signal toggled
-        signal dismissed
-        isHighlighted: open
-        onClicked: toggled()
+        isHighlighted: sidebar.surfaces.popover === popover
+        onClicked: sidebar.surfaces.togglePopover(popover)
         SidePopover {
-            open: chooser.open
-            onDismissed: chooser.dismissed()
+            open: chooser.isHighlighted
+            onDismissed: sidebar.surfaces.closePopover(chooser.popover)
             content: SidebarChoicePopover {
                 choices: chooser.choices
-                onDismissed: chooser.dismissed()
+                onDismissed: sidebar.surfaces.closePopover(chooser.popover)
             }
         }
     }

@@ -3,7 +3,8 @@ import QtQuick.Controls
 import Lexavo
 
 // A popover to the right of its row, its arrow pointing back at the row. It follows its
-// `open` flag; a click outside or Escape asks for the flag to be cleared.
+// `open` flag; a click outside asks for the flag to be cleared, and Escape reaches the
+// workspace, which closes what is on top.
 Popup {
     id: popup
     property bool open
@@ -15,7 +16,7 @@ Popup {
     padding: 0
     focus: true
     visible: open
-    closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutsideParent
+    closePolicy: Popup.CloseOnPressOutsideParent
     onClosed: if (open) dismissed()
 
     background: Item {
@@ -32,7 +33,7 @@ Popup {
         }
         Rectangle {
             anchors.fill: parent
-            radius: 12
+            radius: Units.largeRadius
             color: Theme.surface
             border.width: 1
             border.color: Theme.controlBorder

@@ -17,8 +17,8 @@ Column {
     SectionLabel {
         leftPadding: 18
         rightPadding: 18
-        topPadding: 16
-        bottomPadding: 12
+        topPadding: Units.largeMargin
+        bottomPadding: Units.smallMargin
         text: popover.title
     }
     Divider {

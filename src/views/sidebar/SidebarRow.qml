@@ -33,7 +33,7 @@ AbstractButton {
         color: row.isHighlighted ? Theme.accent : "transparent"
     }
     contentItem: Row {
-        spacing: 12
+        spacing: Units.largeSpacing
         Item {
             width: 18
             height: label.height

@@ -10,7 +10,7 @@ Item {
 
     Column {
         anchors.centerIn: parent
-        spacing: 10
+        spacing: Units.mediumSpacing
         Icon {
             anchors.horizontalCenter: parent.horizontalCenter
             name: empty.symbol

@@ -17,7 +17,7 @@ AbstractButton {
     ToolTip.delay: 600
 
     background: Rectangle {
-        radius: 8
+        radius: Units.radius
         color: Theme.background
         border.width: 1
         border.color: chip.primary ? Theme.border : Theme.controlBorder

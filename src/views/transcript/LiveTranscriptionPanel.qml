@@ -20,14 +20,14 @@ Item {
 
         RowLayout {
             Layout.fillWidth: true
-            Layout.leftMargin: 16
-            Layout.rightMargin: 16
-            Layout.topMargin: 14
-            Layout.bottomMargin: 14
-            spacing: 12
+            Layout.leftMargin: Units.largeMargin
+            Layout.rightMargin: Units.largeMargin
+            Layout.topMargin: Units.margin
+            Layout.bottomMargin: Units.margin
+            spacing: Units.largeSpacing
 
             Row {
-                spacing: 6
+                spacing: Units.smallSpacing
                 Repeater {
                     model: panel.chips
                     LanguageChip {

@@ -20,8 +20,8 @@ ListView {
     readonly property alias orderModel: order
 
     spacing: 4
-    topMargin: 12
-    bottomMargin: 12
+    topMargin: Units.smallMargin
+    bottomMargin: Units.smallMargin
     clip: true
     boundsBehavior: Flickable.StopAtBounds
     cacheBuffer: 2000
@@ -107,7 +107,7 @@ ListView {
         id: scroll
         target: list
         property: "contentY"
-        duration: 250
+        duration: Units.longDuration
         easing.type: Easing.InOutQuad
     }
 }

@@ -26,7 +26,7 @@ Column {
             x: 24
             y: 6
             width: parent.width - 48
-            spacing: 8
+            spacing: Units.spacing
             Rectangle {
                 Layout.fillWidth: true
                 implicitHeight: 1

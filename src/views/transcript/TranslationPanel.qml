@@ -18,11 +18,11 @@ Item {
 
         RowLayout {
             Layout.fillWidth: true
-            Layout.leftMargin: 16
-            Layout.rightMargin: 16
-            Layout.topMargin: 14
-            Layout.bottomMargin: 14
-            spacing: 12
+            Layout.leftMargin: Units.largeMargin
+            Layout.rightMargin: Units.largeMargin
+            Layout.topMargin: Units.margin
+            Layout.bottomMargin: Units.margin
+            spacing: Units.largeSpacing
 
             LanguageChip {
                 objectName: "translationLanguageChip"
@@ -44,8 +44,8 @@ Item {
         Label {
             objectName: "translationUnavailableNote"
             Layout.fillWidth: true
-            Layout.leftMargin: 16
-            Layout.rightMargin: 16
+            Layout.leftMargin: Units.largeMargin
+            Layout.rightMargin: Units.largeMargin
             Layout.bottomMargin: 10
             visible: text.length > 0
             text: panel.viewModel.translationUnavailableNote

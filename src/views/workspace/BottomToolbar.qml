@@ -63,7 +63,7 @@ Item {
             Row {
                 id: label
                 anchors.centerIn: parent
-                spacing: 6
+                spacing: Units.smallSpacing
                 Icon {
                     anchors.verticalCenter: parent.verticalCenter
                     name: toolbar.viewModel.isRecording ? "stop.fill" : "mic.fill"

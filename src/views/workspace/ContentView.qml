@@ -9,20 +9,15 @@ Item {
     id: root
     required property TranscriptionViewModel viewModel
     readonly property WorkspaceLayoutSettings layout: root.viewModel.layout
+    /// Which sheet, popover and pane is open: the views show it and ask it for changes.
+    readonly property OpenSurfaces surfaces: root.viewModel.surfaces
     property alias banner: bannerController
-    property alias toolbar: windowToolbar
     readonly property CaptionOverlaySettings overlay: root.viewModel.overlay
     property alias overlayWindow: captionOverlay
+    /// Shows the toolbar's update control, which reports `updateRequested`.
+    property bool updateAvailable: false
 
-    // Overlay and pane flags the sheets and panes are opened with; not persisted. The
-    // dictionary's lives in the view model, next to the lookups it shows.
-    property bool showLanguagePicker: false
-    property bool showTranslationLanguagePicker: false
-    property bool showContextSheet: false
-    /// The kept sessions take the place of the live panes; a session keeps running meanwhile.
-    property bool showHistory: false
-    /// Counts the search shortcut's presses: the history opens with its search field focused.
-    property int historySearchRequests: 0
+    signal updateRequested
 
     // Contents of the slots that the sidebar and sheet views fill.
     property Component sidebar
@@ -60,8 +55,9 @@ Item {
         anchors.right: parent.right
         anchors.top: parent.top
         viewModel: root.viewModel
-        layout: root.layout
         overlay: root.overlay
+        updateAvailable: root.updateAvailable
+        onUpdateRequested: root.updateRequested()
     }
 
     Item {
@@ -74,10 +70,10 @@ Item {
         Item {
             id: sidebarSlot
             objectName: "sidebarSlot"
-            property real presence: root.layout.sidebarVisible ? 1 : 0
+            property real presence: root.surfaces.sidebarShown ? 1 : 0
             Behavior on presence {
                 NumberAnimation {
-                    duration: 180
+                    duration: Units.shortDuration
                     easing.type: Easing.InOutQuad
                 }
             }
@@ -110,10 +106,11 @@ Item {
                     easing.type: Easing.InOutQuad
                 }
             }
-            property real historyPresence: root.showHistory && root.viewModel.history ? 1 : 0
+            // The kept sessions take the place of the live panes; a session keeps running.
+            property real historyPresence: root.surfaces.historyOpen ? 1 : 0
             Behavior on historyPresence {
                 NumberAnimation {
-                    duration: 180
+                    duration: Units.shortDuration
                     easing.type: Easing.InOutQuad
                 }
             }
@@ -130,9 +127,9 @@ Item {
                 anchors.fill: parent
                 anchors.leftMargin: 34
                 anchors.rightMargin: 34
-                anchors.topMargin: 14
+                anchors.topMargin: Units.margin
                 anchors.bottomMargin: 20 + 46 * mainArea.idlePresence
-                spacing: 14
+                spacing: Units.wideSpacing
                 visible: mainArea.historyPresence < 1
                 opacity: 1 - mainArea.historyPresence
 
@@ -145,7 +142,7 @@ Item {
                     LiveTranscriptionPanel {
                         anchors.fill: parent
                         viewModel: root.viewModel
-                        onLanguageChipClicked: root.showLanguagePicker = true
+                        onLanguageChipClicked: root.surfaces.openSheet(OpenSurfaces.TranscriptionPicker)
                     }
                 }
                 WorkspacePaneModifier {
@@ -169,7 +166,7 @@ Item {
                         active: translationPane.visible
                         sourceComponent: TranslationPanel {
                             viewModel: root.viewModel
-                            onLanguageChipClicked: root.showTranslationLanguagePicker = true
+                            onLanguageChipClicked: root.surfaces.openSheet(OpenSurfaces.TranslationPicker)
                         }
                     }
                 }
@@ -182,7 +179,7 @@ Item {
                 opacity: mainArea.historyPresence
                 sourceComponent: HistoryPane {
                     objectName: "historyPane"
-                    readonly property int searchRequests: root.historySearchRequests
+                    readonly property int searchRequests: root.surfaces.historySearchRequests
                     onSearchRequestsChanged: focusSearch()
                     Component.onCompleted: if (searchRequests > 0)
                         focusSearch()
@@ -211,7 +208,7 @@ Item {
                 controller: bannerController
                 x: 34
                 anchors.bottom: parent.bottom
-                anchors.bottomMargin: 12
+                anchors.bottomMargin: Units.smallMargin
                 z: 2
             }
         }
@@ -221,14 +218,14 @@ Item {
         Loader {
             id: notesSlot
             property bool fading: false
-            active: root.viewModel.settings.showNotepad || fading
+            active: root.surfaces.notesOpen || fading
             sourceComponent: FloatingPane {
                 objectName: "notesPane"
                 Component.onCompleted: notesSlot.fading = !settled
                 onSettledChanged: notesSlot.fading = !settled
                 areaWidth: body.width
                 title: qsTr("Notes")
-                shown: root.viewModel.settings.showNotepad
+                shown: root.surfaces.notesOpen
                 resizable: true
                 offsetX: root.layout.notesOffsetX
                 offsetY: root.layout.notesOffsetY
@@ -248,14 +245,14 @@ Item {
         Loader {
             id: dictionarySlot
             property bool fading: false
-            active: root.viewModel.showDictionarySheet || fading
+            active: root.surfaces.dictionaryOpen || fading
             sourceComponent: FloatingPane {
                 objectName: "dictionaryPane"
                 Component.onCompleted: dictionarySlot.fading = !settled
                 onSettledChanged: dictionarySlot.fading = !settled
                 areaWidth: body.width
                 title: qsTr("Dictionary")
-                shown: root.viewModel.showDictionarySheet
+                shown: root.surfaces.dictionaryOpen
                 offsetX: root.layout.dictionaryOffsetX
                 offsetY: root.layout.dictionaryOffsetY
                 width: 360
@@ -275,17 +272,17 @@ Item {
     // pressed while one is open.
     OverlaySlot {
         objectName: "transcriptionLanguagePickerSlot"
-        open: root.showLanguagePicker
+        open: root.surfaces.transcriptionPickerOpen
         sourceComponent: root.transcriptionLanguagePicker
     }
     OverlaySlot {
         objectName: "translationLanguagePickerSlot"
-        open: root.showTranslationLanguagePicker
+        open: root.surfaces.translationPickerOpen
         sourceComponent: root.translationLanguagePicker
     }
     OverlaySlot {
         objectName: "contextSheetSlot"
-        open: root.showContextSheet
+        open: root.surfaces.contextSheetOpen
         sourceComponent: root.contextSheet
     }
 
@@ -306,7 +303,7 @@ Item {
         property real presence: open ? 1 : 0
         Behavior on presence {
             NumberAnimation {
-                duration: slot.open ? 180 : 160 // closing is a little quicker
+                duration: slot.open ? Units.shortDuration : 160 // closing is a little quicker
                 easing.type: Easing.OutQuad
             }
         }

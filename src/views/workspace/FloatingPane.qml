@@ -37,7 +37,7 @@ Item {
 
     Behavior on presence {
         NumberAnimation {
-            duration: 180
+            duration: Units.shortDuration
             easing.type: Easing.InOutQuad
         }
     }
@@ -54,7 +54,7 @@ Item {
     Rectangle {
         id: card
         anchors.fill: parent
-        radius: 18
+        radius: Units.cardRadius
         color: Qt.rgba(Theme.surface.r, Theme.surface.g, Theme.surface.b, Theme.dark ? 0.96 : 0.98)
     }
     Item {

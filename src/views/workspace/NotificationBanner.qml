@@ -22,7 +22,7 @@ Item {
 
     Behavior on presence {
         NumberAnimation {
-            duration: banner.controller.clearedByTimer ? 250 : 180
+            duration: banner.controller.clearedByTimer ? Units.longDuration : Units.shortDuration
             easing.type: Easing.InOutQuad
         }
     }
@@ -52,7 +52,7 @@ Item {
             x: 12
             y: 7
             width: box.width - 20
-            spacing: 10
+            spacing: Units.mediumSpacing
             Icon {
                 objectName: "bannerIcon"
                 name: banner.controller.symbol
@@ -82,7 +82,7 @@ Item {
                 Accessible.name: qsTr("Retry")
                 onClicked: banner.controller.retry()
                 background: Rectangle {
-                    radius: 6
+                    radius: Units.smallRadius
                     color: retryButton.hovered ? Qt.darker(Theme.accent, 1.1) : Theme.accent
                 }
                 contentItem: Label {

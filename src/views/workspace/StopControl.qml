@@ -22,7 +22,7 @@ AbstractButton {
         Row {
             id: row
             anchors.centerIn: parent
-            spacing: 6
+            spacing: Units.smallSpacing
             Icon {
                 anchors.verticalCenter: parent.verticalCenter
                 name: "stop.fill"

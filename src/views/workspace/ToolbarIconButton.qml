@@ -19,7 +19,7 @@ AbstractButton {
     ToolTip.delay: 600
 
     background: Rectangle {
-        radius: 6
+        radius: Units.smallRadius
         color: button.hovered ? Qt.rgba(Theme.textTertiary.r, Theme.textTertiary.g, Theme.textTertiary.b, 0.16)
                               : "transparent"
     }

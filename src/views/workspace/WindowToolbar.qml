@@ -8,14 +8,9 @@ import Lexavo
 Rectangle {
     id: toolbar
     required property TranscriptionViewModel viewModel
-    required property WorkspaceLayoutSettings layout
+    readonly property OpenSurfaces surfaces: viewModel.surfaces
     required property CaptionOverlaySettings overlay
     property bool updateAvailable: false
-    // The popovers' contents come from the sidebar's choice popover.
-    property Component modelPopoverContent
-    property Component contextPopoverContent
-    property bool showToolbarModelPopover: false
-    property bool showToolbarContextPopover: false
 
     signal updateRequested
 
@@ -31,15 +26,15 @@ Rectangle {
     Row {
         id: leading
         anchors.left: parent.left
-        anchors.leftMargin: 16
+        anchors.leftMargin: Units.largeMargin
         anchors.verticalCenter: parent.verticalCenter
-        spacing: 10
+        spacing: Units.mediumSpacing
 
         // The navigation group keeps a shared item background.
         Rectangle {
             width: navigation.implicitWidth + 8
             height: 32
-            radius: 8
+            radius: Units.radius
             color: Qt.rgba(Theme.surface.r, Theme.surface.g, Theme.surface.b, Theme.dark ? 0.7 : 0.9)
             border.width: 1
             border.color: Theme.controlBorder
@@ -51,10 +46,10 @@ Rectangle {
                 ToolbarIconButton {
                     objectName: "sidebarToggle"
                     symbol: "sidebar.left"
-                    tip: KeyboardShortcuts.withKeys(toolbar.layout.sidebarVisible ? qsTr("Hide sidebar")
+                    tip: KeyboardShortcuts.withKeys(toolbar.surfaces.sidebarShown ? qsTr("Hide sidebar")
                                                                                   : qsTr("Show sidebar"),
                                                     "sidebar")
-                    onClicked: toolbar.layout.sidebarVisible = !toolbar.layout.sidebarVisible
+                    onClicked: toolbar.surfaces.togglePane(OpenSurfaces.Sidebar)
                 }
                 ToolbarIconButton {
                     objectName: "translationToggle"
@@ -122,9 +117,9 @@ Rectangle {
     Row {
         id: trailing
         anchors.right: parent.right
-        anchors.rightMargin: 16
+        anchors.rightMargin: Units.largeMargin
         anchors.verticalCenter: parent.verticalCenter
-        spacing: 10
+        spacing: Units.mediumSpacing
 
         LiveIndicator {
             objectName: "liveIndicator"
@@ -137,17 +132,17 @@ Rectangle {
             objectName: "overlayToggle"
             anchors.verticalCenter: parent.verticalCenter
             symbol: "captions"
-            tint: toolbar.overlay.open ? Theme.accent : Theme.textSecondary
-            tip: KeyboardShortcuts.withKeys(toolbar.overlay.open ? qsTr("Close caption overlay")
-                                                                 : qsTr("Open caption overlay"),
+            tint: toolbar.surfaces.overlayOpen ? Theme.accent : Theme.textSecondary
+            tip: KeyboardShortcuts.withKeys(toolbar.surfaces.overlayOpen ? qsTr("Close caption overlay")
+                                                                         : qsTr("Open caption overlay"),
                                             "overlay")
-            onClicked: toolbar.overlay.open = !toolbar.overlay.open
+            onClicked: toolbar.surfaces.togglePane(OpenSurfaces.Overlay)
         }
         // A locked overlay takes no clicks: it is unlocked from here.
         ToolbarIconButton {
             objectName: "overlayLockToggle"
             anchors.verticalCenter: parent.verticalCenter
-            visible: toolbar.overlay.open
+            visible: toolbar.surfaces.overlayOpen
             symbol: toolbar.overlay.locked ? "lock.fill" : "lock.open"
             tint: toolbar.overlay.locked ? Theme.accent : Theme.textSecondary
             tip: toolbar.overlay.locked ? qsTr("Unlock caption overlay") : qsTr("Lock caption overlay")
@@ -158,13 +153,13 @@ Rectangle {
             objectName: "modelButton"
             anchors.verticalCenter: parent.verticalCenter
             symbol: "slider.horizontal.3"
-            tint: toolbar.showToolbarModelPopover ? Theme.accent : Theme.textSecondary
+            tint: modelPopup.open ? Theme.accent : Theme.textSecondary
             tip: qsTr("Model")
-            onClicked: toolbar.showToolbarModelPopover = !toolbar.showToolbarModelPopover
+            onClicked: toolbar.surfaces.togglePopover(OpenSurfaces.ToolbarModel)
             ChoicePopup {
-                open: toolbar.showToolbarModelPopover
-                content: toolbar.modelPopoverContent
-                onDismissed: toolbar.showToolbarModelPopover = false
+                id: modelPopup
+                kind: OpenSurfaces.ToolbarModel
+                choices: ChoiceList.Model
             }
         }
         ToolbarIconButton {
@@ -172,13 +167,13 @@ Rectangle {
             objectName: "contextButton"
             anchors.verticalCenter: parent.verticalCenter
             symbol: "square.grid.2x2"
-            tint: toolbar.showToolbarContextPopover ? Theme.accent : Theme.textSecondary
+            tint: contextPopup.open ? Theme.accent : Theme.textSecondary
             tip: qsTr("Context")
-            onClicked: toolbar.showToolbarContextPopover = !toolbar.showToolbarContextPopover
+            onClicked: toolbar.surfaces.togglePopover(OpenSurfaces.ToolbarContext)
             ChoicePopup {
-                open: toolbar.showToolbarContextPopover
-                content: toolbar.contextPopoverContent
-                onDismissed: toolbar.showToolbarContextPopover = false
+                id: contextPopup
+                kind: OpenSurfaces.ToolbarContext
+                choices: ChoiceList.Context
             }
         }
         StopControl {
@@ -190,26 +185,31 @@ Rectangle {
         }
     }
 
-    // A popover below its button; a click outside closes it through its flag.
+    // A popover below its button, with the sidebar's list of choices. A click outside asks the
+    // workspace to close it; Escape reaches the workspace, which closes what is on top.
     component ChoicePopup: Popup {
         id: popup
-        property bool open
-        property Component content
-        signal dismissed
+        required property int kind
+        required property int choices
+        readonly property bool open: toolbar.surfaces.popover === kind
         y: parent.height + 6
         x: parent.width - width
         padding: 0
         visible: open
-        closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutsideParent
-        onClosed: if (open) dismissed()
+        closePolicy: Popup.CloseOnPressOutsideParent
+        onClosed: if (open) toolbar.surfaces.closePopover(kind)
         background: Rectangle {
-            radius: 12
+            radius: Units.largeRadius
             color: Theme.surface
             border.width: 1
             border.color: Theme.controlBorder
         }
-        contentItem: Loader {
-            sourceComponent: popup.content
+        contentItem: SidebarChoicePopover {
+            choices: ChoiceList {
+                kind: popup.choices
+                settings: toolbar.viewModel.settings
+            }
+            onDismissed: toolbar.surfaces.closePopover(popup.kind)
         }
     }
 }

@@ -25,7 +25,7 @@ Item {
         id: card
         objectName: "paneCard"
         anchors.fill: parent
-        radius: 18
+        radius: Units.cardRadius
         gradient: Gradient {
             GradientStop {
                 position: 0
@@ -51,7 +51,7 @@ Item {
     Rectangle {
         objectName: "paneOutline"
         anchors.fill: parent
-        radius: 18
+        radius: Units.cardRadius
         color: "transparent"
         border.width: 1
         border.color: Theme.controlBorder

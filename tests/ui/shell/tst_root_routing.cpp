@@ -259,14 +259,14 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(shell.screen("signInSlot"), 5000);
         click(shell, "signInButton");
         QTRY_VERIFY_WITH_TIMEOUT(shell.find("workspace"), 10000);
-        QObject *toolbar = shell.find("workspace")->property("toolbar").value<QObject *>();
-        QVERIFY(toolbar);
-        QCOMPARE(toolbar->property("updateAvailable").toBool(), false);
-        QTRY_VERIFY_WITH_TIMEOUT(toolbar->property("updateAvailable").toBool(), 3000);
+        QQuickItem *control = shell.find("updateControl");
+        QVERIFY(control);
+        QVERIFY(!control->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(control->isVisible(), 3000);
         QCOMPARE(feed.requests.size(), 1);
 
         // The control's action: a check whose answer the updater's own dialog shows.
-        QMetaObject::invokeMethod(toolbar, "updateRequested");
+        QMetaObject::invokeMethod(control, "clicked");
         QObject *dialog = shell.window()->findChild<QObject *>(QStringLiteral("updateDialog"));
         QVERIFY(dialog);
         QTRY_VERIFY_WITH_TIMEOUT(dialog->property("opened").toBool(), 3000);

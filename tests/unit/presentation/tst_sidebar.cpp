@@ -178,17 +178,6 @@ private slots:
         QCOMPARE(settings.preferredColorScheme(), ColorScheme::Dark);
         QVERIFY(sidebar.isDark());
     }
-
-    void notesSwitchStores() {
-        MemoryPreferenceStore store;
-        UserSettings settings(store);
-        SidebarModel sidebar;
-        sidebar.setSettings(&settings);
-        sidebar.toggleNotes();
-        QCOMPARE(store.value(setting::showNotepad.key()), QJsonValue(true));
-        sidebar.toggleNotes();
-        QCOMPARE(store.value(setting::showNotepad.key()), QJsonValue(false));
-    }
 };
 
 QTEST_GUILESS_MAIN(TestSidebar)
