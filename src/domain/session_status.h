@@ -18,6 +18,7 @@ enum class StatusReason {
     ServerError,      ///< the backend's own error text, word for word
     ServiceError,     ///< an error of the speech service, relayed by the backend
     ServerWarning,    ///< the backend goes on, with a limit the user should know about
+    ServerNotice,     ///< what the backend did for this session, such as terms it learned
     NoAudio,          ///< no audio reached the backend after the acknowledgement
     CaptureStarted,   ///< an audio source records (again)
     CaptureFailed,    ///< an audio source could not start, or lost its device
@@ -52,6 +53,7 @@ private:
         case StatusReason::Cleared:
         case StatusReason::Progress:
         case StatusReason::CaptureStarted:
+        case StatusReason::ServerNotice:
             return NotificationKind::Success;
         case StatusReason::Reconnecting:
         case StatusReason::ServerWarning:

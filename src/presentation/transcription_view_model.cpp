@@ -343,9 +343,10 @@ void TranscriptionViewModel::showStatus(const SessionStatus &status) {
     // problem takes its place.
     if (m_isStalled && (status.isCleared() || status.kind() == NotificationKind::Success))
         return;
-    // Progress of a new attempt never hides what went wrong with the last one.
-    if (status.reason == StatusReason::Progress && m_notification &&
-        m_notification->kind != NotificationKind::Success)
+    // Progress of a new attempt never hides what went wrong with the last one, nor does a
+    // notice hide a limit of this session.
+    if ((status.reason == StatusReason::Progress || status.reason == StatusReason::ServerNotice) &&
+        m_notification && m_notification->kind != NotificationKind::Success)
         return;
     if (status.isCleared()) {
         clearPassingNotification();

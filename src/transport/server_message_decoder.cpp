@@ -54,6 +54,8 @@ struct DecodedBatch {
     /// {"warning": text}: something the backend cannot do, said once while the session goes on.
     /// Older clients ignore the key; a value that is not a text is ignored here as well.
     std::optional<QString> warning;
+    /// {"notice": text}: what the backend did for this session ("12 terms added"), said once.
+    std::optional<QString> notice;
 };
 
 std::optional<QList<WebSocketToken>> decodeTokenArray(const QJsonValue &value) {
@@ -82,6 +84,8 @@ std::optional<DecodedBatch> decodeTokenBatch(const QJsonDocument &doc) {
         return std::nullopt;
     if (const QJsonValue warning = object.value(QLatin1String("warning")); warning.isString())
         batch.warning = warning.toString();
+    if (const QJsonValue notice = object.value(QLatin1String("notice")); notice.isString())
+        batch.notice = notice.toString();
     const QJsonValue tokens = object.value(QLatin1String("tokens"));
     if (!isAbsent(tokens)) {
         std::optional<QList<WebSocketToken>> decoded = decodeTokenArray(tokens);
@@ -314,6 +318,8 @@ ServerMessage classifyServerMessage(QByteArrayView frame) {
             return {ServerMessage::Kind::Tokens, {}, convert(batch->tokens)};
         if (batch->warning && !batch->warning->trimmed().isEmpty())
             return {ServerMessage::Kind::Warning, *batch->warning, {}};
+        if (batch->notice && !batch->notice->trimmed().isEmpty())
+            return {ServerMessage::Kind::Notice, *batch->notice, {}};
     }
     if (std::optional<QString> text = parsed ? sonioxErrorText(doc) : std::nullopt)
         return {ServerMessage::Kind::SonioxError, *text, {}};

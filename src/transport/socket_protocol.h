@@ -37,10 +37,11 @@ struct ServerMessage {
         Tokens,
         SonioxError,
         Warning,
+        Notice,
         Ignored
     };
     Kind kind = Kind::Ignored;
-    QString text;      ///< ServerError, SonioxError, Warning
+    QString text;      ///< ServerError, SonioxError, Warning, Notice
     TokenBatch tokens; ///< Tokens: never empty
 };
 

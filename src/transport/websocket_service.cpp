@@ -435,6 +435,9 @@ void WebSocketService::handleFrame(QByteArrayView frame) {
     case ServerMessage::Kind::Warning:
         publish(StatusReason::ServerWarning, UserText::verbatim(message.text));
         break;
+    case ServerMessage::Kind::Notice:
+        publish(StatusReason::ServerNotice, UserText::verbatim(message.text));
+        break;
     case ServerMessage::Kind::Ignored:
         break;
     }

@@ -284,6 +284,8 @@ private slots:
             NotificationKind::Error);
         row("server warning", StatusReason::ServerWarning, "Captions will be in English.",
             NotificationKind::Warning);
+        row("server notice", StatusReason::ServerNotice,
+            "12 terms added to this session's recogniser.", NotificationKind::Success);
         // The app's own texts take their kind from what they report, whatever their words.
         row("reconnecting", StatusReason::Reconnecting,
             "Transcription socket closed; reconnecting...", NotificationKind::Warning);
@@ -346,6 +348,11 @@ private slots:
         const QString limit = QStringLiteral("On-device captions have a language limit.");
         emit f.socket->statusReceived({StatusReason::ServerWarning, limit});
         QVERIFY(f.vm->notificationPersists());
+        // What the backend learned for the session is good news, which never hides a limit.
+        emit f.socket->statusReceived(
+            {StatusReason::ServerNotice,
+             QStringLiteral("2 terms added to this session's recogniser.")});
+        QCOMPARE(f.vm->notificationMessage(), limit);
         emit f.socket->statusReceived({StatusReason::Cleared, QString()});
         QCOMPARE(f.vm->notificationMessage(), limit);
         f.vm->stopRecording();

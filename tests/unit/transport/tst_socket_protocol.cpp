@@ -80,6 +80,11 @@ private slots:
             << QByteArray(R"({"warning":5,"tokens":[{"text":"a"}]})") << K::Tokens << "a|-|1|S";
         QTest::newRow("tokens win over a warning")
             << QByteArray(R"({"warning":"w","tokens":[{"text":"a"}]})") << K::Tokens << "a|-|1|S";
+        QTest::newRow("notice") << QByteArray(R"({"notice":"12 terms added."})") << K::Notice
+                                << "12 terms added.";
+        QTest::newRow("a warning wins over a notice")
+            << QByteArray(R"({"notice":"n","warning":"w"})") << K::Warning << "w";
+        QTest::newRow("blank notice ignored") << QByteArray(R"({"notice":""})") << K::Ignored << "";
         QTest::newRow("error wins over a warning")
             << QByteArray(R"({"warning":"w","error":"busy"})") << K::ServerError << "busy";
         QTest::newRow("empty placeholder token restates nothing")
