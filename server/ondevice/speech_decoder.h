@@ -22,6 +22,27 @@ struct SpeechModel {
     QString missingPart() const;
 };
 
+/// How a decoder searches and where it decides that an utterance has ended. The defaults are the
+/// ones the engine runs with; the benchmark compares others against them.
+struct DecoderTuning {
+    // One forward pass only: the flat and best-path passes would double the work and only
+    // improve the text after the utterance has ended. At most 3000 active HMMs per frame cuts
+    // the decoding time by about 40 %; 0.4 s of silence (instead of 0.5) ends an utterance, so
+    // its words become final sooner.
+    bool fwdflat = false;  ///< the second, flat-lexicon pass when an utterance ends
+    bool bestpath = false; ///< the lattice pass after it
+    double beam = 1e-48;   ///< every state per frame (smaller: wider)
+    double wordBeam = 7e-29;
+    int maxActiveHmms = 3000;  ///< per frame; -1: no limit
+    int endSilenceFrames = 40; ///< 10 ms frames of silence that end an utterance
+    double vadThreshold = 2.0; ///< log ratio of signal to noise that counts as speech
+    /// Further PocketSphinx arguments, for trying settings out.
+    QList<std::pair<QByteArray, QByteArray>> otherArguments;
+
+    /// The settings as PocketSphinx command-line arguments.
+    QList<std::pair<QByteArray, QByteArray>> arguments() const;
+};
+
 /// One PocketSphinx decoder listening to one continuous stream of 16 kHz mono samples. It finds
 /// utterances itself: speech followed by about half a second of silence ends one. Not
 /// thread-safe; one thread drives it.
@@ -30,7 +51,8 @@ public:
     static constexpr int sampleRate = 16000;
 
     /// Loads the model (about a second, about 100 MB), or says why it cannot.
-    static std::unique_ptr<SpeechDecoder> create(const SpeechModel &model, QString *error);
+    static std::unique_ptr<SpeechDecoder> create(const SpeechModel &model, QString *error,
+                                                 const DecoderTuning &tuning = {});
     ~SpeechDecoder();
     SpeechDecoder(const SpeechDecoder &) = delete;
     SpeechDecoder &operator=(const SpeechDecoder &) = delete;
@@ -54,6 +76,9 @@ public:
     QStringList partialWords() const;
     /// Ends the utterance in progress, whatever the audio, and returns its words.
     QStringList finish();
+
+    /// The cepstral mean the decoder has learnt from the voice and microphone it heard so far.
+    QList<float> normalisation() const;
 
 private:
     explicit SpeechDecoder(ps_decoder_s *decoder);
