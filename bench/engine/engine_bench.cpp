@@ -215,9 +215,18 @@ Spread translationTimes(const QList<Recording> &sentences) {
 
 int main(int argc, char *argv[]) {
     QCoreApplication app(argc, argv);
-    // [server program] [--acknowledgement: measure only that]
+    // [server program] [--acknowledgement[=<pause between sessions, ms>]: measure only that]
     QStringList arguments = app.arguments().mid(1);
-    const bool acknowledgementOnly = arguments.removeAll(QStringLiteral("--acknowledgement")) > 0;
+    int pauseMs = 3000;
+    bool acknowledgementOnly = false;
+    for (qsizetype i = arguments.size() - 1; i >= 0; --i) {
+        if (arguments[i].startsWith(QStringLiteral("--acknowledgement"))) {
+            acknowledgementOnly = true;
+            pauseMs = arguments[i].section(QLatin1Char('='), 1).toInt();
+            pauseMs = pauseMs > 0 ? pauseMs : 3000;
+            arguments.removeAt(i);
+        }
+    }
     const QString serverProgram =
         arguments.isEmpty() ? QStringLiteral(LEXAVO_SERVER_PATH) : arguments.first();
     if (acknowledgementOnly) {

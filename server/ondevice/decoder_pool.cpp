@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QtEndian>
 #include <chrono>
+#include <optional>
 #include <sys/resource.h>
 #include <unistd.h>
 

@@ -25,16 +25,21 @@ struct SpeechModel {
 /// How a decoder searches and where it decides that an utterance has ended. The defaults are the
 /// ones the engine runs with; the benchmark compares others against them.
 struct DecoderTuning {
-    // One forward pass only: the flat and best-path passes would double the work and only
-    // improve the text after the utterance has ended. At most 3000 active HMMs per frame cuts
-    // the decoding time by about 40 %; 0.4 s of silence (instead of 0.5) ends an utterance, so
-    // its words become final sooner.
-    bool fwdflat = false;  ///< the second, flat-lexicon pass when an utterance ends
-    bool bestpath = false; ///< the lattice pass after it
-    double beam = 1e-48;   ///< every state per frame (smaller: wider)
+    // Chosen with lexavo-decoder-sweep. The best-path pass over the first pass's lattice costs
+    // little and helped everywhere: 47 of 515 errors fewer on synthetic voices, one fewer on
+    // the real recordings, no later final words. The flat-lexicon pass cost 5 errors more on
+    // the real recordings (it undid words the first pass had right in long read sentences) and
+    // 150-250 ms more before the final words, for fewer errors on synthetic voices only. More
+    // than 3000 active HMMs per frame gained nothing on real speech for half again the CPU
+    // (10000) or three times it (no limit); wider or narrower beams did not help real speech.
+    // 0.3 s of silence ends an utterance: the final words come 120 ms sooner than after 0.4 s,
+    // with no more errors; 0.5 s and more delayed them and did not help.
+    bool fwdflat = false; ///< the second, flat-lexicon pass when an utterance ends
+    bool bestpath = true; ///< the lattice pass after the first (or second) pass
+    double beam = 1e-48;  ///< every state per frame (smaller: wider)
     double wordBeam = 7e-29;
     int maxActiveHmms = 3000;  ///< per frame; -1: no limit
-    int endSilenceFrames = 40; ///< 10 ms frames of silence that end an utterance
+    int endSilenceFrames = 30; ///< 10 ms frames of silence that end an utterance
     double vadThreshold = 2.0; ///< log ratio of signal to noise that counts as speech
     /// Further PocketSphinx arguments, for trying settings out.
     QList<std::pair<QByteArray, QByteArray>> otherArguments;
@@ -44,7 +49,7 @@ struct DecoderTuning {
 };
 
 /// One PocketSphinx decoder listening to one continuous stream of 16 kHz mono samples. It finds
-/// utterances itself: speech followed by about half a second of silence ends one. Not
+/// utterances itself: speech followed by a third of a second of silence ends one. Not
 /// thread-safe; one thread drives it.
 class SpeechDecoder {
 public:

@@ -6,7 +6,9 @@
 #include <QFile>
 #include <QTest>
 #include <QtEndian>
+#include <algorithm>
 #include <limits>
+#include <span>
 #include <vector>
 
 using namespace lexavo::server;
