@@ -230,8 +230,9 @@ int main(int argc, char *argv[]) {
     const QString serverProgram =
         arguments.isEmpty() ? QStringLiteral(LEXAVO_SERVER_PATH) : arguments.first();
     if (acknowledgementOnly) {
-        out << "auth -> acknowledgement, idle server, a session every 3 s: "
-            << spread(spreadOf(acknowledgementTimes(serverProgram, 10, 3000)), QStringLiteral("ms"))
+        out << "auth -> acknowledgement, a session every " << pauseMs << " ms: "
+            << spread(spreadOf(acknowledgementTimes(serverProgram, 10, pauseMs)),
+                      QStringLiteral("ms"))
             << '\n';
         return 0;
     }
