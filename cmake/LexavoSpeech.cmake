@@ -1,12 +1,15 @@
-# lexavo_speak(<output.raw> <text> [TRIM] [PAD_BEFORE <s>] [PAD_AFTER <s>])
+# lexavo_speak(<output.raw> <text> [TRIM] [PAD_BEFORE <s>] [PAD_AFTER <s>] [VOICE <espeak-ng voice>])
 # English speech spoken by espeak-ng at build time, as 16 kHz mono signed 16-bit little-endian
 # samples without a header: what the app sends over the transcription socket. TRIM cuts the
-# synthesiser's trailing silence, so the audio ends with the last word.
+# synthesiser's trailing silence, so the audio ends with the last word. VOICE defaults to en-us.
 find_program(LEXAVO_ESPEAK_NG espeak-ng REQUIRED)
 find_program(LEXAVO_SOX sox REQUIRED)
 
 function(lexavo_speak output text)
-  cmake_parse_arguments(S "TRIM" "PAD_BEFORE;PAD_AFTER" "" ${ARGN})
+  cmake_parse_arguments(S "TRIM" "PAD_BEFORE;PAD_AFTER;VOICE" "" ${ARGN})
+  if(NOT S_VOICE)
+    set(S_VOICE en-us)
+  endif()
   set(pad)
   if(S_TRIM)
     set(pad reverse silence 1 0.01 0.5% reverse)
@@ -23,7 +26,7 @@ function(lexavo_speak output text)
   get_filename_component(dir ${output} DIRECTORY)
   add_custom_command(OUTPUT ${output}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${dir}
-    COMMAND ${LEXAVO_ESPEAK_NG} -v en-us -w ${output}.wav ${text}
+    COMMAND ${LEXAVO_ESPEAK_NG} -v ${S_VOICE} -w ${output}.wav ${text}
     COMMAND ${LEXAVO_SOX} ${output}.wav -r 16000 -c 1 -b 16 -e signed-integer -L -t raw ${output}
             ${pad}
     COMMAND ${CMAKE_COMMAND} -E rm -f ${output}.wav

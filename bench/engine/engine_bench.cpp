@@ -167,19 +167,31 @@ QList<double> throughput(const ServerProcess &server, const QByteArray &audio, i
     return factors;
 }
 
-QList<Recording> espeakSentences() {
-    QList<Recording> sentences;
-    QFile list(QStringLiteral(LEXAVO_BENCH_SENTENCES));
-    require(list.open(QIODevice::ReadOnly), "cannot read the sentence list");
-    int n = 0;
-    for (const QByteArray &line : list.readAll().split('\n')) {
-        if (line.trimmed().isEmpty())
-            continue;
-        QFile speech(QStringLiteral(LEXAVO_BENCH_SPEECH_DIR "/sentence-%1.raw").arg(++n));
-        require(speech.open(QIODevice::ReadOnly), "missing spoken sentence");
-        sentences.append({speech.fileName(), speech.readAll(), QString::fromUtf8(line.trimmed())});
+// Sessions opened one at a time on a server that has been idle for a while, each closed once
+// acknowledged, with a pause between them like a person stopping and starting again: from the
+// auth message to the acknowledgement.
+QList<double> acknowledgementTimes(const QString &serverProgram, int sessions, int pauseMs) {
+    ServerProcess server;
+    require(server.start(serverProgram), "lexavo-server did not start");
+    QTest::qWait(pauseMs);
+    QList<double> times;
+    for (int i = 0; i < sessions; ++i) {
+        EngineClient client(server.socketUrl());
+        require(
+            QTest::qWaitFor(
+                [&client] { return client.socket().state() == QAbstractSocket::ConnectedState; },
+                5000),
+            "no connection");
+        const qint64 sent = client.now();
+        client.socket().sendTextMessage(
+            QStringLiteral(R"({"type":"auth","token":"%1"})").arg(ServerProcess::token));
+        require(QTest::qWaitFor([&client] { return client.acknowledged(); }, 30000),
+                "no acknowledgement");
+        times.append(double(client.now() - sent));
+        client.socket().close();
+        QTest::qWait(pauseMs);
     }
-    return sentences;
+    return times;
 }
 
 Spread translationTimes(const QList<Recording> &sentences) {
@@ -203,8 +215,27 @@ Spread translationTimes(const QList<Recording> &sentences) {
 
 int main(int argc, char *argv[]) {
     QCoreApplication app(argc, argv);
+    // [server program] [--acknowledgement[=<pause between sessions, ms>]: measure only that]
+    QStringList arguments = app.arguments().mid(1);
+    int pauseMs = 3000;
+    bool acknowledgementOnly = false;
+    for (qsizetype i = arguments.size() - 1; i >= 0; --i) {
+        if (arguments[i].startsWith(QStringLiteral("--acknowledgement"))) {
+            acknowledgementOnly = true;
+            pauseMs = arguments[i].section(QLatin1Char('='), 1).toInt();
+            pauseMs = pauseMs > 0 ? pauseMs : 3000;
+            arguments.removeAt(i);
+        }
+    }
     const QString serverProgram =
-        argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(LEXAVO_SERVER_PATH);
+        arguments.isEmpty() ? QStringLiteral(LEXAVO_SERVER_PATH) : arguments.first();
+    if (acknowledgementOnly) {
+        out << "auth -> acknowledgement, a session every " << pauseMs << " ms: "
+            << spread(spreadOf(acknowledgementTimes(serverProgram, 10, pauseMs)),
+                      QStringLiteral("ms"))
+            << '\n';
+        return 0;
+    }
     ServerProcess server;
     require(server.start(serverProgram), "lexavo-server did not start");
     QFile loadavg(QStringLiteral("/proc/loadavg"));
@@ -213,22 +244,22 @@ int main(int argc, char *argv[]) {
         << loadavg.readAll().split(' ').first() << " at start\n";
 
     const QList<Recording> librivox = testdataRecordings(QStringLiteral("librivox"));
-    const QList<Recording> cards = testdataRecordings(QStringLiteral("cards"));
-    const QList<Recording> sentences = espeakSentences();
-    require(!librivox.isEmpty() && !cards.isEmpty(), "pocketsphinx-testdata is not installed");
+    const QList<Recording> real = realRecordings();
+    const QList<Recording> sentences = spokenSentences(spokenVoices().first());
+    require(real.size() >= 11, "pocketsphinx-testdata is not installed");
+    require(!sentences.isEmpty(), "missing spoken sentences");
 
     out << "\nWord error rate\n";
     QList<double> ackSeconds;
-    out << "  librivox read speech, a session per recording:  "
-        << percent(errorsPerSession(server, librivox, &ackSeconds)) << '\n';
-    out << "  cards (card names), a session per recording:     "
-        << percent(errorsPerSession(server, cards, &ackSeconds)) << '\n';
+    out << "  11 real recordings (librivox, cards, goforward), a session each: "
+        << percent(errorsPerSession(server, real, &ackSeconds)) << '\n';
     out.flush();
     const RealTimeRun read = streamInRealTime(server, librivox, 1500);
     out << "  librivox, one session in real time:             " << percent(read.errors) << '\n';
     out.flush();
     const RealTimeRun spoken = streamInRealTime(server, sentences, 1500);
-    out << "  20 espeak-ng sentences, one session in real time: " << percent(spoken.errors) << '\n';
+    out << "  20 espeak-ng sentences (" << spokenVoices().first()
+        << "), one session in real time: " << percent(spoken.errors) << '\n';
 
     out << "\nLatency (from the moment in the audio, buffers of 100 ms)\n";
     out << "  end of speech -> final batch:        "
@@ -238,8 +269,12 @@ int main(int argc, char *argv[]) {
     out << "  speech onset -> first non-final:     "
         << spread(spreadOf(read.onsetToPartialMs + spoken.onsetToPartialMs), QStringLiteral("ms"))
         << '\n';
-    out << "  connection -> acknowledgement (load and warm-up of a decoder): "
+    out << "  connection -> acknowledgement, sessions back to back:   "
         << spread(spreadOf(ackSeconds), QStringLiteral("s"), 2) << '\n';
+    out.flush();
+    out << "  auth -> acknowledgement, idle server, a session every 3 s: "
+        << spread(spreadOf(acknowledgementTimes(serverProgram, 10, 3000)), QStringLiteral("ms"))
+        << '\n';
 
     out << "\nReal-time factor\n";
     out << "  one stream in real time, server CPU time per audio second: "

@@ -1,6 +1,7 @@
 #include "engine_measures.h"
 
 #include <QFile>
+#include <QHash>
 #include <QRegularExpression>
 #include <QtEndian>
 #include <algorithm>
@@ -61,6 +62,40 @@ QList<Recording> testdataRecordings(const QString &set) {
     return recordings;
 }
 
+QList<Recording> realRecordings() {
+    QList<Recording> recordings = testdataRecordings(QStringLiteral("librivox")) +
+                                  testdataRecordings(QStringLiteral("cards"));
+    // Headerless 16 kHz samples; its reference is the first sentence of the grammar beside it.
+    const QByteArray command = readAll(testdata + QStringLiteral("/goforward.raw"));
+    if (!command.isEmpty())
+        recordings.append(
+            {QStringLiteral("goforward"), command, QStringLiteral("go forward ten meters")});
+    return recordings;
+}
+
+QStringList spokenVoices() {
+    return QStringLiteral(LEXAVO_BENCH_VOICES).split(QLatin1Char(','));
+}
+
+QList<Recording> spokenSentences(const QString &voice) {
+    QList<Recording> sentences;
+    QFile list(QStringLiteral(LEXAVO_BENCH_SENTENCES));
+    if (!list.open(QIODevice::ReadOnly))
+        return {};
+    int n = 0;
+    for (const QByteArray &line : list.readAll().split('\n')) {
+        if (line.trimmed().isEmpty())
+            continue;
+        const QString path =
+            QStringLiteral(LEXAVO_BENCH_SPEECH_DIR "/%1/sentence-%2.raw").arg(voice).arg(++n);
+        const QByteArray pcm = readAll(path);
+        if (pcm.isEmpty())
+            return {};
+        sentences.append({path, pcm, QString::fromUtf8(line.trimmed())});
+    }
+    return sentences;
+}
+
 QStringList normalisedWords(const QString &text) {
     static const QRegularExpression notWordish(QStringLiteral("[^a-z0-9' ]"));
     QString lower = text.toLower();
@@ -72,8 +107,13 @@ QStringList normalisedWords(const QString &text) {
             trimmed.remove(0, 1);
         while (trimmed.endsWith(QLatin1Char('\'')))
             trimmed.chop(1);
+        // The dictionary spells these two spoken words abbreviated (its "dr" is "drive"); that
+        // is not an error.
+        static const QHash<QString, QString> spelledOut{
+            {QStringLiteral("mr"), QStringLiteral("mister")},
+            {QStringLiteral("mrs"), QStringLiteral("missus")}};
         if (!trimmed.isEmpty())
-            words.append(trimmed);
+            words.append(spelledOut.value(trimmed, trimmed));
     }
     return words;
 }

@@ -25,6 +25,13 @@ struct Recording {
 std::optional<QByteArray> readWavSamples(const QString &path);
 /// Recordings of pocketsphinx-testdata: `set` "librivox" or "cards", with their transcripts.
 QList<Recording> testdataRecordings(const QString &set);
+/// Every real recording of pocketsphinx-testdata that has a reference: librivox, cards and the
+/// one spoken command.
+QList<Recording> realRecordings();
+/// Sentences spoken by espeak-ng in `voice` at build time, with the text they were made from.
+QList<Recording> spokenSentences(const QString &voice);
+/// The voices the sentences were spoken in, the one the decoder warms up with first.
+QStringList spokenVoices();
 
 /// Lower case, punctuation gone except apostrophes inside words.
 QStringList normalisedWords(const QString &text);

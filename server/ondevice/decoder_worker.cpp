@@ -98,14 +98,13 @@ std::optional<DecoderWorker::Command> DecoderWorker::next() {
 
 void DecoderWorker::run() {
     QString problem;
-    std::unique_ptr<SpeechDecoder> decoder = SpeechDecoder::create(m_settings.model, &problem);
+    std::unique_ptr<SpeechDecoder> decoder = m_settings.decoders->take(&problem);
     if (!decoder) {
         qCWarning(lcServer).noquote() << "the speech decoder did not start:" << problem;
         m_events.failed(problem);
         m_finished = true;
         return;
     }
-    decoder->warmUp(samplesOf(m_settings.warmUpSpeech));
     m_events.ready();
 
     CaptionStream captions;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "speech_decoder.h"
+#include "decoder_pool.h"
 
 #include <QByteArray>
 #include <QString>
@@ -24,12 +24,11 @@ class CaptionStream;
 class DecoderWorker {
 public:
     struct Settings {
-        SpeechModel model;
-        QByteArray warmUpSpeech; ///< 16 kHz mono 16-bit samples
+        std::shared_ptr<DecoderPool> decoders;
         std::shared_ptr<const ApertiumTranslator> translator;
     };
     struct Events {
-        std::function<void()> ready; ///< warmed up: the session may begin
+        std::function<void()> ready; ///< has a warmed decoder: the session may begin
         std::function<void(const QByteArray &frame)> frame;
         std::function<void(const QString &problem)> failed;
     };

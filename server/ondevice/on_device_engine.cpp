@@ -34,15 +34,20 @@ QStringList installedPairs() {
 }
 
 std::optional<Engine> createOnDevice(const QCommandLineParser &, QString *error) {
-    DecoderWorker::Settings settings;
-    settings.model = SpeechModel::installed();
-    if (const QString missing = settings.model.missingPart(); !missing.isEmpty()) {
+    DecoderPool::Settings decoders;
+    decoders.model = SpeechModel::installed();
+    if (const QString missing = decoders.model.missingPart(); !missing.isEmpty()) {
         *error = QStringLiteral("the on-device engine needs the pocketsphinx-en-us package "
                                 "(%1 is missing)")
                      .arg(missing);
         return std::nullopt;
     }
-    settings.warmUpSpeech = warmUpSpeech();
+    decoders.warmUpSpeech = warmUpSpeech();
+    // One person records one session at a time, and the spare taken is replaced within a
+    // couple of seconds; a second one would hold another 100 MB for a rare second session.
+    decoders.spares = 1;
+    DecoderWorker::Settings settings;
+    settings.decoders = std::make_shared<DecoderPool>(std::move(decoders));
     auto translator = std::make_shared<ApertiumTranslator>();
     settings.translator = translator;
     QJsonObject targets;

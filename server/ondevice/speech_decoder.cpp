@@ -43,7 +43,22 @@ QString SpeechModel::missingPart() const {
     return {};
 }
 
-std::unique_ptr<SpeechDecoder> SpeechDecoder::create(const SpeechModel &model, QString *error) {
+QList<std::pair<QByteArray, QByteArray>> DecoderTuning::arguments() const {
+    const auto yesNo = [](bool on) { return QByteArray(on ? "yes" : "no"); };
+    return QList<std::pair<QByteArray, QByteArray>>{
+               {"-fwdflat", yesNo(fwdflat)},
+               {"-bestpath", yesNo(bestpath)},
+               {"-beam", QByteArray::number(beam, 'g', 3)},
+               {"-wbeam", QByteArray::number(wordBeam, 'g', 3)},
+               {"-maxhmmpf", QByteArray::number(maxActiveHmms)},
+               {"-vad_postspeech", QByteArray::number(endSilenceFrames)},
+               {"-vad_threshold", QByteArray::number(vadThreshold, 'g', 3)},
+           } +
+           otherArguments;
+}
+
+std::unique_ptr<SpeechDecoder> SpeechDecoder::create(const SpeechModel &model, QString *error,
+                                                     const DecoderTuning &tuning) {
     if (const QString missing = model.missingPart(); !missing.isEmpty()) {
         *error = QStringLiteral("The speech model is not installed (%1 is missing).").arg(missing);
         return nullptr;
@@ -52,19 +67,12 @@ std::unique_ptr<SpeechDecoder> SpeechDecoder::create(const SpeechModel &model, Q
     static std::once_flag quiet;
     std::call_once(quiet, [] { err_set_logfp(nullptr); });
 
-    // One forward pass only: the flat and best-path passes would double the work and only
-    // improve the text after the utterance has ended. At most 3000 active HMMs per frame cuts
-    // the decoding time by about 40 % without a measurable loss on read speech; 0.4 s of silence
-    // (instead of 0.5) ends an utterance, so its words become final sooner.
-    const QList<std::pair<QByteArray, QByteArray>> settings{
+    QList<std::pair<QByteArray, QByteArray>> settings{
         {"-hmm", model.acousticModel.toLocal8Bit()},
         {"-lm", model.languageModel.toLocal8Bit()},
         {"-dict", model.dictionary.toLocal8Bit()},
-        {"-fwdflat", "no"},
-        {"-bestpath", "no"},
-        {"-maxhmmpf", "3000"},
-        {"-vad_postspeech", "40"},
     };
+    settings += tuning.arguments();
     std::vector<const char *> arguments;
     for (const auto &[name, value] : settings) {
         arguments.push_back(name.constData());
@@ -151,6 +159,16 @@ QStringList SpeechDecoder::endUtterance() {
     const bool heard = m_heardSpeech;
     m_heardSpeech = false;
     return heard ? wordsOf(ps_get_hyp(m_decoder, nullptr)) : QStringList();
+}
+
+QList<float> SpeechDecoder::normalisation() const {
+    QList<float> mean;
+    if (feat_t *features = ps_get_feat(m_decoder); features && features->cmn_struct) {
+        const cmn_t *cmn = features->cmn_struct;
+        for (int32 i = 0; i < cmn->veclen; ++i)
+            mean.append(float(cmn->cmn_mean[i]));
+    }
+    return mean;
 }
 
 void SpeechDecoder::adaptNormalisation(qsizetype samples) {

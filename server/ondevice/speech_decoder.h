@@ -22,15 +22,42 @@ struct SpeechModel {
     QString missingPart() const;
 };
 
+/// How a decoder searches and where it decides that an utterance has ended. The defaults are the
+/// ones the engine runs with; the benchmark compares others against them.
+struct DecoderTuning {
+    // Chosen with lexavo-decoder-sweep. The best-path pass over the first pass's lattice costs
+    // little and helped everywhere: 47 of 515 errors fewer on synthetic voices, one fewer on
+    // the real recordings, no later final words. The flat-lexicon pass cost 5 errors more on
+    // the real recordings (it undid words the first pass had right in long read sentences) and
+    // 150-250 ms more before the final words, for fewer errors on synthetic voices only. More
+    // than 3000 active HMMs per frame gained nothing on real speech for half again the CPU
+    // (10000) or three times it (no limit); wider or narrower beams did not help real speech.
+    // 0.3 s of silence ends an utterance: the final words come 120 ms sooner than after 0.4 s,
+    // with no more errors; 0.5 s and more delayed them and did not help.
+    bool fwdflat = false; ///< the second, flat-lexicon pass when an utterance ends
+    bool bestpath = true; ///< the lattice pass after the first (or second) pass
+    double beam = 1e-48;  ///< every state per frame (smaller: wider)
+    double wordBeam = 7e-29;
+    int maxActiveHmms = 3000;  ///< per frame; -1: no limit
+    int endSilenceFrames = 30; ///< 10 ms frames of silence that end an utterance
+    double vadThreshold = 2.0; ///< log ratio of signal to noise that counts as speech
+    /// Further PocketSphinx arguments, for trying settings out.
+    QList<std::pair<QByteArray, QByteArray>> otherArguments;
+
+    /// The settings as PocketSphinx command-line arguments.
+    QList<std::pair<QByteArray, QByteArray>> arguments() const;
+};
+
 /// One PocketSphinx decoder listening to one continuous stream of 16 kHz mono samples. It finds
-/// utterances itself: speech followed by about half a second of silence ends one. Not
+/// utterances itself: speech followed by a third of a second of silence ends one. Not
 /// thread-safe; one thread drives it.
 class SpeechDecoder {
 public:
     static constexpr int sampleRate = 16000;
 
     /// Loads the model (about a second, about 100 MB), or says why it cannot.
-    static std::unique_ptr<SpeechDecoder> create(const SpeechModel &model, QString *error);
+    static std::unique_ptr<SpeechDecoder> create(const SpeechModel &model, QString *error,
+                                                 const DecoderTuning &tuning = {});
     ~SpeechDecoder();
     SpeechDecoder(const SpeechDecoder &) = delete;
     SpeechDecoder &operator=(const SpeechDecoder &) = delete;
@@ -54,6 +81,9 @@ public:
     QStringList partialWords() const;
     /// Ends the utterance in progress, whatever the audio, and returns its words.
     QStringList finish();
+
+    /// The cepstral mean the decoder has learnt from the voice and microphone it heard so far.
+    QList<float> normalisation() const;
 
 private:
     explicit SpeechDecoder(ps_decoder_s *decoder);

@@ -48,6 +48,25 @@ class TestDecoderWorker : public QObject {
     Q_OBJECT
 
 private slots:
+    // With a spare ready, the session begins at once on it instead of loading a model.
+    void takesTheSpareDecoder() {
+        DecoderPool::Settings settings{
+            SpeechModel::installed(), spokenFixture(QStringLiteral("weather")), {}, 1};
+        settings.minimumAvailableBytes = 0;
+        auto decoders = std::make_shared<DecoderPool>(std::move(settings));
+        QTRY_COMPARE_WITH_TIMEOUT(decoders->readySpares(), 1, 20000);
+        std::atomic<bool> ready = false;
+        DecoderWorker::Events events;
+        events.ready = [&ready] { ready = true; };
+        events.failed = [](const QString &problem) { qWarning() << problem; };
+        events.frame = [](const QByteArray &) {};
+        DecoderWorker worker({decoders, nullptr}, std::move(events));
+        worker.start();
+        QTRY_VERIFY(ready);
+        QCOMPARE(decoders->counts().fromSpares, 1);
+        QCOMPARE(decoders->counts().madeOnDemand, 0);
+    }
+
     // A decoder that fell behind (here: busy warming up while seconds of speech arrived) catches
     // up on all of it before it guesses at the words: one hypothesis of the whole backlog, not a
     // trail of stale ones, each of which would cost it time it does not have.
@@ -60,9 +79,10 @@ private slots:
             const std::lock_guard lock(frames.mutex);
             frames.all.append(QJsonDocument::fromJson(frame).object());
         };
-        DecoderWorker worker(
-            {SpeechModel::installed(), spokenFixture(QStringLiteral("weather")), nullptr},
-            std::move(events));
+        // No spare: the worker loads its decoder while the speech queues up.
+        auto decoders = std::make_shared<DecoderPool>(DecoderPool::Settings{
+            SpeechModel::installed(), spokenFixture(QStringLiteral("weather")), {}, 0});
+        DecoderWorker worker({decoders, nullptr}, std::move(events));
         // Speech that stops mid-sentence, in the capture's 100 ms chunks: no utterance ends.
         const QByteArray speech = spokenFixture(QStringLiteral("football-cut"));
         constexpr qsizetype chunkBytes = 3200;
