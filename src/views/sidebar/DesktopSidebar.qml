@@ -195,6 +195,11 @@ Item {
                     }
                 }
             }
+            AudioDeviceEntry {
+                Layout.fillWidth: true
+                Layout.topMargin: 6
+                panel: sidebar.viewModel.audio
+            }
 
             Item {
                 Layout.fillHeight: true

@@ -132,7 +132,7 @@ private slots:
         QFETCH(AudioSource, source);
         CaptureRecorder recorder;
         std::unique_ptr<AudioCapture> capture =
-            makeAudioCaptureStarter()(source, recorder.callbacks());
+            makeAudioCaptureStarter()(source, {}, recorder.callbacks());
         QVERIFY(capture);
         QTRY_VERIFY_WITH_TIMEOUT(recorder.buffers() > 2, waitMs);
         capture->stop();

@@ -1,0 +1,41 @@
+import QtQuick
+import QtQuick.Layouts
+import Lexavo
+
+// The audio section's device entry: opens the device list, and shows the level of what a
+// running session captures right under the audio rows.
+ColumnLayout {
+    id: entry
+    required property AudioPanel panel
+
+    spacing: 8
+
+    SidebarRow {
+        id: row
+        objectName: "audioDevicesRow"
+        Layout.fillWidth: true
+        Layout.leftMargin: 10
+        Layout.rightMargin: 10
+        text: qsTr("Devices")
+        symbol: "waveform"
+        isHighlighted: entry.panel.isListOpen
+        onClicked: entry.panel.isListOpen ? entry.panel.closeList() : entry.panel.openList()
+        SidePopover {
+            open: entry.panel.isListOpen
+            y: Math.min(0, (row.height - height) / 2)
+            onDismissed: entry.panel.closeList()
+            content: AudioDeviceList {
+                panel: entry.panel
+            }
+        }
+    }
+    LevelMeterBar {
+        objectName: "sessionMeter"
+        Layout.fillWidth: true
+        Layout.leftMargin: 28
+        Layout.rightMargin: 28
+        visible: entry.panel.isMetering && !entry.panel.isListOpen
+        peak: entry.panel.peak
+        rms: entry.panel.rms
+    }
+}
