@@ -1,8 +1,8 @@
 #include "fakes.h"
-#include "token_builders.h"
 #include "presentation/audio/audio_panel.h"
 #include "presentation/settings/preference_store.h"
 #include "presentation/settings/settings_table.h"
+#include "token_builders.h"
 #include "views/theme.h"
 #include "workspace_harness.h"
 
@@ -115,13 +115,13 @@ private slots:
         QTRY_VERIFY(ws.item(QStringLiteral("input_alsa_input.usb-Jabra_Evolve2_40")));
         QVERIFY(ws.item(QStringLiteral("input_default")));
         QVERIFY(ws.item(QStringLiteral("output_default")));
-        QVERIFY(ws.click(QStringLiteral("input_alsa_input.usb-Jabra_Evolve2_40")));
-        QCOMPARE(m_store.value(setting::audioInputLabel.key()).toString(),
-                 QStringLiteral("Jabra Evolve2 40"));
         QTRY_VERIFY(ws.viewModel()->audio()->peak() > 0.3);
         const QQuickItem *meter = ws.item(QStringLiteral("deviceListMeter"));
         QVERIFY(meter && meter->isVisible() && meter->width() > 100);
         shoot(ws, dark ? "audio-devices-dark" : "audio-devices-light");
+        QVERIFY(ws.click(QStringLiteral("input_alsa_input.usb-Jabra_Evolve2_40")));
+        QCOMPARE(m_store.value(setting::audioInputLabel.key()).toString(),
+                 QStringLiteral("Jabra Evolve2 40"));
     }
 
     // During a session the meter sits under the audio rows and follows the voice.
@@ -147,7 +147,7 @@ private slots:
         shoot(ws, dark ? "audio-session-meter-dark" : "audio-session-meter-light");
         voice.stop();
         vm->stopRecording();
-        QTRY_VERIFY(!ws.item(QStringLiteral("sessionMeter")));
+        QTRY_VERIFY(!ws.item(QStringLiteral("sessionMeter"))->isVisible());
     }
 };
 

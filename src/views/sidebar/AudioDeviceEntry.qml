@@ -22,7 +22,10 @@ ColumnLayout {
         onClicked: entry.panel.isListOpen ? entry.panel.closeList() : entry.panel.openList()
         SidePopover {
             open: entry.panel.isListOpen
-            y: Math.min(0, (row.height - height) / 2)
+            // The row sits low in the sidebar: the list grows upwards from it.
+            y: row.height - height + 12
+            arrowY: height - 12 - row.height / 2
+            margins: 8
             onDismissed: entry.panel.closeList()
             content: AudioDeviceList {
                 panel: entry.panel
