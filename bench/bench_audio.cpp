@@ -1,3 +1,4 @@
+#include "domain/level_meter.h"
 #include "listening_backend.h"
 #include "transport/audio/audio_capture_starter.h"
 #include "transport/audio/audio_mixer.h"
@@ -78,6 +79,17 @@ void BM_MixPeriod(benchmark::State &state) {
 }
 BENCHMARK(BM_MixPeriod)->Repetitions(5)->ReportAggregatesOnly(true);
 
+// The level meter's share of one 100 ms buffer of 16 kHz mono, as every buffer of a session.
+void BM_LevelMeter100ms(benchmark::State &state) {
+    const QByteArray buffer = speechLikeBuffer({16000, 1, PcmFormat::Sample::Int16}, 1600);
+    LevelMeter meter;
+    for (auto _ : state) {
+        meter.add(buffer);
+        benchmark::DoNotOptimize(meter);
+    }
+}
+BENCHMARK(BM_LevelMeter100ms)->Repetitions(5)->ReportAggregatesOnly(true);
+
 } // namespace
 
 namespace {
@@ -91,6 +103,7 @@ struct HeldCapture : AudioCapture {
 // arriving at a loopback backend: conversion on the capture thread, the uplink's lock, the hop
 // to the socket's thread, the send and the loopback transit. The frame leaves the client's socket
 // before that, so this is an upper bound of capture-to-send.
+// Argument: whether the level meter measures on the way (as during a session) or is off.
 void BM_CaptureToSendLatency(benchmark::State &state) {
     using Clock = std::chrono::steady_clock;
     std::atomic<Clock::time_point::rep> arrivedAt{0};
@@ -102,10 +115,12 @@ void BM_CaptureToSendLatency(benchmark::State &state) {
     // The capture's side converts, as every capture the app starts does.
     Pcm16Converter converter;
     AudioCallbacks callbacks;
-    WebSocketService service(backend.url(), Timing{}, [&](AudioSource, AudioCallbacks given) {
-        callbacks = convertingCallbacks(std::move(given), converter);
-        return std::make_unique<HeldCapture>();
-    });
+    WebSocketService service(backend.url(), Timing{},
+                             [&](AudioSource, const AudioDeviceChoice &, AudioCallbacks given) {
+                                 callbacks = convertingCallbacks(std::move(given), converter);
+                                 return std::make_unique<HeldCapture>();
+                             });
+    service.levelMeter().setEnabled(state.range(0) != 0);
     service.start(WebSocketConfig{}, AudioSource::System, [](const TextCallback &done) {
         done(TextResult::success(testing::ListeningBackend::acceptedToken));
     });
@@ -143,6 +158,9 @@ void BM_CaptureToSendLatency(benchmark::State &state) {
     state.counters["max_us"] = micros.back();
 }
 BENCHMARK(BM_CaptureToSendLatency)
+    ->ArgName("meter")
+    ->Arg(0)
+    ->Arg(1)
     ->UseManualTime()
     ->Iterations(1000)
     ->Unit(benchmark::kMicrosecond);
@@ -164,7 +182,7 @@ static void BM_CaptureFirstBuffer(benchmark::State &state) {
         AudioCallbacks callbacks;
         callbacks.buffer = [&delivered](const PcmFormat &, QByteArrayView) { delivered = true; };
         const auto started = std::chrono::steady_clock::now();
-        std::unique_ptr<AudioCapture> capture = starter(source, std::move(callbacks));
+        std::unique_ptr<AudioCapture> capture = starter(source, {}, std::move(callbacks));
         QDeadlineTimer deadline(10000);
         while (!delivered && !deadline.hasExpired())
             QCoreApplication::processEvents(QEventLoop::AllEvents, 5);

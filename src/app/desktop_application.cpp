@@ -12,6 +12,7 @@
 #include "presentation/settings/user_settings.h"
 #include "presentation/transcription_view_model.h"
 #include "transport/audio/audio_capture_starter.h"
+#include "transport/audio/pulse_device_directory.h"
 #include "transport/websocket_service.h"
 
 #include <QCoreApplication>
@@ -64,6 +65,7 @@ public:
                                                    m_app.m_auth.get(), &m_app.m_network);
         services.history = m_app.m_history.get();
         services.desktop = &m_app.m_desktop;
+        services.audioDevices = std::make_unique<PulseDeviceDirectory>(makeAudioCaptureStarter());
         auto viewModel = std::make_unique<TranscriptionViewModel>(std::move(services));
         if (onComputer)
             startWithLanguagesServedHere(*viewModel->settings());

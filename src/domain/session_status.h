@@ -22,7 +22,9 @@ enum class StatusReason {
     NoAudio,          ///< no audio reached the backend after the acknowledgement
     CaptureStarted,   ///< an audio source records (again)
     CaptureFailed,    ///< an audio source could not start, or lost its device
-    Unanswered,       ///< the backend has not acknowledged for too long
+    /// the chosen device is not there: an audio source records the desktop's default instead
+    CaptureSubstituted,
+    Unanswered, ///< the backend has not acknowledged for too long
 };
 
 /// One report of the transcription connection: why, and the text the user reads.
@@ -58,6 +60,7 @@ private:
         case StatusReason::Reconnecting:
         case StatusReason::ServerWarning:
         case StatusReason::NoAudio:
+        case StatusReason::CaptureSubstituted:
             return NotificationKind::Warning;
         case StatusReason::ConnectionFailed:
         case StatusReason::ServerError:

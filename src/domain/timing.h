@@ -21,6 +21,11 @@ struct Timing {
     Millis rateLimitRetry{3000};
     Millis firstUpdateCheck{2000};
     Millis longPause{2500};
+    /// How long captured audio stays below the silence level before the user is told that
+    /// nothing is heard.
+    Millis silenceWarning{10000};
+    /// How often the level meter redraws (about 20 times a second).
+    Millis levelTick{50};
 
     /// All delays divided by `factor` (the long-pause threshold is a rule, not a delay: kept).
     Timing scaledDown(int factor) const;

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "audio_devices.h"
 #include "choices.h"
+#include "level_meter.h"
 #include "session_status.h"
 #include "text_result.h"
 #include "transcription_token.h"
@@ -20,6 +22,13 @@ public:
     virtual void start(const WebSocketConfig &config, AudioSource source,
                        TokenProvider tokenProvider) = 0;
     virtual void stop() = 0;
+    /// The devices the capture records from; during a session it moves to them at once and the
+    /// session goes on.
+    virtual void setAudioDevices(const AudioDeviceChoice &devices) { m_devices = devices; }
+    const AudioDeviceChoice &audioDevices() const { return m_devices; }
+
+    /// The level of what the session captures, measured on the capture thread.
+    LevelMeter &levelMeter() { return m_levelMeter; }
 
 signals:
     void tokensReceived(const lexavo::TokenBatch &batch);
@@ -32,6 +41,10 @@ signals:
     /// After `stop`: the backend has sent the words that the end of audio made final (or there
     /// was nothing to wait for, or the wait ran out). Nothing more arrives for this session.
     void stopped();
+
+private:
+    AudioDeviceChoice m_devices;
+    LevelMeter m_levelMeter;
 };
 
 } // namespace lexavo

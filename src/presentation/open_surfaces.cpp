@@ -29,6 +29,7 @@ bool OpenSurfaces::belongsToSidebar(Popover popover) {
     case Popover::SidebarModel:
     case Popover::SidebarContext:
     case Popover::SidebarTextSize:
+    case Popover::SidebarAudioDevices:
     case Popover::Support:
         return true;
     case Popover::NoPopover:

@@ -30,6 +30,7 @@ public:
         SidebarModel,
         SidebarContext,
         SidebarTextSize,
+        SidebarAudioDevices,
         Support,
         ToolbarModel,
         ToolbarContext

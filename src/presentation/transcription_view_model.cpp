@@ -7,6 +7,7 @@
 #include "domain/session_context.h"
 #include "history/history_store.h"
 #include "history/session_recorder.h"
+#include "presentation/audio/audio_panel.h"
 #include "presentation/history/history_browser.h"
 #include "presentation/overlay/caption_overlay_settings.h"
 #include "presentation/settings/preference_store.h"
@@ -64,6 +65,16 @@ TranscriptionViewModel::TranscriptionViewModel(SessionServices services, QObject
     connectHistory();
     m_surfaces =
         new OpenSurfaces(*m_settings, *m_layout, *m_overlay, m_historyBrowser != nullptr, this);
+    m_audio = new AudioPanel(*m_settings, m_store, m_socket.get(), std::move(services.audioDevices),
+                             m_timing, this);
+    connectAudio();
+    // The device list watches the devices and previews the level only while it is open.
+    connect(m_surfaces, &OpenSurfaces::popoverChanged, m_audio, [this] {
+        if (m_surfaces->popover() == OpenSurfaces::Popover::SidebarAudioDevices)
+            m_audio->openList();
+        else
+            m_audio->closeList();
+    });
     connect(m_settings, &UserSettings::translationLanguageChanged, this,
             &TranscriptionViewModel::translationUnavailableNoteChanged);
     connect(m_settings, &UserSettings::transcriptionLanguagesChanged, this,
@@ -104,6 +115,22 @@ void TranscriptionViewModel::connectHistory() {
     connect(m_settings, &UserSettings::keepHistoryChanged, this, [this] {
         if (!m_settings->keepHistory())
             m_recorder->end(m_clock.now());
+    });
+}
+
+void TranscriptionViewModel::connectAudio() {
+    // A stalled session's banner already says why nothing arrives; silence adds nothing to it.
+    connect(m_audio, &AudioPanel::silenceNoticed, this, [this](const QString &text) {
+        if (!m_isRecording || m_isStalled)
+            return;
+        m_silenceNote = BackendNotification{NotificationKind::Warning, text, true, false, true};
+        setNotification(m_silenceNote);
+    });
+    // It clears by itself, unless another banner has taken its place meanwhile.
+    connect(m_audio, &AudioPanel::soundReturned, this, [this] {
+        if (m_silenceNote && m_notification == m_silenceNote)
+            setNotification(std::nullopt);
+        m_silenceNote.reset();
     });
 }
 
@@ -177,10 +204,12 @@ void TranscriptionViewModel::startRecording() {
 
     const bool usesSocket = m_tokenProvider && m_socket;
     beginKeepingSession(usesSocket);
-    if (usesSocket)
+    if (usesSocket) {
         m_socket->start(makeWebSocketConfig(), m_settings->audioSource(), m_tokenProvider);
-    else
+        m_audio->sessionStarted();
+    } else {
         startDemoStream();
+    }
 }
 
 void TranscriptionViewModel::stopRecording() {
@@ -193,6 +222,7 @@ void TranscriptionViewModel::stopRecording() {
     m_demoTimer.stop();
     if (m_socket)
         m_socket->stop();
+    m_audio->sessionStopped();
     // Stopping answers a stalled session's banner; other banners keep their own time.
     if (notificationOffersRetry())
         setNotification(std::nullopt);

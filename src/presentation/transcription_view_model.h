@@ -25,6 +25,7 @@ namespace lexavo {
 
 class DesktopServices;
 
+class AudioPanel;
 class CaptionOverlaySettings;
 class HistoryBrowser;
 class HistoryStore;
@@ -51,6 +52,8 @@ struct SessionServices {
     /// The desktop's clipboard, for copying kept transcripts; it outlives the view model and
     /// is needed with `history`.
     DesktopServices *desktop = nullptr;
+    /// The desktop's audio devices for the device list; none offers the defaults alone.
+    std::unique_ptr<AudioDeviceDirectory> audioDevices;
 };
 
 /// The one object behind the workspace: session control, the two segment lists, the
@@ -59,6 +62,7 @@ class TranscriptionViewModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Each workspace is given its view model.")
+    Q_MOC_INCLUDE("presentation/audio/audio_panel.h")
     Q_MOC_INCLUDE("presentation/history/history_browser.h")
     Q_MOC_INCLUDE("presentation/overlay/caption_overlay_settings.h")
     Q_MOC_INCLUDE("presentation/settings/workspace_layout_settings.h")
@@ -92,6 +96,8 @@ class TranscriptionViewModel : public QObject {
     Q_PROPERTY(lexavo::DictionaryLookup *dictionary READ dictionary CONSTANT)
     /// Which sheet, popover and pane is open.
     Q_PROPERTY(lexavo::OpenSurfaces *surfaces READ surfaces CONSTANT)
+    /// The audio devices, the level meter and the notice that nothing is heard.
+    Q_PROPERTY(lexavo::AudioPanel *audio READ audio CONSTANT)
     /// The kept sessions; null when this view model keeps none.
     Q_PROPERTY(lexavo::HistoryBrowser *history READ history CONSTANT)
 
@@ -135,6 +141,7 @@ public:
     bool isDemoRunning() const { return m_demoTimer.isActive(); }
     const Timing &timing() const { return m_timing; }
     HistoryBrowser *history() const { return m_historyBrowser; }
+    AudioPanel *audio() const { return m_audio; }
 
     Q_INVOKABLE void startRecording();
     Q_INVOKABLE void stopRecording();
@@ -173,6 +180,7 @@ private:
     void stopProfileListener();
     void connectHistory();
     void beginKeepingSession(bool usesSocket);
+    void connectAudio();
 
     PreferenceStore &m_store;
     const Clock &m_clock;
@@ -208,6 +216,9 @@ private:
     /// When the user stopped; a socket session is kept until then once its words are final.
     Timestamp m_stoppedAt;
     HistoryBrowser *m_historyBrowser = nullptr;
+    AudioPanel *m_audio = nullptr;
+    /// The banner that says nothing is heard, while it shows.
+    std::optional<BackendNotification> m_silenceNote;
 };
 
 } // namespace lexavo

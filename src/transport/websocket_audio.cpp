@@ -28,8 +28,10 @@ void WebSocketService::startAudio() {
     AudioCallbacks callbacks;
     // The capture is stopped before this object goes away and delivers nothing after stop().
     // Every capture the starter makes hands over 16 kHz mono, converted on its own thread.
-    callbacks.buffer = [this](const PcmFormat &format, QByteArrayView bytes) {
+    callbacks.buffer = [this, &meter = levelMeter()](const PcmFormat &format,
+                                                     QByteArrayView bytes) {
         Q_ASSERT(format == Pcm16Converter::targetFormat);
+        meter.add(bytes);
         m_uplink.send(bytes.toByteArray());
     };
     callbacks.status = [self](StatusReason reason, const UserText &status) {
@@ -71,8 +73,28 @@ void WebSocketService::startAudio() {
         if (self->m_stall == StatusReason::CaptureFailed)
             self->resume();
     };
-    qCInfo(lcAudio).noquote() << "capture starts:" << rawValue(m_audioSource);
-    m_capture = m_audioStarter(m_audioSource, std::move(callbacks));
+    qCInfo(lcAudio).noquote() << "capture starts:" << rawValue(m_audioSource)
+                              << (audioDevices() == AudioDeviceChoice{} ? "on the default devices"
+                                                                        : "on chosen devices");
+    levelMeter().restartWindow(); // no capture runs, so nothing writes to it now
+    m_capture = m_audioStarter(m_audioSource, audioDevices(), std::move(callbacks));
+}
+
+void WebSocketService::setAudioDevices(const AudioDeviceChoice &devices) {
+    if (devices == audioDevices())
+        return;
+    TranscriptionStream::setAudioDevices(devices);
+    // A capture that runs, or failed and waits for a retry, moves to the new devices; the
+    // socket and what it holds back are untouched, so the session goes on.
+    if (m_intentionallyStopped || (!m_capture && !m_captureFailed))
+        return;
+    qCInfo(lcAudio) << "capture moves to other devices";
+    stopAudio();
+    m_captureFailed = false;
+    m_captureLost = false;
+    if (m_stall == StatusReason::CaptureFailed)
+        resume();
+    startAudio();
 }
 
 void WebSocketService::stopAudio() {

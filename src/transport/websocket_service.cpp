@@ -521,7 +521,8 @@ void WebSocketService::publish(StatusReason reason, const UserText &text) {
     const SessionStatus status{reason, text};
     if (!text.isEmpty())
         qCInfo(lcSocket).noquote() << "status:" << text.source;
-    if (reason == StatusReason::CaptureStarted || reason == StatusReason::CaptureFailed)
+    if (reason == StatusReason::CaptureStarted || reason == StatusReason::CaptureFailed ||
+        reason == StatusReason::CaptureSubstituted)
         m_lastCaptureReport = text;
     else if (reason != StatusReason::Progress && reason != StatusReason::Cleared)
         m_lastProblem = status;

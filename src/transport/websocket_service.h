@@ -47,6 +47,7 @@ public:
     void start(const WebSocketConfig &config, AudioSource source,
                TokenProvider tokenProvider) override;
     void stop() override;
+    void setAudioDevices(const AudioDeviceChoice &devices) override;
 
     /// Sends one chunk of 16 kHz mono 16-bit samples; any thread. Between a start and the
     /// acknowledgement (and while reconnecting) the newest few seconds are held back and go out

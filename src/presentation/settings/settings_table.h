@@ -60,6 +60,12 @@ inline constexpr Setting translationPrompt{"settings.translationPrompt", Setting
 // The raw values of the choices; an unknown one reads as the fallback.
 inline constexpr Setting audioSource{
     .name = "settings.audioSource", .type = SettingType::Text, .fallbackText = "mic"};
+// The chosen audio devices by their stable names (empty: the desktop's default), and what the
+// user read for each, to name it while it is not connected.
+inline constexpr Setting audioInput{"audio.input", SettingType::Text};
+inline constexpr Setting audioInputLabel{"audio.inputLabel", SettingType::Text};
+inline constexpr Setting audioOutput{"audio.output", SettingType::Text};
+inline constexpr Setting audioOutputLabel{"audio.outputLabel", SettingType::Text};
 inline constexpr Setting model{
     .name = "settings.model", .type = SettingType::Text, .fallbackText = "zephraGen2"};
 inline constexpr Setting context{
@@ -118,6 +124,10 @@ inline constexpr std::array all{&sortNewestFirst,
                                 &customContext,
                                 &translationPrompt,
                                 &audioSource,
+                                &audioInput,
+                                &audioInputLabel,
+                                &audioOutput,
+                                &audioOutputLabel,
                                 &model,
                                 &context,
                                 &showNotepad,

@@ -31,36 +31,46 @@ AudioCallbacks convertingCallbacks(AudioCallbacks callbacks, Pcm16Converter &con
     return callbacks;
 }
 
-AudioCaptureStarter makeAudioCaptureStarter(AudioCaptureOptions options) {
-    return
-        [options](AudioSource source, AudioCallbacks callbacks) -> std::unique_ptr<AudioCapture> {
-            switch (source) {
-            case AudioSource::Mic:
-                return std::make_unique<ConvertedCapture>(
-                    std::move(callbacks), [&options](AudioCallbacks converting) {
-                        auto capture = std::make_unique<MicrophoneCapture>(std::move(converting),
-                                                                           options.microphone);
-                        capture->start();
-                        return std::unique_ptr<AudioCapture>(std::move(capture));
-                    });
-            case AudioSource::System:
-                return std::make_unique<ConvertedCapture>(
-                    std::move(callbacks), [&options, source](AudioCallbacks converting) {
-                        auto capture = std::make_unique<SystemAudioCapture>(
-                            source, std::move(converting), options.system);
-                        capture->start();
-                        return std::unique_ptr<AudioCapture>(std::move(capture));
-                    });
-            case AudioSource::Both: {
-                // Converts each source on its own thread before mixing.
-                auto capture = std::make_unique<MixedCapture>(std::move(callbacks),
-                                                              options.microphone, options.system);
-                capture->start();
-                return capture;
-            }
-            }
-            return nullptr;
-        };
+AudioCaptureStarter makeAudioCaptureStarter(AudioCaptureOptions fixed) {
+    return [fixed = std::move(fixed)](AudioSource source, const AudioDeviceChoice &devices,
+                                      AudioCallbacks callbacks) -> std::unique_ptr<AudioCapture> {
+        // Options given when the starter was made (tests) win over the user's choice.
+        AudioCaptureOptions options = fixed;
+        if (options.microphone.sourceName.isEmpty()) {
+            options.microphone.sourceName = devices.input;
+            options.microphone.sourceLabel = devices.inputLabel;
+        }
+        if (options.system.sinkName.isEmpty()) {
+            options.system.sinkName = devices.output;
+            options.system.sinkLabel = devices.outputLabel;
+        }
+        switch (source) {
+        case AudioSource::Mic:
+            return std::make_unique<ConvertedCapture>(
+                std::move(callbacks), [&options](AudioCallbacks converting) {
+                    auto capture = std::make_unique<MicrophoneCapture>(std::move(converting),
+                                                                       options.microphone);
+                    capture->start();
+                    return std::unique_ptr<AudioCapture>(std::move(capture));
+                });
+        case AudioSource::System:
+            return std::make_unique<ConvertedCapture>(
+                std::move(callbacks), [&options, source](AudioCallbacks converting) {
+                    auto capture = std::make_unique<SystemAudioCapture>(
+                        source, std::move(converting), options.system);
+                    capture->start();
+                    return std::unique_ptr<AudioCapture>(std::move(capture));
+                });
+        case AudioSource::Both: {
+            // Converts each source on its own thread before mixing.
+            auto capture = std::make_unique<MixedCapture>(std::move(callbacks), options.microphone,
+                                                          options.system);
+            capture->start();
+            return capture;
+        }
+        }
+        return nullptr;
+    };
 }
 
 } // namespace lexavo

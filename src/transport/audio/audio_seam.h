@@ -1,5 +1,6 @@
 #pragma once
 
+#include "domain/audio_devices.h"
 #include "domain/choices.h"
 #include "domain/session_status.h"
 #include "domain/user_text.h"
@@ -48,8 +49,9 @@ public:
     virtual void stop() = 0;
 };
 
-/// Starts the capture for a source; returns nothing when there is nothing to start.
-using AudioCaptureStarter =
-    std::function<std::unique_ptr<AudioCapture>(AudioSource, AudioCallbacks)>;
+/// Starts the capture for a source on the chosen devices; returns nothing when there is nothing
+/// to start.
+using AudioCaptureStarter = std::function<std::unique_ptr<AudioCapture>(
+    AudioSource, const AudioDeviceChoice &, AudioCallbacks)>;
 
 } // namespace lexavo

@@ -60,6 +60,8 @@ void MicrophoneCapture::start() {
     m_hasStarted = false;
     m_isLost = false;
     m_failedReconnects = 0;
+    m_isSubstituting = false;
+    m_nextAnnouncement = nullptr;
     m_sourceName.clear();
     m_pending.clear();
     if (m_options.permission && !m_options.permission()) {
@@ -144,7 +146,7 @@ void MicrophoneCapture::onContextState(pa_context *context, void *userdata) {
         const auto mask = static_cast<pa_subscription_mask_t>(PA_SUBSCRIPTION_MASK_SERVER |
                                                               PA_SUBSCRIPTION_MASK_SOURCE);
         unrefOperation(pa_context_subscribe(context, mask, nullptr, nullptr));
-        capture->resolveDefaultInput();
+        capture->resolveInput();
         break;
     }
     case PA_CONTEXT_FAILED:
@@ -157,6 +159,44 @@ void MicrophoneCapture::onContextState(pa_context *context, void *userdata) {
     default:
         break;
     }
+}
+
+UserText MicrophoneCapture::chosenText(const char *text) const {
+    const QString &label =
+        m_options.sourceLabel.isEmpty() ? m_options.sourceName : m_options.sourceLabel;
+    return said(text).arg(UserText::verbatim(label));
+}
+
+void MicrophoneCapture::resolveInput() {
+    if (!isRunning())
+        return;
+    if (m_options.sourceName.isEmpty()) {
+        resolveDefaultInput();
+        return;
+    }
+    const QByteArray name = m_options.sourceName.toUtf8();
+    unrefOperation(pa_context_get_source_info_by_name(
+        m_context, name.constData(), &MicrophoneCapture::onChosenSourceInfo, this));
+}
+
+void MicrophoneCapture::onChosenSourceInfo(pa_context *, const pa_source_info *info, int eol,
+                                           void *userdata) {
+    auto *capture = self(userdata);
+    if (eol > 0 || !capture->isRunning())
+        return;
+    if (eol < 0 || !info || info->monitor_of_sink != PA_INVALID_INDEX ||
+        !pa_sample_spec_valid(&info->sample_spec)) {
+        // Not connected (or no longer a microphone): the default records until it returns.
+        if (!std::exchange(capture->m_isSubstituting, true))
+            capture->m_nextAnnouncement = substitutedText;
+        capture->resolveDefaultInput();
+        return;
+    }
+    if (info->name == capture->m_sourceName && capture->m_stream)
+        return;
+    if (std::exchange(capture->m_isSubstituting, false))
+        capture->m_nextAnnouncement = chosenBackText;
+    capture->connectStream(*info);
 }
 
 void MicrophoneCapture::resolveDefaultInput() {
@@ -203,7 +243,7 @@ void MicrophoneCapture::onServerEvent(pa_context *, pa_subscription_event_type t
     const unsigned facility = static_cast<unsigned>(type) & PA_SUBSCRIPTION_EVENT_FACILITY_MASK;
     // The default input may have moved, or a device come or gone.
     if (facility == PA_SUBSCRIPTION_EVENT_SERVER || facility == PA_SUBSCRIPTION_EVENT_SOURCE)
-        self(userdata)->resolveDefaultInput();
+        self(userdata)->resolveInput();
 }
 
 void MicrophoneCapture::connectStream(const pa_source_info &source) {
@@ -251,7 +291,16 @@ void MicrophoneCapture::onStreamState(pa_stream *stream, void *userdata) {
         return;
     switch (pa_stream_get_state(stream)) {
     case PA_STREAM_READY:
-        if (!capture->m_hasStarted) {
+        if (const char *announcement = std::exchange(capture->m_nextAnnouncement, nullptr)) {
+            // Which device records is the news, at the start as well as later.
+            capture->m_hasStarted = true;
+            const bool wasLost = std::exchange(capture->m_isLost, false);
+            capture->report(announcement == substitutedText ? StatusReason::CaptureSubstituted
+                                                            : StatusReason::CaptureStarted,
+                            capture->chosenText(announcement));
+            if (wasLost && capture->m_callbacks.recovered)
+                capture->m_relay->post(capture->m_callbacks.recovered);
+        } else if (!capture->m_hasStarted) {
             capture->m_hasStarted = true;
             capture->report(StatusReason::CaptureStarted, said(startedText));
         } else if (std::exchange(capture->m_isLost, false)) {
@@ -269,7 +318,7 @@ void MicrophoneCapture::onStreamState(pa_stream *stream, void *userdata) {
         if (++capture->m_failedReconnects > maxReconnectsWithoutData)
             capture->noInput();
         else
-            capture->resolveDefaultInput();
+            capture->resolveInput();
         break;
     default:
         break;

@@ -26,6 +26,12 @@ public:
     struct Options {
         /// Whether the platform lets this application record; Linux never asks the user.
         std::function<bool()> permission = [] { return true; };
+        /// The chosen input's stable name; empty follows the desktop's default. While the
+        /// chosen one is not connected the default records, and it takes over again when it
+        /// returns.
+        QString sourceName;
+        /// What the user knows the chosen input as, for the texts that name it.
+        QString sourceLabel;
     };
 
     // Marked for translation; each report is translated when it is made.
@@ -43,6 +49,11 @@ public:
                           "when a microphone is connected.");
     static constexpr const char *resumedText =
         QT_TRANSLATE_NOOP("lexavo::MicrophoneCapture", "Microphone capture resumed.");
+    static constexpr const char *substitutedText = QT_TRANSLATE_NOOP(
+        "lexavo::MicrophoneCapture", "The microphone “%1” is not connected. Recording from the "
+                                     "default microphone instead.");
+    static constexpr const char *chosenBackText =
+        QT_TRANSLATE_NOOP("lexavo::MicrophoneCapture", "Recording from the microphone “%1” again.");
 
     explicit MicrophoneCapture(AudioCallbacks callbacks);
     MicrophoneCapture(AudioCallbacks callbacks, Options options);
@@ -60,12 +71,16 @@ private:
     static void onContextState(pa_context *context, void *self);
     static void onServerInfo(pa_context *context, const pa_server_info *info, void *self);
     static void onSourceInfo(pa_context *context, const pa_source_info *info, int eol, void *self);
+    static void onChosenSourceInfo(pa_context *context, const pa_source_info *info, int eol,
+                                   void *self);
     static void onStreamState(pa_stream *stream, void *self);
     static void onStreamRead(pa_stream *stream, size_t length, void *self);
     static void onServerEvent(pa_context *context, pa_subscription_event_type type, unsigned index,
                               void *self);
 
+    void resolveInput();
     void resolveDefaultInput();
+    UserText chosenText(const char *text) const;
     void connectStream(const pa_source_info &source);
     void dropStream();
     void noInput();
@@ -91,6 +106,9 @@ private:
     bool m_hasStarted = false;
     bool m_isLost = false; ///< no input left; waiting for one to return
     int m_failedReconnects = 0;
+    bool m_isSubstituting = false; ///< the chosen input is missing: the default records
+    /// What the next stream to become ready says: the substitution, or the chosen one's return.
+    const char *m_nextAnnouncement = nullptr;
 };
 
 } // namespace lexavo

@@ -8,6 +8,7 @@
 #include <pulse/stream.h>
 #include <pulse/subscribe.h>
 #include <pulse/thread-mainloop.h>
+#include <utility>
 
 namespace lexavo {
 
@@ -50,6 +51,12 @@ UserText failedText(AudioSource source) {
     }
     return said(QT_TRANSLATE_NOOP("lexavo::SystemAudioCapture", "System capture failed: %1"));
 }
+
+const char *const substitutedText =
+    QT_TRANSLATE_NOOP("lexavo::SystemAudioCapture",
+                      "The output “%1” is not connected. Captioning the default output instead.");
+const char *const chosenBackText =
+    QT_TRANSLATE_NOOP("lexavo::SystemAudioCapture", "Captioning the output “%1” again.");
 
 SystemAudioCapture *self(void *userdata) {
     return static_cast<SystemAudioCapture *>(userdata);
@@ -99,6 +106,8 @@ void SystemAudioCapture::start() {
     m_isActive = true;
     m_hasStarted = false;
     m_failedReconnects = 0;
+    m_isSubstituting = false;
+    m_nextAnnouncement = nullptr;
     m_sinkName.clear();
     m_pending.clear();
     pa_context_set_state_callback(m_context, &SystemAudioCapture::onContextState, this);
@@ -187,9 +196,13 @@ void SystemAudioCapture::onContextState(pa_context *context, void *userdata) {
     switch (pa_context_get_state(context)) {
     case PA_CONTEXT_READY:
         pa_context_set_subscribe_callback(context, &SystemAudioCapture::onServerEvent, capture);
+        // Outputs too: a chosen output that comes back takes over again.
         unrefOperation(
-            pa_context_subscribe(context, PA_SUBSCRIPTION_MASK_SERVER, nullptr, nullptr));
-        capture->resolveDefaultOutput();
+            pa_context_subscribe(context,
+                                 static_cast<pa_subscription_mask_t>(PA_SUBSCRIPTION_MASK_SERVER |
+                                                                     PA_SUBSCRIPTION_MASK_SINK),
+                                 nullptr, nullptr));
+        capture->resolveOutput();
         break;
     case PA_CONTEXT_FAILED:
     case PA_CONTEXT_TERMINATED:
@@ -200,15 +213,45 @@ void SystemAudioCapture::onContextState(pa_context *context, void *userdata) {
     }
 }
 
+UserText SystemAudioCapture::chosenText(const char *text) const {
+    const QString &label = m_options.sinkLabel.isEmpty() ? m_options.sinkName : m_options.sinkLabel;
+    return said(text).arg(UserText::verbatim(label));
+}
+
+void SystemAudioCapture::resolveOutput() {
+    if (!m_isActive || m_isStopping)
+        return;
+    if (m_options.sinkName.isEmpty()) {
+        resolveDefaultOutput();
+        return;
+    }
+    const QByteArray name = m_options.sinkName.toUtf8();
+    unrefOperation(pa_context_get_sink_info_by_name(m_context, name.constData(),
+                                                    &SystemAudioCapture::onChosenSinkInfo, this));
+}
+
+void SystemAudioCapture::onChosenSinkInfo(pa_context *, const pa_sink_info *info, int eol,
+                                          void *userdata) {
+    auto *capture = self(userdata);
+    if (eol > 0 || !capture->m_isActive || capture->m_isStopping)
+        return;
+    if (eol < 0 || !info || !info->monitor_source_name) {
+        if (!std::exchange(capture->m_isSubstituting, true))
+            capture->m_nextAnnouncement = substitutedText;
+        capture->resolveDefaultOutput();
+        return;
+    }
+    if (info->name == capture->m_sinkName && capture->m_stream)
+        return;
+    if (std::exchange(capture->m_isSubstituting, false))
+        capture->m_nextAnnouncement = chosenBackText;
+    capture->m_sinkName = info->name;
+    capture->connectStream(info->monitor_source_name);
+}
+
 void SystemAudioCapture::resolveDefaultOutput() {
     if (!m_isActive || m_isStopping)
         return;
-    if (!m_options.sinkName.isEmpty()) {
-        const QByteArray name = m_options.sinkName.toUtf8();
-        unrefOperation(pa_context_get_sink_info_by_name(m_context, name.constData(),
-                                                        &SystemAudioCapture::onSinkInfo, this));
-        return;
-    }
     unrefOperation(pa_context_get_server_info(m_context, &SystemAudioCapture::onServerInfo, this));
 }
 
@@ -244,8 +287,8 @@ void SystemAudioCapture::onSinkInfo(pa_context *, const pa_sink_info *info, int 
 void SystemAudioCapture::onServerEvent(pa_context *, pa_subscription_event_type type, unsigned,
                                        void *userdata) {
     const unsigned facility = static_cast<unsigned>(type) & PA_SUBSCRIPTION_EVENT_FACILITY_MASK;
-    if (facility == PA_SUBSCRIPTION_EVENT_SERVER)
-        self(userdata)->resolveDefaultOutput(); // the default output may have moved
+    if (facility == PA_SUBSCRIPTION_EVENT_SERVER || facility == PA_SUBSCRIPTION_EVENT_SINK)
+        self(userdata)->resolveOutput(); // the default output may have moved, or one come back
 }
 
 void SystemAudioCapture::connectStream(const char *monitorName) {
@@ -287,7 +330,12 @@ void SystemAudioCapture::onStreamState(pa_stream *stream, void *userdata) {
         return;
     switch (pa_stream_get_state(stream)) {
     case PA_STREAM_READY:
-        if (!capture->m_hasStarted) {
+        if (const char *announcement = std::exchange(capture->m_nextAnnouncement, nullptr)) {
+            capture->m_hasStarted = true;
+            capture->report(announcement == substitutedText ? StatusReason::CaptureSubstituted
+                                                            : StatusReason::CaptureStarted,
+                            capture->chosenText(announcement));
+        } else if (!capture->m_hasStarted) {
             capture->m_hasStarted = true;
             capture->report(StatusReason::CaptureStarted, startedText(capture->m_source));
         }
@@ -301,7 +349,7 @@ void SystemAudioCapture::onStreamState(pa_stream *stream, void *userdata) {
         }
         capture->dropStream();
         capture->m_sinkName.clear();
-        capture->resolveDefaultOutput();
+        capture->resolveOutput();
         break;
     default:
         break;

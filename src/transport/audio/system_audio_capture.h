@@ -23,8 +23,11 @@ namespace lexavo {
 class SystemAudioCapture : public AudioCapture {
 public:
     struct Options {
-        /// Empty: the server's default output; otherwise that output by name.
+        /// Empty: the server's default output; otherwise that output by name. While the chosen
+        /// one is not connected the default's monitor records, until it returns.
         QString sinkName;
+        /// What the user knows the chosen output as, for the texts that name it.
+        QString sinkLabel;
         /// Frames per delivered buffer (100 ms).
         int bufferFrames = 4800;
     };
@@ -49,12 +52,16 @@ private:
     static void onContextState(pa_context *context, void *self);
     static void onServerInfo(pa_context *context, const pa_server_info *info, void *self);
     static void onSinkInfo(pa_context *context, const pa_sink_info *info, int eol, void *self);
+    static void onChosenSinkInfo(pa_context *context, const pa_sink_info *info, int eol,
+                                 void *self);
     static void onStreamState(pa_stream *stream, void *self);
     static void onStreamRead(pa_stream *stream, size_t length, void *self);
     static void onServerEvent(pa_context *context, pa_subscription_event_type type, unsigned index,
                               void *self);
 
+    void resolveOutput();
     void resolveDefaultOutput();
+    UserText chosenText(const char *text) const;
     void connectStream(const char *monitorName);
     void dropStream();
     void lostOutput(const UserText &description);
@@ -81,6 +88,9 @@ private:
     bool m_hasStarted = false;
     int m_failedReconnects = 0;
     std::uint64_t m_sampleCount = 0;
+    bool m_isSubstituting = false; ///< the chosen output is missing: the default's monitor records
+    /// What the next stream to become ready says: the substitution, or the chosen one's return.
+    const char *m_nextAnnouncement = nullptr;
 };
 
 } // namespace lexavo

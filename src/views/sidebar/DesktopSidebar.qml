@@ -185,6 +185,12 @@ Item {
                     }
                 }
             }
+            AudioDeviceEntry {
+                Layout.fillWidth: true
+                Layout.topMargin: 6
+                panel: sidebar.viewModel.audio
+                surfaces: sidebar.surfaces
+            }
 
             Item {
                 Layout.fillHeight: true

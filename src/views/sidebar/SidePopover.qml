@@ -9,6 +9,9 @@ Popup {
     id: popup
     property bool open
     property Component content
+    /// Where the arrow points, from the popover's top: its row's middle when it is not centred
+    /// on the row.
+    property real arrowY: height / 2
     signal dismissed
 
     x: parent ? parent.width + 10 : 0
@@ -26,7 +29,7 @@ Popup {
             height: 12
             rotation: 45
             x: -6
-            y: (parent.height - height) / 2
+            y: popup.arrowY - height / 2
             color: Theme.surface
             border.width: 1
             border.color: Theme.controlBorder
@@ -43,7 +46,7 @@ Popup {
             width: 7
             height: 16
             x: 1
-            y: (parent.height - height) / 2
+            y: popup.arrowY - height / 2
             color: Theme.surface
         }
     }

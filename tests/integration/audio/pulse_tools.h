@@ -57,14 +57,16 @@ inline std::unique_ptr<QProcess> play(const QString &sink, const QString &file) 
 }
 
 /// A null sink that exists for one test, kept busy by a silent stream; with `sourceName`,
-/// also a microphone made from its monitor. Removed again at the end of the scope.
+/// also a microphone made from its monitor. Each is described by its name. Removed again at the
+/// end of the scope.
 class TemporaryOutput {
 public:
     explicit TemporaryOutput(const QString &sinkName, const QString &sourceName = {}) {
         const QString sink =
             runTool(QStringLiteral("pactl"),
                     {QStringLiteral("load-module"), QStringLiteral("module-null-sink"),
-                     QStringLiteral("sink_name=") + sinkName});
+                     QStringLiteral("sink_name=") + sinkName,
+                     QStringLiteral("sink_properties=device.description=") + sinkName});
         if (!sink.startsWith(QLatin1Char('!')))
             m_modules.append(sink);
         if (!sourceName.isEmpty()) {
@@ -72,7 +74,8 @@ public:
                 runTool(QStringLiteral("pactl"),
                         {QStringLiteral("load-module"), QStringLiteral("module-remap-source"),
                          QStringLiteral("source_name=") + sourceName,
-                         QStringLiteral("master=") + sinkName + QStringLiteral(".monitor")});
+                         QStringLiteral("master=") + sinkName + QStringLiteral(".monitor"),
+                         QStringLiteral("source_properties=device.description=") + sourceName});
             if (!source.startsWith(QLatin1Char('!')))
                 m_modules.prepend(source);
         }

@@ -180,25 +180,26 @@ private slots:
     // A capture that cannot start says why once; streaming stops, so the no-audio watchdog
     // has nothing to add and the socket stays open.
     void failedCaptureLeavesTheWatchdogSilent_data() {
-        QTest::addColumn<AudioSource>("source");
         QTest::addColumn<AudioCaptureOptions>("options");
+        QTest::addColumn<bool>("unplugged");
         QTest::addColumn<QString>("text");
         AudioCaptureOptions denied;
         denied.microphone.permission = [] { return false; };
-        AudioCaptureOptions noOutput;
-        noOutput.system.sinkName = QStringLiteral("unplugged-speakers");
-        QTest::newRow("microphone denied")
-            << AudioSource::Mic << denied << MicrophoneCapture::deniedText;
-        QTest::newRow("no output device")
-            << AudioSource::System << noOutput
-            << QStringLiteral("System audio capture failed: no output device is available.");
+        QTest::newRow("microphone denied") << denied << false << MicrophoneCapture::deniedText;
+        QTest::newRow("no microphone")
+            << AudioCaptureOptions{} << true << MicrophoneCapture::noDeviceText;
     }
     void failedCaptureLeavesTheWatchdogSilent() {
-        QFETCH(AudioSource, source);
         QFETCH(AudioCaptureOptions, options);
+        QFETCH(bool, unplugged);
         QFETCH(QString, text);
+        std::optional<UnpluggedMicrophone> away;
+        if (unplugged) {
+            away.emplace();
+            QVERIFY(away->isUnplugged());
+        }
         Session s(options);
-        s.start(source);
+        s.start(AudioSource::Mic);
         QVERIFY(s.waitFor(text));
         QTest::qWait(int(sessionTiming().noAudioWatchdog.count()) + 200);
         QVERIFY(!s.statuses().contains(noAudio));

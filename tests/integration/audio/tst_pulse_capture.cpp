@@ -132,7 +132,7 @@ private slots:
         QFETCH(AudioSource, source);
         CaptureRecorder recorder;
         std::unique_ptr<AudioCapture> capture =
-            makeAudioCaptureStarter()(source, recorder.callbacks());
+            makeAudioCaptureStarter()(source, {}, recorder.callbacks());
         QVERIFY(capture);
         QTRY_VERIFY_WITH_TIMEOUT(recorder.buffers() > 2, waitMs);
         capture->stop();
@@ -254,20 +254,22 @@ private slots:
         QCOMPARE(recorder.failures, 0);
     }
 
-    void missingOutputDeviceIsReported() {
+    // A chosen output that is not connected: the default output's sound is captioned instead,
+    // and the warning names the one that is missing.
+    void aMissingChosenOutputRecordsTheDefault() {
         CaptureRecorder recorder;
         SystemAudioCapture::Options options;
         options.sinkName = QStringLiteral("unplugged-speakers");
-        SystemAudioCapture capture(AudioSource::Both, recorder.callbacks(), options);
+        options.sinkLabel = QStringLiteral("Desk speakers");
+        SystemAudioCapture capture(AudioSource::System, recorder.callbacks(), options);
         capture.start();
-        QTRY_COMPARE_WITH_TIMEOUT(recorder.failures, 1, waitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(recorder.buffers() > 0, waitMs);
+        capture.stop();
         QCOMPARE(recorder.statuses,
-                 QStringList{QStringLiteral(
-                     "System audio capture failed: no output device is available.")});
-        QCOMPARE(recorder.reasons, QList{StatusReason::CaptureFailed});
-        QCOMPARE(recorder.buffers(), 0);
-        // Ready for another start afterwards.
-        QVERIFY(!capture.isActive());
+                 QStringList{QStringLiteral("The output “Desk speakers” is not connected. "
+                                            "Captioning the default output instead.")});
+        QCOMPARE(recorder.reasons, QList{StatusReason::CaptureSubstituted});
+        QCOMPARE(recorder.failures, 0);
     }
 
     void deniedMicrophoneReportsAndCapturesNothing() {
