@@ -5,6 +5,7 @@
 
 #include <QJsonDocument>
 #include <QNetworkRequest>
+#include <QRegularExpression>
 
 namespace lexavo::server {
 
@@ -17,6 +18,13 @@ QByteArray compact(const QJsonObject &object) {
     return QJsonDocument(object).toJson(QJsonDocument::Compact);
 }
 
+// The HTTP status the service answered the handshake with, or 0. QWebSocket (6.4) keeps it
+// only in its error text, which this process never translates.
+int handshakeStatus(const QString &error) {
+    static const QRegularExpression status(QStringLiteral("status code: (\\d{3})"));
+    return status.match(error).captured(1).toInt();
+}
+
 } // namespace
 
 RelayRecogniser::RelayRecogniser(std::shared_ptr<const RelaySettings> settings, QObject *parent)
@@ -25,7 +33,7 @@ RelayRecogniser::RelayRecogniser(std::shared_ptr<const RelaySettings> settings, 
     m_connectTimeout.setSingleShot(true);
     connect(&m_connectTimeout, &QTimer::timeout, this, [this] {
         fail(QStringLiteral("The speech service did not answer in time."),
-             QStringLiteral("connect_timeout"));
+             QStringLiteral("connect_timeout"), unreachable);
     });
     m_keepalive.setInterval(m_settings->keepaliveInterval);
     connect(&m_keepalive, &QTimer::timeout, this, [this] {
@@ -192,7 +200,13 @@ void RelayRecogniser::onDisconnected() {
     m_connectTimeout.stop();
     m_keepalive.stop();
     if (!m_connected) {
-        fail(QStringLiteral("The speech service cannot be reached."), QStringLiteral("connect"));
+        if (const int status = handshakeStatus(m_upstream.errorString());
+            status == 401 || status == 403) {
+            refuseKey(status);
+            return;
+        }
+        fail(QStringLiteral("The speech service cannot be reached."), QStringLiteral("connect"),
+             unreachable);
         return;
     }
     m_over = true;
@@ -211,7 +225,23 @@ void RelayRecogniser::onDisconnected() {
     m_sink->close(serverFailure, QStringLiteral("The speech service disconnected."));
 }
 
-void RelayRecogniser::fail(const QString &text, const QString &metricCode) {
+void RelayRecogniser::refuseKey(int status) {
+    // Said as the service says a refused key once a stream is open, so that the app meets one
+    // refusal whichever way the service gives it.
+    m_over = true;
+    m_connectTimeout.stop();
+    m_keepalive.stop();
+    m_upstream.disconnect(this);
+    m_upstream.abort();
+    m_sink->metrics().upstreamError(QString::number(status));
+    const QString text = QStringLiteral("The speech service refused the key.");
+    m_sink->sendText(compact({{QStringLiteral("error_code"), status},
+                              {QStringLiteral("error_type"), QStringLiteral("unauthenticated")},
+                              {QStringLiteral("error_message"), text}}));
+    m_sink->close(serverFailure, text);
+}
+
+void RelayRecogniser::fail(const QString &text, const QString &metricCode, const QString &reason) {
     if (m_over)
         return;
     m_over = true;
@@ -220,7 +250,10 @@ void RelayRecogniser::fail(const QString &text, const QString &metricCode) {
     m_upstream.disconnect(this);
     m_upstream.abort();
     m_sink->metrics().upstreamError(metricCode);
-    m_sink->sendText(compact({{QStringLiteral("error"), text}}));
+    QJsonObject message{{QStringLiteral("error"), text}};
+    if (!reason.isEmpty())
+        message.insert(QStringLiteral("reason"), reason);
+    m_sink->sendText(compact(message));
     m_sink->close(serverFailure, text);
 }
 

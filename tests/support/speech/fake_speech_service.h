@@ -19,7 +19,8 @@ class QWebSocketServer;
 /// start request, binary audio, keepalives, an empty frame to end, token batches and errors
 /// back. It runs on a thread of its own, so that a test can stall it like a slow service, and
 /// keeps what each stream sent for the test to read. Like the service, it refuses a start
-/// request whose context is not an object of the service's sections.
+/// request whose context is not an object of the service's sections, a key it does not know
+/// and an account that has run out.
 class FakeSpeechService {
 public:
     struct Stream {
@@ -34,7 +35,7 @@ public:
         QList<qint64> audioArrivalNs; ///< CLOCK_MONOTONIC, like QElapsedTimer's
         qint64 reportedMs = 0;        ///< the last total_audio_proc_ms it sent
         bool ended = false;           ///< the empty frame came
-        bool refused = false; ///< its start request was answered with an error, as the service does
+        bool refused = false;         ///< answered with an error and closed, as the service does
         bool open = true;
         int closeCode = 0; ///< the close code once it closed
     };
@@ -49,6 +50,13 @@ public:
         /// (total_audio_proc_ms), which grows at this many times real time from the first
         /// frame and never past what has arrived: a service that works slowly.
         std::optional<double> processingPace;
+        /// When set, a handshake without "Authorization: Bearer <this>" is refused as the
+        /// service refuses a wrong key: the stream opens, gets {"error_code":401,
+        /// "error_type":"unauthenticated", ...} at once and is closed.
+        QByteArray acceptedKey;
+        /// When set, every stream gets this error at once and is closed: 402, the account has
+        /// no credit left; 429, it is over its quota.
+        std::optional<int> accountError;
     };
 
     FakeSpeechService();
@@ -68,6 +76,8 @@ public:
     void close(int stream, int code = 1000);
     /// Drops the connection without one.
     void drop(int stream);
+    /// From the next stream on, only this key is taken (a key revoked meanwhile).
+    void setAcceptedKey(const QByteArray &key);
     /// Keeps its thread busy for this long: nothing is read meanwhile.
     void stall(std::chrono::milliseconds time);
 
