@@ -11,17 +11,20 @@ namespace lexavo {
 /// What a status report of the transcription connection is about. Code that reacts to a
 /// report branches on this, never on the wording of its text.
 enum class StatusReason {
-    Cleared,          ///< nothing to report; the banner clears
-    Progress,         ///< connecting, authenticating, acknowledged
-    Reconnecting,     ///< the connection dropped and another attempt is scheduled
-    ConnectionFailed, ///< the network, the token or the backend address failed us
-    ServerError,      ///< the backend's own error text, word for word
-    ServiceError,     ///< an error of the speech service, relayed by the backend
-    ServerWarning,    ///< the backend goes on, with a limit the user should know about
-    NoAudio,          ///< no audio reached the backend after the acknowledgement
-    CaptureStarted,   ///< an audio source records (again)
-    CaptureFailed,    ///< an audio source could not start, or lost its device
-    Unanswered,       ///< the backend has not acknowledged for too long
+    Cleared,            ///< nothing to report; the banner clears
+    Progress,           ///< connecting, authenticating, acknowledged
+    Reconnecting,       ///< the connection dropped and another attempt is scheduled
+    ConnectionFailed,   ///< the network, the token or the backend address failed us
+    ServerError,        ///< the backend's own error text, word for word
+    ServiceError,       ///< an error of the speech service, relayed by the backend
+    ServerWarning,      ///< the backend goes on, with a limit the user should know about
+    NoAudio,            ///< no audio reached the backend after the acknowledgement
+    CaptureStarted,     ///< an audio source records (again)
+    CaptureFailed,      ///< an audio source could not start, or lost its device
+    Unanswered,         ///< the backend has not acknowledged for too long
+    KeyRefused,         ///< the speech service refused the user's own key
+    AccountLimit,       ///< the user's speech service account has no credit or quota left
+    ServiceUnreachable, ///< the backend cannot reach the speech service
 };
 
 /// One report of the transcription connection: why, and the text the user reads.
@@ -62,6 +65,9 @@ private:
         case StatusReason::ServiceError:
         case StatusReason::CaptureFailed:
         case StatusReason::Unanswered:
+        case StatusReason::KeyRefused:
+        case StatusReason::AccountLimit:
+        case StatusReason::ServiceUnreachable:
             return NotificationKind::Error;
         }
         return NotificationKind::Error;
