@@ -14,6 +14,7 @@ Item {
     // Not "content": inside a sheet that name is the sheet card's own list of children.
     readonly property alias content: workspaceContent
     property bool showShortcuts: false
+    property bool showSpeechSheet: false
 
     Component.onCompleted: {
         if (startsSession)
@@ -31,6 +32,7 @@ Item {
                 viewModel: workspaceContent.viewModel
                 historyShown: workspaceContent.showHistory
                 onContextSheetRequested: workspaceContent.showContextSheet = true
+                onSpeechSheetRequested: root.showSpeechSheet = true
                 onHistoryToggled: workspaceContent.showHistory = !workspaceContent.showHistory
                 auth: root.services.auth
                 support: root.support
@@ -170,6 +172,23 @@ Item {
     WorkspaceShortcut {
         action: "shortcuts"
         onActivated: root.showShortcuts = !root.showShortcuts
+    }
+    Connections {
+        target: workspaceContent.viewModel
+        function onKeySheetRequested() {
+            root.showSpeechSheet = true;
+        }
+    }
+    Loader {
+        objectName: "speechSheetSlot"
+        anchors.fill: parent
+        active: root.showSpeechSheet && workspaceContent.viewModel.speechService !== null
+        sourceComponent: SpeechServiceSheet {
+            objectName: "speechSheet"
+            speech: workspaceContent.viewModel.speechService
+            shown: root.showSpeechSheet
+            onClosed: root.showSpeechSheet = false
+        }
     }
     Loader {
         objectName: "shortcutsSheetSlot"

@@ -15,6 +15,7 @@ Item {
     property bool historyShown: false
 
     signal contextSheetRequested()
+    signal speechSheetRequested()
     signal historyToggled()
 
     implicitWidth: 276
@@ -113,6 +114,14 @@ Item {
                 choices: sidebarModel.modelChoices
                 onToggled: sidebarModel.showModelPopover = !sidebarModel.showModelPopover
                 onDismissed: sidebarModel.showModelPopover = false
+            }
+            Entry {
+                objectName: "speechRow"
+                readonly property SpeechServiceSettings speech: sidebar.viewModel.speechService
+                visible: speech !== null
+                text: qsTr("Speech recognition")
+                symbol: speech && speech.usesService ? "cloud" : "desktopcomputer"
+                onClicked: sidebar.speechSheetRequested()
             }
             ChooserRow {
                 objectName: "contextRow"
