@@ -230,7 +230,8 @@ int main(int argc, char *argv[]) {
     QList<qint64> directNs;
     {
         const int directSeconds = std::min(seconds, 10);
-        FakeSpeechService direct(FakeSpeechService::Behaviour{true, true, false, std::nullopt});
+        FakeSpeechService direct(
+            FakeSpeechService::Behaviour{true, true, false, std::nullopt, {}, std::nullopt});
         std::vector<std::unique_ptr<LoadClient>> straight;
         for (int i = 0; i < clientCount; ++i) {
             straight.push_back(std::make_unique<LoadClient>(quint32(i), direct.url(), QString(),
@@ -241,7 +242,8 @@ int main(int argc, char *argv[]) {
         directNs = delivery(direct).delaysNs;
     }
 
-    FakeSpeechService service(FakeSpeechService::Behaviour{true, true, false, std::nullopt});
+    FakeSpeechService service(
+        FakeSpeechService::Behaviour{true, true, false, std::nullopt, {}, std::nullopt});
     QTemporaryDir dir;
     QFile key(dir.filePath(QStringLiteral("upstream.key")));
     QFile tokens(dir.filePath(QStringLiteral("tokens")));

@@ -78,8 +78,10 @@ void TranscriptionViewModel::followSpeechService() {
         m_servedHere = m_speech->servedLanguages();
         emit servedHereChanged();
         emit translationUnavailableNoteChanged();
+        // Queued: the socket learns the server's new address from the same announcement.
         if (std::exchange(m_resumesWhenServed, false) && m_isRecording && m_isStalled)
-            retryConnection();
+            QMetaObject::invokeMethod(this, &TranscriptionViewModel::retryConnection,
+                                      Qt::QueuedConnection);
     });
     connect(m_speech, &SpeechServiceSettings::noticeGiven, this, [this](const QString &text) {
         setNotification(BackendNotification{NotificationKind::Warning, text, true});

@@ -58,6 +58,11 @@ SpeechKeyCheck::SpeechKeyCheck(const QUrl &service, const QString &key, Millis s
     connect(&m_socket, &QWebSocket::connected, this, &SpeechKeyCheck::onConnected);
     connect(&m_socket, &QWebSocket::textMessageReceived, this, &SpeechKeyCheck::onMessage);
     connect(&m_socket, &QWebSocket::disconnected, this, &SpeechKeyCheck::onDisconnected);
+    // A refused connection or handshake never was connected, so it is never disconnected.
+    connect(&m_socket, qOverload<QAbstractSocket::SocketError>(&QWebSocket::error), this, [this] {
+        if (!m_connected)
+            onDisconnected();
+    });
     QNetworkRequest request(service);
     request.setRawHeader("Authorization", "Bearer " + key.trimmed().toUtf8());
     qCInfo(lcSocket).noquote() << "checking a speech service key at"

@@ -11,6 +11,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QLoggingCategory>
+#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
 #include <fcntl.h>
@@ -59,7 +60,9 @@ class TestSpeechService : public QObject {
 
     // Signs in on this computer, opens the key sheet from the sidebar and checks `key` there,
     // typed as a user pastes it.
-    static void enterKey(AppWindow &app, const QByteArray &key) {
+    static void
+    enterKey(AppWindow &app, const QByteArray &key,
+             SpeechServiceSettings::CheckState said = SpeechServiceSettings::CheckState::Works) {
         QVERIFY(app.click(QStringLiteral("onThisComputerButton")));
         QTRY_VERIFY_WITH_TIMEOUT(app.viewModel() != nullptr, 30000);
         QVERIFY(app.viewModel()->speechService());
@@ -69,8 +72,7 @@ class TestSpeechService : public QObject {
         for (const char letter : key)
             QTest::keyClick(app.window.get(), letter);
         QVERIFY(app.click(QStringLiteral("checkKeyButton")));
-        QTRY_COMPARE_WITH_TIMEOUT(app.viewModel()->speechService()->checkState(),
-                                  SpeechServiceSettings::CheckState::Works, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(app.viewModel()->speechService()->checkState(), said, 15000);
         QVERIFY(app.click(QStringLiteral("speechCloseButton")));
         // No session runs: the app's own server turns to the service now.
         QTRY_VERIFY_WITH_TIMEOUT(app.viewModel()->speechService()->servesService(), 20000);
@@ -204,6 +206,39 @@ private slots:
         QVERIFY(app.click(QStringLiteral("stopControl")));
         QTRY_VERIFY_WITH_TIMEOUT(!speech->servesService(), 30000);
         QCOMPARE(vm->transcriptionServedHere(), QStringList{"en"});
+    }
+
+    // No service at the address: the key is kept unchecked, the session stops at once, and
+    // the banner offers this computer's recognition, which carries the same session on.
+    void anUnreachableServiceOffersThisComputerForTheSession() {
+        QTcpServer gone;
+        QVERIFY(gone.listen(QHostAddress::LocalHost));
+        const quint16 port = gone.serverPort();
+        gone.close(); // nobody listens there now
+        qputenv("LEXAVO_SPEECH_SERVICE_URL",
+                QStringLiteral("ws://127.0.0.1:%1/transcribe-websocket").arg(port).toUtf8());
+        AppWindow app(qEnvironmentVariable("LEXAVO_SERVER"));
+        QVERIFY2(app.window, qPrintable(app.errors.join(u'\n')));
+        enterKey(app, serviceKey, SpeechServiceSettings::CheckState::Unreachable);
+        if (QTest::currentTestFailed())
+            return;
+        TranscriptionViewModel *vm = app.viewModel();
+        vm->clearNotification();
+
+        QVERIFY(app.click(QStringLiteral("startControl")));
+        QTRY_VERIFY_WITH_TIMEOUT(vm->isStalled(), 2000);
+        QVERIFY2(vm->notificationMessage().contains(QLatin1String("cannot be reached")),
+                 qPrintable(vm->notificationMessage()));
+        QCOMPARE(vm->notificationActionText(), QStringLiteral("Use this computer"));
+        QVERIFY(app.click(QStringLiteral("bannerRetry")));
+        QTRY_VERIFY_WITH_TIMEOUT(!vm->speechService()->servesService(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(!vm->isStalled(), 10000);
+        QVERIFY(vm->isRecording());
+        QCOMPARE(vm->transcriptionServedHere(), QStringList{"en"});
+        // Only for this session: the choice stands, and the next start tries the service.
+        QVERIFY(vm->speechService()->usesService());
+        QVERIFY(app.click(QStringLiteral("stopControl")));
+        QTRY_VERIFY_WITH_TIMEOUT(vm->speechService()->servesService(), 30000);
     }
 };
 

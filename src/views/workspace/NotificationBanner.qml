@@ -87,7 +87,7 @@ Item {
                 }
                 contentItem: Label {
                     id: retryLabel
-                    text: banner.controller.actionText
+                    text: banner.controller.actionText !== "" ? banner.controller.actionText : qsTr("Retry")
                     horizontalAlignment: Text.AlignHCenter
                     verticalAlignment: Text.AlignVCenter
                     font: Theme.plexFont(11, Font.DemiBold)

@@ -10,6 +10,7 @@ struct ClosedService {
     explicit ClosedService(QByteArray status)
         : answer(std::move(status)) {
         server.listen(QHostAddress::LocalHost, 0);
+        port = server.serverPort();
         QObject::connect(&server, &QTcpServer::newConnection, [this] {
             while (QTcpSocket *socket = server.nextPendingConnection()) {
                 ++connections;
@@ -25,11 +26,11 @@ struct ClosedService {
         });
     }
     QUrl url() const {
-        return QUrl(
-            QStringLiteral("ws://127.0.0.1:%1/transcribe-websocket").arg(server.serverPort()));
+        return QUrl(QStringLiteral("ws://127.0.0.1:%1/transcribe-websocket").arg(port));
     }
 
     QByteArray answer;
-    QTcpServer server;
+    QTcpServer server; ///< closing it leaves nobody listening at `url()`
+    quint16 port = 0;
     int connections = 0;
 };

@@ -150,6 +150,8 @@ private slots:
             << "stand-in" << 429 << int(StatusReason::AccountLimit) << int(BannerAction::Retry);
         QTest::newRow("a host that answers no handshake")
             << "" << 0 << int(StatusReason::ServiceUnreachable) << int(BannerAction::Retry);
+        QTest::newRow("nobody listening")
+            << "gone" << 0 << int(StatusReason::ServiceUnreachable) << int(BannerAction::Retry);
     }
     void aRefusedKeyAnEmptyAccountOrNoServiceStopsTheSession() {
         QFETCH(QString, service);
@@ -163,6 +165,9 @@ private slots:
         FakeSpeechService standIn(behaviour);
         ClosedService closed(service.toLatin1());
         const bool usesStandIn = service == QLatin1String("stand-in");
+        const bool gone = service == QLatin1String("gone");
+        if (gone)
+            closed.server.close();
         RelayServer server(usesStandIn ? standIn.url() : closed.url());
         const auto attempts = [&] {
             return usesStandIn ? standIn.streamCount() : closed.connections;
@@ -195,7 +200,7 @@ private slots:
         }));
         // Ten reconnect delays later, still the one attempt.
         QTest::qWait(int(viewModel.timing().reconnectDelay.count()) * 10);
-        QCOMPARE(attempts(), 1);
+        QCOMPARE(attempts(), gone ? 0 : 1);
         QVERIFY(viewModel.isStalled());
         viewModel.stopRecording();
     }

@@ -36,6 +36,7 @@ private slots:
             << "401 Unauthorized" << goodKey << 0 << int(Outcome::Refused);
         QTest::newRow("a host that answers no handshake")
             << "" << goodKey << 0 << int(Outcome::Unreachable);
+        QTest::newRow("nobody listening") << "gone" << goodKey << 0 << int(Outcome::Unreachable);
         QTest::newRow("a host that fails the handshake otherwise")
             << "500 Internal Server Error" << goodKey << 0 << int(Outcome::Failed);
     }
@@ -51,6 +52,8 @@ private slots:
         FakeSpeechService standIn(behaviour);
         ClosedService closed(service.toLatin1());
         const bool usesStandIn = service == QLatin1String("stand-in");
+        if (service == QLatin1String("gone"))
+            closed.server.close();
 
         std::optional<KeyCheckResult> result;
         SpeechKeyCheck::run(
