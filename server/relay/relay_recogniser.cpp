@@ -57,6 +57,11 @@ RelayRecogniser::RelayRecogniser(std::shared_ptr<const RelaySettings> settings, 
     connect(&m_upstream, &QWebSocket::connected, this, &RelayRecogniser::onConnected);
     connect(&m_upstream, &QWebSocket::textMessageReceived, this, &RelayRecogniser::onMessage);
     connect(&m_upstream, &QWebSocket::disconnected, this, &RelayRecogniser::onDisconnected);
+    // A refused connection or handshake never was connected, so it is never disconnected.
+    connect(&m_upstream, qOverload<QAbstractSocket::SocketError>(&QWebSocket::error), this, [this] {
+        if (!m_connected)
+            onDisconnected();
+    });
 }
 
 RelayRecogniser::~RelayRecogniser() {
