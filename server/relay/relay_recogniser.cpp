@@ -5,6 +5,7 @@
 
 #include <QJsonDocument>
 #include <QNetworkRequest>
+#include <QRegularExpression>
 
 namespace lexavo::server {
 
@@ -24,6 +25,13 @@ QByteArray compact(const QJsonObject &object) {
     return QJsonDocument(object).toJson(QJsonDocument::Compact);
 }
 
+// The HTTP status the service answered the handshake with, or 0. QWebSocket (6.4) keeps it
+// only in its error text, which this process never translates.
+int handshakeStatus(const QString &error) {
+    static const QRegularExpression status(QStringLiteral("status code: (\\d{3})"));
+    return status.match(error).captured(1).toInt();
+}
+
 } // namespace
 
 RelayRecogniser::RelayRecogniser(std::shared_ptr<const RelaySettings> settings, QObject *parent)
@@ -32,7 +40,7 @@ RelayRecogniser::RelayRecogniser(std::shared_ptr<const RelaySettings> settings, 
     m_connectTimeout.setSingleShot(true);
     connect(&m_connectTimeout, &QTimer::timeout, this, [this] {
         fail(QStringLiteral("The speech service did not answer in time."),
-             QStringLiteral("connect_timeout"));
+             QStringLiteral("connect_timeout"), unreachable);
     });
     m_keepalive.setInterval(m_settings->keepaliveInterval);
     connect(&m_keepalive, &QTimer::timeout, this, [this] {
@@ -56,6 +64,11 @@ RelayRecogniser::RelayRecogniser(std::shared_ptr<const RelaySettings> settings, 
     connect(&m_upstream, &QWebSocket::connected, this, &RelayRecogniser::onConnected);
     connect(&m_upstream, &QWebSocket::textMessageReceived, this, &RelayRecogniser::onMessage);
     connect(&m_upstream, &QWebSocket::disconnected, this, &RelayRecogniser::onDisconnected);
+    // A refused connection or handshake never was connected, so it is never disconnected.
+    connect(&m_upstream, qOverload<QAbstractSocket::SocketError>(&QWebSocket::error), this, [this] {
+        if (!m_connected)
+            onDisconnected();
+    });
 }
 
 RelayRecogniser::~RelayRecogniser() {
@@ -181,7 +194,11 @@ void RelayRecogniser::onMessage(const QString &message) {
         m_reportsProgress = true;
         m_processedMs = std::max(m_processedMs, std::min(processed.toInteger(), sentMs()));
     }
-    if (code.isDouble() && code.toInteger() == serviceLimitCode) {
+    // The service answers 429 both for too many streams at once and for an account over its
+    // usage quota; only the first is this deployment's capacity. A quota goes to the app as the
+    // service said it, for the user whose key it is.
+    if (code.isDouble() && code.toInteger() == serviceLimitCode &&
+        object.value(QStringLiteral("error_type")).toString() != QLatin1String("quota_exceeded")) {
         refuseForServiceLimit();
         return;
     }
@@ -203,7 +220,13 @@ void RelayRecogniser::onDisconnected() {
     m_connectTimeout.stop();
     m_keepalive.stop();
     if (!m_connected) {
-        fail(QStringLiteral("The speech service cannot be reached."), QStringLiteral("connect"));
+        if (const int status = handshakeStatus(m_upstream.errorString());
+            status == 401 || status == 403) {
+            refuseKey(status);
+            return;
+        }
+        fail(QStringLiteral("The speech service cannot be reached."), QStringLiteral("connect"),
+             unreachable);
         return;
     }
     m_over = true;
@@ -225,13 +248,9 @@ void RelayRecogniser::onDisconnected() {
 // Every session of this server shares one key, so the service's limit is this deployment's
 // capacity, not something the user did: the user reads that, and the operator counts it.
 void RelayRecogniser::refuseForServiceLimit() {
+    stopUpstream();
     m_sink->metrics().upstreamError(QString::number(serviceLimitCode));
     m_sink->metrics().serviceLimitReached();
-    m_over = true;
-    m_connectTimeout.stop();
-    m_keepalive.stop();
-    m_upstream.disconnect(this);
-    m_upstream.abort();
     const QString text =
         QStringLiteral("Captioning is at capacity: the speech service is already taking as many "
                        "sessions as this service's account allows. Try again in a few minutes.");
@@ -239,17 +258,36 @@ void RelayRecogniser::refuseForServiceLimit() {
     m_sink->close(serviceAtCapacity, QStringLiteral("The speech service is at its limit."));
 }
 
-void RelayRecogniser::fail(const QString &text, const QString &metricCode) {
+void RelayRecogniser::refuseKey(int status) {
+    // Said as the service says a refused key once a stream is open, so that the app meets one
+    // refusal whichever way the service gives it.
+    stopUpstream();
+    m_sink->metrics().upstreamError(QString::number(status));
+    const QString text = QStringLiteral("The speech service refused the key.");
+    m_sink->sendText(compact({{QStringLiteral("error_code"), status},
+                              {QStringLiteral("error_type"), QStringLiteral("unauthenticated")},
+                              {QStringLiteral("error_message"), text}}));
+    m_sink->close(serverFailure, text);
+}
+
+void RelayRecogniser::fail(const QString &text, const QString &metricCode, const QString &reason) {
     if (m_over)
         return;
+    stopUpstream();
+    m_sink->metrics().upstreamError(metricCode);
+    QJsonObject message{{QStringLiteral("error"), text}};
+    if (!reason.isEmpty())
+        message.insert(QStringLiteral("reason"), reason);
+    m_sink->sendText(compact(message));
+    m_sink->close(serverFailure, text);
+}
+
+void RelayRecogniser::stopUpstream() {
     m_over = true;
     m_connectTimeout.stop();
     m_keepalive.stop();
     m_upstream.disconnect(this);
     m_upstream.abort();
-    m_sink->metrics().upstreamError(metricCode);
-    m_sink->sendText(compact({{QStringLiteral("error"), text}}));
-    m_sink->close(serverFailure, text);
 }
 
 } // namespace lexavo::server

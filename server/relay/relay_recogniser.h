@@ -17,9 +17,11 @@ namespace lexavo::server {
 /// it is open, the app's configuration turned into the start request, audio passed on as it
 /// comes (with keepalives in its pauses), the service's messages passed back unchanged. The
 /// loss of the service reaches the app as {"type":"soniox_disconnected"}, the relay's own
-/// failures as {"error": text}. The service's refusal for its account's limits ends the session
-/// with close code 4429 ("at capacity, try again later"), which the app does not answer by
-/// reconnecting.
+/// failures as {"error": text} (with "reason": "service_unreachable" when the service cannot
+/// be reached), and a key refused at the handshake as the service's own refusal
+/// ({"error_code": 401 or 403}). The service's refusal for its account's limits ends the
+/// session with close code 4429 ("at capacity, try again later"), which the app does not
+/// answer by reconnecting.
 class RelayRecogniser : public QObject, public Recogniser {
     Q_OBJECT
 public:
@@ -40,8 +42,15 @@ private:
     /// False (and the session stopped) when the service is too far behind.
     bool keepsUp();
     qint64 sentMs() const { return m_sentBytes * 1000 / m_bytesPerSecond; }
-    void fail(const QString &text, const QString &metricCode);
+    /// The app reads `reason` (a word, not a sentence) to tell what it can do about it.
+    void fail(const QString &text, const QString &metricCode, const QString &reason = {});
+    /// The service refused the key at the handshake with this HTTP status.
+    void refuseKey(int status);
+    /// The reason the app is given when the service cannot be reached at all.
+    static inline const QString unreachable = QStringLiteral("service_unreachable");
     void refuseForServiceLimit();
+    /// Ends the stream to the service for good; what the app is told is up to the caller.
+    void stopUpstream();
 
     std::shared_ptr<const RelaySettings> m_settings;
     RecogniserSink *m_sink = nullptr;

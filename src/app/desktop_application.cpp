@@ -2,6 +2,7 @@
 
 #include "app/qml/application_context.h"
 #include "backend/identity/auth_service.h"
+#include "backend/identity/credential_store.h"
 #include "backend/identity/identity_wiring.h"
 #include "backend/profile/profile_service.h"
 #include "backend/translate_service.h"
@@ -13,6 +14,7 @@
 #include "presentation/transcription_view_model.h"
 #include "transport/audio/audio_capture_starter.h"
 #include "transport/audio/pulse_device_directory.h"
+#include "transport/speech_key_check.h"
 #include "transport/websocket_service.h"
 
 #include <QCoreApplication>
@@ -66,6 +68,8 @@ public:
         services.history = m_app.m_history.get();
         services.desktop = &m_app.m_desktop;
         services.audioDevices = std::make_unique<PulseDeviceDirectory>(makeAudioCaptureStarter());
+        if (onComputer)
+            services.speech = m_app.m_speech.get();
         auto viewModel = std::make_unique<TranscriptionViewModel>(std::move(services));
         if (onComputer)
             startWithLanguagesServedHere(*viewModel->settings());
@@ -124,8 +128,52 @@ DesktopApplication::DesktopApplication(const Options &options)
     m_context = std::make_unique<ApplicationContext>(
         m_auth.get(), std::make_unique<Workspaces>(*this), m_deployment.support(), m_links,
         m_desktop, options.demo, options.startsSession);
-    if (!options.localServerProgram.isEmpty())
+    if (!options.localServerProgram.isEmpty()) {
+        installSpeechService();
         installOnThisComputer();
+    }
+}
+
+void DesktopApplication::installSpeechService() {
+    m_speechKey = std::make_unique<CredentialStore>(QStringLiteral("Lexavo Desktop"),
+                                                    QStringLiteral("speech-service-key"));
+    CredentialStore *store = m_speechKey.get();
+    KeyStorage storage;
+    storage.read = [store](std::function<void(const std::optional<QString> &)> done) {
+        store->read(store, std::move(done));
+    };
+    storage.write = [store](const QString &key) { store->write(key); };
+    storage.remove = [store] { store->remove(); };
+    storage.remembers = [store] { return store->isKeyringUsable(); };
+    const QUrl service = m_deployment.speechServiceUrl();
+    KeyChecker checker = [this, service](const QString &key,
+                                         std::function<void(const KeyCheckResult &)> done) {
+        SpeechKeyCheck::run(service, key, m_speech.get(), std::move(done));
+    };
+    m_speech =
+        std::make_unique<SpeechServiceSettings>(m_store, std::move(storage), std::move(checker));
+    QObject::connect(store, &CredentialStore::keyringUnavailable, m_speech.get(),
+                     &SpeechServiceSettings::keyringUnavailable);
+    // A change waits for no session to run; the sessions to come find the new server on `ready`.
+    QObject::connect(m_speech.get(), &SpeechServiceSettings::backendWanted, &m_localServer, [this] {
+        if (!m_auth->isOnThisComputer())
+            return;
+        chooseServerEngine();
+        m_localServer.relaunch();
+    });
+    QObject::connect(&m_localServer, &LocalServer::ready, m_speech.get(), [this] {
+        m_speech->setServing(m_localServer.relays() ? Recognition::SpeechService
+                                                    : Recognition::ThisComputer,
+                             EngineLanguages::fromJson(m_localServer.languages()));
+    });
+}
+
+void DesktopApplication::chooseServerEngine() {
+    if (m_speech->wanted() == Recognition::SpeechService)
+        m_localServer.setRelay(
+            LocalServer::Relay{m_deployment.speechServiceUrl(), m_speech->key()});
+    else
+        m_localServer.setRelay(std::nullopt);
 }
 
 void DesktopApplication::installOnThisComputer() {
@@ -148,7 +196,11 @@ void DesktopApplication::installOnThisComputer() {
                              waiting->deleteLater();
                              done(std::nullopt, why);
                          });
-        m_localServer.start();
+        // The stored choice decides the engine, so the key must be read first.
+        m_speech->whenLoaded([this] {
+            chooseServerEngine();
+            m_localServer.start();
+        });
     };
     hooks.stop = [this] { m_localServer.stop(); };
     hooks.remembered = [this] { return readBool(m_store, setting::onThisComputer); };

@@ -6,6 +6,7 @@
 #include "local_server.h"
 #include "presentation/desktop_services.h"
 #include "presentation/settings/json_preference_store.h"
+#include "presentation/speech/speech_service_settings.h"
 
 #include <QNetworkAccessManager>
 #include <QProcessEnvironment>
@@ -17,6 +18,7 @@ namespace lexavo {
 
 class ApplicationContext;
 class AuthService;
+class CredentialStore;
 
 /// The composition root of the desktop app. It reads the deployment once and builds, and owns
 /// for the application's whole life, the one HTTP client, the one way links are opened, the
@@ -44,10 +46,14 @@ public:
     AuthService *auth() const { return m_auth.get(); }
     ApplicationContext *context() const { return m_context.get(); }
     LocalServer &localServer() { return m_localServer; }
+    SpeechServiceSettings *speechService() const { return m_speech.get(); }
 
 private:
     class Workspaces;
     void installOnThisComputer();
+    void installSpeechService();
+    /// Has the app's own server run what the speech settings want, from its next start.
+    void chooseServerEngine();
 
     const QProcessEnvironment m_environment;
     const DeploymentConfig m_deployment;
@@ -61,6 +67,9 @@ private:
     std::optional<QTemporaryDir> m_scratch;
     std::unique_ptr<HistoryStore> m_history;
     std::unique_ptr<AuthService> m_auth;
+    /// The speech service key's keyring entry, and the choice that uses it.
+    std::unique_ptr<CredentialStore> m_speechKey;
+    std::unique_ptr<SpeechServiceSettings> m_speech;
     std::unique_ptr<ApplicationContext> m_context;
 };
 

@@ -6,6 +6,7 @@
 #include <QJsonDocument>
 #include <QRandomGenerator>
 #include <csignal>
+#include <fcntl.h>
 #include <sys/prctl.h>
 #include <unistd.h>
 
@@ -22,17 +23,27 @@ QString newToken() {
 
 } // namespace
 
+// A pipe holding `secret` whose read end only the next child inherits; -1 when none could be
+// made. The write end is closed at once, so the reader sees the secret and then its end.
+static int secretPipe(const QByteArray &secret) {
+    int ends[2] = {-1, -1};
+    if (::pipe2(ends, O_CLOEXEC) != 0)
+        return -1;
+    // Far below the pipe's capacity: the write never waits for the reader.
+    const bool written =
+        ::write(ends[1], secret.constData(), size_t(secret.size())) == ssize_t(secret.size());
+    ::close(ends[1]);
+    if (!written) {
+        ::close(ends[0]);
+        return -1;
+    }
+    return ends[0];
+}
+
 LocalServer::LocalServer(QString program, QObject *parent)
     : QObject(parent)
     , m_program(std::move(program)) {
     m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    // The server goes when the app goes, also when the app is killed.
-    const pid_t app = getpid();
-    m_process.setChildProcessModifier([app] {
-        ::prctl(PR_SET_PDEATHSIG, SIGTERM);
-        if (::getppid() != app)
-            ::_exit(1);
-    });
     connect(&m_process, &QProcess::readyReadStandardOutput, this, &LocalServer::readOutput);
     connect(&m_process, &QProcess::finished, this, &LocalServer::onFinished);
     connect(&m_process, &QProcess::errorOccurred, this, [this](QProcess::ProcessError error) {
@@ -77,15 +88,49 @@ void LocalServer::start() {
     launch();
 }
 
+void LocalServer::relaunch() {
+    stop();
+    m_restarted = false;
+    if (m_token.isEmpty())
+        m_token = newToken();
+    launch();
+}
+
 void LocalServer::launch() {
     m_stopping = false;
     m_ready = false;
     m_output.clear();
     m_port = 0;
-    m_process.start(m_program, {QStringLiteral("--engine"), QStringLiteral("on-device"),
-                                QStringLiteral("--port"), QStringLiteral("0"),
-                                QStringLiteral("--this-user-only"), QStringLiteral("--tokens-file"),
-                                QStringLiteral("/dev/stdin")});
+    m_launchedRelay = m_relay.has_value();
+    QStringList arguments{QStringLiteral("--port"), QStringLiteral("0"),
+                          QStringLiteral("--this-user-only"), QStringLiteral("--tokens-file"),
+                          QStringLiteral("/dev/stdin")};
+    int keyPipe = -1;
+    if (m_relay) {
+        keyPipe = secretPipe(m_relay->key.toUtf8());
+        // The dictionary keeps translating with this computer's own pairs.
+        arguments << QStringLiteral("--engine") << QStringLiteral("relay")
+                  << QStringLiteral("--translator") << QStringLiteral("apertium")
+                  << QStringLiteral("--upstream-key-file")
+                  << QStringLiteral("/dev/fd/%1").arg(keyPipe);
+        if (!m_relay->url.isEmpty())
+            arguments << QStringLiteral("--upstream-url") << m_relay->url.toString();
+    } else {
+        arguments << QStringLiteral("--engine") << QStringLiteral("on-device");
+    }
+    // The server goes when the app goes, also when the app is killed; the key's pipe is the
+    // one descriptor of the app it keeps.
+    const pid_t app = getpid();
+    m_process.setChildProcessModifier([app, keyPipe] {
+        ::prctl(PR_SET_PDEATHSIG, SIGTERM);
+        if (::getppid() != app)
+            ::_exit(1);
+        if (keyPipe >= 0)
+            ::fcntl(keyPipe, F_SETFD, 0);
+    });
+    m_process.start(m_program, arguments);
+    if (keyPipe >= 0)
+        ::close(keyPipe);
     if (!m_process.waitForStarted(5000))
         return; // errorOccurred has said why
     m_process.write(m_token.toLatin1() + '\n');

@@ -6,17 +6,25 @@
 #include <QObject>
 #include <QProcess>
 #include <QUrl>
+#include <optional>
 
 namespace lexavo {
 
-/// The app's own backend for "On this computer": `lexavo-server` with the on-device engine, run
-/// as a child process on 127.0.0.1 and a free port, accepting only a token made for this launch
-/// and only this user's connections. The token reaches the server through its standard input,
-/// never its command line or environment. The server dies with the app, and is started again
+/// The app's own backend for "On this computer": `lexavo-server` with the on-device engine (or
+/// relaying the user's speech service with their key), run as a child process on 127.0.0.1 and
+/// a free port, accepting only a token made for this launch and only this user's connections.
+/// The token reaches the server through its standard input and the key through a pipe of its
+/// own, never its command line or environment. The server dies with the app, and is started again
 /// once, on a fresh port, if it dies on its own: the port it leaves is anyone's to take.
 class LocalServer : public QObject {
     Q_OBJECT
 public:
+    /// The speech service to relay to, and the user's key for it.
+    struct Relay {
+        QUrl url; ///< empty: the server's own default
+        QString key;
+    };
+
     explicit LocalServer(QString program, QObject *parent = nullptr);
     ~LocalServer() override;
 
@@ -27,6 +35,13 @@ public:
     /// Starts it unless it runs; `ready` or `failed` follows.
     void start();
     void stop();
+    /// What the next start runs: the relay, or (none) this computer's own engine.
+    void setRelay(std::optional<Relay> relay) { m_relay = std::move(relay); }
+    /// Whether the server started last relays.
+    bool relays() const { return m_launchedRelay; }
+    /// Stops a running server and starts it with what `setRelay` said, on a fresh port;
+    /// `ready` follows, as after `start`.
+    void relaunch();
     bool isReady() const { return m_ready; }
     /// http://127.0.0.1:<port> once ready.
     QUrl url() const;
@@ -57,6 +72,8 @@ private:
     quint16 m_port = 0;
     QJsonObject m_languages;
     QByteArray m_output;
+    std::optional<Relay> m_relay;
+    bool m_launchedRelay = false;
     bool m_ready = false;
     bool m_stopping = false;
     bool m_restarted = false;

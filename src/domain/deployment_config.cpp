@@ -75,6 +75,7 @@ DeploymentConfig DeploymentConfig::load(const QStringList &folders,
     config.m_oauthTokenUrl = url(text(json, "oauthTokenUrl"));
     config.m_backendUrl = url(text(json, "backendUrl"));
     config.m_updateFeedUrl = url(text(json, "updateFeedUrl"));
+    config.m_speechServiceUrl = url(text(json, "speechServiceUrl"));
     const QJsonObject support = json.value(QLatin1String("support")).toObject();
     config.m_support = {text(support, "phone"), text(support, "bookingPage"),
                         text(support, "communityChat"), text(support, "email")};
@@ -85,6 +86,12 @@ DeploymentConfig DeploymentConfig::load(const QStringList &folders,
     if (const QString value = env.value(QStringLiteral("LEXAVO_UPDATE_FEED_URL")).trimmed();
         !value.isEmpty())
         config.m_updateFeedUrl = url(value);
+    if (const QString value = env.value(QStringLiteral("LEXAVO_SPEECH_SERVICE_URL")).trimmed();
+        !value.isEmpty())
+        config.m_speechServiceUrl = url(value);
+    if (!config.m_speechServiceUrl.isValid() || config.m_speechServiceUrl.isEmpty())
+        config.m_speechServiceUrl =
+            QUrl(QStringLiteral("wss://stt-rt.soniox.com/transcribe-websocket"));
     return config;
 }
 

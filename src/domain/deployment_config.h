@@ -35,7 +35,8 @@ class DeploymentConfig {
 public:
     /// Reads the default places and the process environment:
     /// LEXAVO_GOOGLE_SERVICE_INFO (plist path), LEXAVO_DEPLOYMENT_CONFIG (JSON path),
-    /// LEXAVO_BACKEND_URL (e.g. https://api.example), LEXAVO_UPDATE_FEED_URL.
+    /// LEXAVO_BACKEND_URL (e.g. https://api.example), LEXAVO_UPDATE_FEED_URL,
+    /// LEXAVO_SPEECH_SERVICE_URL.
     static DeploymentConfig fromEnvironment();
     /// The same from the given folders, searched in order, and environment.
     static DeploymentConfig load(const QStringList &folders, const QProcessEnvironment &env);
@@ -49,6 +50,9 @@ public:
     QUrl oauthAuthorizationUrl() const { return m_oauthAuthorizationUrl; }
     QUrl oauthTokenUrl() const { return m_oauthTokenUrl; }
     QUrl updateFeedUrl() const { return m_updateFeedUrl; }
+    /// The cloud speech service's socket, for the user's own key "On this computer": the
+    /// service's public address unless the deployment names another ("speechServiceUrl").
+    QUrl speechServiceUrl() const { return m_speechServiceUrl; }
     const SupportContacts &support() const { return m_support; }
 
 private:
@@ -58,6 +62,7 @@ private:
     QUrl m_oauthAuthorizationUrl;
     QUrl m_oauthTokenUrl;
     QUrl m_updateFeedUrl;
+    QUrl m_speechServiceUrl;
     SupportContacts m_support;
 };
 

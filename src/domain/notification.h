@@ -6,6 +6,13 @@ namespace lexavo {
 
 enum class NotificationKind { Success, Warning, Error };
 
+/// What the button of a banner that waits for the user does.
+enum class BannerAction {
+    Retry,         ///< connects the stalled session afresh
+    OpenKeySheet,  ///< opens the sheet where the speech service key is set
+    RecogniseHere, ///< recognises on this computer until the next start
+};
+
 /// The single transient banner of the workspace.
 struct BackendNotification {
     NotificationKind kind = NotificationKind::Success;
@@ -16,6 +23,8 @@ struct BackendNotification {
     bool offersRetry = false;
     /// About the running session only: the next session's start clears it.
     bool endsWithSession = false;
+    /// What the button of an `offersRetry` banner does.
+    BannerAction action = BannerAction::Retry;
 
     bool operator==(const BackendNotification &) const = default;
 };

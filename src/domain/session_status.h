@@ -24,7 +24,10 @@ enum class StatusReason {
     CaptureFailed,    ///< an audio source could not start, or lost its device
     /// the chosen device is not there: an audio source records the desktop's default instead
     CaptureSubstituted,
-    Unanswered, ///< the backend has not acknowledged for too long
+    Unanswered,         ///< the backend has not acknowledged for too long
+    KeyRefused,         ///< the speech service refused the user's own key
+    AccountLimit,       ///< the user's speech service account has no credit or quota left
+    ServiceUnreachable, ///< the backend cannot reach the speech service
 };
 
 /// One report of the transcription connection: why, and the text the user reads.
@@ -67,6 +70,9 @@ private:
         case StatusReason::ServiceError:
         case StatusReason::CaptureFailed:
         case StatusReason::Unanswered:
+        case StatusReason::KeyRefused:
+        case StatusReason::AccountLimit:
+        case StatusReason::ServiceUnreachable:
             return NotificationKind::Error;
         }
         return NotificationKind::Error;

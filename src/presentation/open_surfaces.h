@@ -22,7 +22,14 @@ class OpenSurfaces : public QObject {
 
 public:
     /// The modal cards that dim and cover the window.
-    enum class Sheet { NoSheet, TranscriptionPicker, TranslationPicker, Context, Shortcuts };
+    enum class Sheet {
+        NoSheet,
+        TranscriptionPicker,
+        TranslationPicker,
+        Context,
+        SpeechService,
+        Shortcuts
+    };
     Q_ENUM(Sheet)
     /// The small lists that open beside their control; at most one at a time.
     enum class Popover {
@@ -47,6 +54,7 @@ private:
     Q_PROPERTY(bool transcriptionPickerOpen READ transcriptionPickerOpen NOTIFY sheetsChanged)
     Q_PROPERTY(bool translationPickerOpen READ translationPickerOpen NOTIFY sheetsChanged)
     Q_PROPERTY(bool contextSheetOpen READ contextSheetOpen NOTIFY sheetsChanged)
+    Q_PROPERTY(bool speechSheetOpen READ speechSheetOpen NOTIFY sheetsChanged)
     Q_PROPERTY(bool shortcutsSheetOpen READ shortcutsSheetOpen NOTIFY sheetsChanged)
     Q_PROPERTY(lexavo::OpenSurfaces::Popover popover READ popover NOTIFY popoverChanged)
     Q_PROPERTY(bool sidebarShown READ sidebarShown NOTIFY sidebarShownChanged)
@@ -73,6 +81,7 @@ public:
     bool transcriptionPickerOpen() const { return isSheetOpen(Sheet::TranscriptionPicker); }
     bool translationPickerOpen() const { return isSheetOpen(Sheet::TranslationPicker); }
     bool contextSheetOpen() const { return isSheetOpen(Sheet::Context); }
+    bool speechSheetOpen() const { return isSheetOpen(Sheet::SpeechService); }
     bool shortcutsSheetOpen() const { return isSheetOpen(Sheet::Shortcuts); }
     Popover popover() const { return m_popover; }
     bool isPaneOpen(Pane pane) const;

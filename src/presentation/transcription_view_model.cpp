@@ -12,6 +12,7 @@
 #include "presentation/overlay/caption_overlay_settings.h"
 #include "presentation/settings/preference_store.h"
 #include "presentation/settings/workspace_layout_settings.h"
+#include "presentation/speech/speech_service_settings.h"
 
 #include <QPointer>
 
@@ -26,6 +27,7 @@ TranscriptionViewModel::TranscriptionViewModel(SessionServices services, QObject
     , m_translator(std::move(services.translator))
     , m_profiles(std::move(services.profiles))
     , m_servedHere(std::move(services.servedHere))
+    , m_speech(services.speech)
     , m_settings(new UserSettings(m_store, this))
     , m_layout(new WorkspaceLayoutSettings(m_store, this))
     , m_overlay(new CaptionOverlaySettings(m_store, this))
@@ -79,6 +81,61 @@ TranscriptionViewModel::TranscriptionViewModel(SessionServices services, QObject
             &TranscriptionViewModel::translationUnavailableNoteChanged);
     connect(m_settings, &UserSettings::transcriptionLanguagesChanged, this,
             &TranscriptionViewModel::translationUnavailableNoteChanged);
+    followSpeechService();
+}
+
+void TranscriptionViewModel::followSpeechService() {
+    if (!m_speech)
+        return;
+    connect(m_speech, &SpeechServiceSettings::servingChanged, this, [this] {
+        m_servedHere = m_speech->servedLanguages();
+        emit servedHereChanged();
+        emit translationUnavailableNoteChanged();
+        // Queued: the socket learns the server's new address from the same announcement.
+        if (std::exchange(m_resumesWhenServed, false) && m_isRecording && m_isStalled)
+            QMetaObject::invokeMethod(this, &TranscriptionViewModel::retryConnection,
+                                      Qt::QueuedConnection);
+    });
+    connect(m_speech, &SpeechServiceSettings::noticeGiven, this, [this](const QString &text) {
+        setNotification(BackendNotification{NotificationKind::Warning, text, true});
+    });
+}
+
+QString TranscriptionViewModel::notificationActionText() const {
+    if (!m_notification || !m_notification->offersRetry)
+        return {};
+    switch (m_notification->action) {
+    case BannerAction::OpenKeySheet:
+        return tr("Check key");
+    case BannerAction::RecogniseHere:
+        return tr("Use this computer");
+    case BannerAction::Retry:
+        break;
+    }
+    return tr("Retry");
+}
+
+void TranscriptionViewModel::performNotificationAction() {
+    const BannerAction action = m_notification ? m_notification->action : BannerAction::Retry;
+    switch (action) {
+    case BannerAction::Retry:
+        retryConnection();
+        return;
+    case BannerAction::OpenKeySheet:
+        setNotification(std::nullopt);
+        m_surfaces->openSheet(OpenSurfaces::Sheet::SpeechService);
+        return;
+    case BannerAction::RecogniseHere:
+        if (!m_speech || !m_isRecording)
+            return;
+        m_resumesWhenServed = true;
+        setNotification(BackendNotification{
+            NotificationKind::Warning,
+            tr("Starting this computer's own recognition for the rest of this session..."), true,
+            false, true});
+        m_speech->recogniseHereForNow();
+        return;
+    }
 }
 
 QString TranscriptionViewModel::translationUnavailableNote() const {
@@ -203,6 +260,8 @@ void TranscriptionViewModel::startRecording() {
     emit elapsedSecondsChanged();
 
     const bool usesSocket = m_tokenProvider && m_socket;
+    if (m_speech && usesSocket)
+        m_speech->setSessionRunning(true);
     beginKeepingSession(usesSocket);
     if (usesSocket) {
         m_socket->start(makeWebSocketConfig(), m_settings->audioSource(), m_tokenProvider);
@@ -223,6 +282,9 @@ void TranscriptionViewModel::stopRecording() {
     if (m_socket)
         m_socket->stop();
     m_audio->sessionStopped();
+    m_resumesWhenServed = false;
+    if (m_speech)
+        m_speech->setSessionRunning(false); // a change waiting for the session happens now
     // Stopping answers a stalled session's banner; other banners keep their own time.
     if (notificationOffersRetry())
         setNotification(std::nullopt);
@@ -349,13 +411,18 @@ void TranscriptionViewModel::subscribeToSocket() {
             &TranscriptionViewModel::ingestTokens);
     connect(m_socket.get(), &TranscriptionStream::statusReceived, this,
             &TranscriptionViewModel::showStatus);
-    connect(
-        m_socket.get(), &TranscriptionStream::stalled, this, [this](const SessionStatus &cause) {
-            if (!m_isRecording)
-                return;
-            setStalled(true);
-            setNotification(BackendNotification{NotificationKind::Error, cause.text, true, true});
-        });
+    connect(m_socket.get(), &TranscriptionStream::stalled, this,
+            [this](const SessionStatus &cause) {
+                if (!m_isRecording)
+                    return;
+                setStalled(true);
+                BackendNotification note{NotificationKind::Error, cause.text, true, true};
+                if (cause.reason == StatusReason::KeyRefused)
+                    note.action = BannerAction::OpenKeySheet;
+                else if (cause.reason == StatusReason::ServiceUnreachable && m_speech)
+                    note.action = BannerAction::RecogniseHere;
+                setNotification(note);
+            });
     // What the end of audio did not make final disappears; a new session has begun otherwise.
     connect(m_socket.get(), &TranscriptionStream::stopped, this, [this] {
         if (!m_isRecording)

@@ -31,6 +31,7 @@ class HistoryBrowser;
 class HistoryStore;
 class PreferenceStore;
 class SessionRecorder;
+class SpeechServiceSettings;
 class WorkspaceLayoutSettings;
 
 /// What a view model is built with. The store and clock outlive it; the services are its own.
@@ -54,6 +55,9 @@ struct SessionServices {
     DesktopServices *desktop = nullptr;
     /// The desktop's audio devices for the device list; none offers the defaults alone.
     std::unique_ptr<AudioDeviceDirectory> audioDevices;
+    /// How the app's own backend recognises speech, when the app runs one; it outlives the
+    /// view model. What it serves replaces `servedHere` whenever that backend changes.
+    SpeechServiceSettings *speech = nullptr;
 };
 
 /// The one object behind the workspace: session control, the two segment lists, the
@@ -66,13 +70,19 @@ class TranscriptionViewModel : public QObject {
     Q_MOC_INCLUDE("presentation/history/history_browser.h")
     Q_MOC_INCLUDE("presentation/overlay/caption_overlay_settings.h")
     Q_MOC_INCLUDE("presentation/settings/workspace_layout_settings.h")
+    Q_MOC_INCLUDE("presentation/speech/speech_service_settings.h")
     Q_PROPERTY(bool isRecording READ isRecording NOTIFY isRecordingChanged)
     /// The languages this computer's own engine transcribes, and translates into; empty when
     /// the backend is not the app's own.
-    Q_PROPERTY(QStringList transcriptionServedHere READ transcriptionServedHere CONSTANT)
-    Q_PROPERTY(QStringList translationServedHere READ translationServedHere CONSTANT)
+    Q_PROPERTY(
+        QStringList transcriptionServedHere READ transcriptionServedHere NOTIFY servedHereChanged)
+    Q_PROPERTY(
+        QStringList translationServedHere READ translationServedHere NOTIFY servedHereChanged)
     /// Whether sessions are recognised by this computer's own engine.
-    Q_PROPERTY(bool recognisesHere READ recognisesHere CONSTANT)
+    Q_PROPERTY(bool recognisesHere READ recognisesHere NOTIFY servedHereChanged)
+    /// How speech is recognised and the user's own key; null when the backend is not the
+    /// app's own.
+    Q_PROPERTY(lexavo::SpeechServiceSettings *speechService READ speechService CONSTANT)
     /// The session runs but nothing reaches the backend: it gave up, or waits for it or for
     /// audio. The live badge says so and the banner offers `retryConnection`.
     Q_PROPERTY(bool isStalled READ isStalled NOTIFY isStalledChanged)
@@ -86,6 +96,9 @@ class TranscriptionViewModel : public QObject {
     Q_PROPERTY(QString notificationMessage READ notificationMessage NOTIFY notificationChanged)
     Q_PROPERTY(bool notificationOffersRetry READ notificationOffersRetry NOTIFY notificationChanged)
     Q_PROPERTY(bool notificationPersists READ notificationPersists NOTIFY notificationChanged)
+    /// The words on the button of a banner that waits for the user.
+    Q_PROPERTY(
+        QString notificationActionText READ notificationActionText NOTIFY notificationChanged)
     Q_PROPERTY(lexavo::UserSettings *settings READ settings CONSTANT)
     /// The workspace's stored layout and the caption overlay's choices, in the same store.
     Q_PROPERTY(lexavo::WorkspaceLayoutSettings *layout READ layout CONSTANT)
@@ -126,6 +139,8 @@ public:
     }
     bool notificationOffersRetry() const { return m_notification && m_notification->offersRetry; }
     bool notificationPersists() const { return m_notification && m_notification->persistent; }
+    QString notificationActionText() const;
+    SpeechServiceSettings *speechService() const { return m_speech; }
 
     UserSettings *settings() const { return m_settings; }
     WorkspaceLayoutSettings *layout() const { return m_layout; }
@@ -147,6 +162,9 @@ public:
     Q_INVOKABLE void stopRecording();
     /// Connects the running session afresh after it stalled.
     Q_INVOKABLE void retryConnection();
+    /// The button of a banner that waits for the user: retry, open the key sheet, or
+    /// recognise on this computer for the rest of the session.
+    Q_INVOKABLE void performNotificationAction();
     Q_INVOKABLE void clearTranscript();
     Q_INVOKABLE void clearNotification() { setNotification(std::nullopt); }
 
@@ -166,6 +184,7 @@ signals:
     void translationUnavailableNoteChanged();
     void elapsedSecondsChanged();
     void notificationChanged();
+    void servedHereChanged();
 
 private:
     void startDemoStream();
@@ -181,6 +200,7 @@ private:
     void connectHistory();
     void beginKeepingSession(bool usesSocket);
     void connectAudio();
+    void followSpeechService();
 
     PreferenceStore &m_store;
     const Clock &m_clock;
@@ -188,7 +208,11 @@ private:
     std::unique_ptr<TranscriptionStream> m_socket;
     std::unique_ptr<Translator> m_translator;
     std::unique_ptr<ProfileSource> m_profiles;
-    const EngineLanguages m_servedHere;
+    EngineLanguages m_servedHere;
+    SpeechServiceSettings *m_speech = nullptr;
+    /// This computer is being started in place of the unreachable service; the stalled
+    /// session connects again once it is ready.
+    bool m_resumesWhenServed = false;
 
     UserSettings *m_settings;
     WorkspaceLayoutSettings *m_layout;

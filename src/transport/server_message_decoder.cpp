@@ -302,6 +302,23 @@ bool isFinishedMessage(QByteArrayView frame) {
     return doc.isObject() && doc.object().value(QLatin1String("finished")).toBool();
 }
 
+// Only the numbers and words of the protocol decide, never the message's wording.
+static ServiceProblem problemOf(const QJsonDocument &doc) {
+    const QJsonObject object = doc.object();
+    if (object.value(QLatin1String("reason")) == QLatin1String("service_unreachable"))
+        return ServiceProblem::Unreachable;
+    switch (integralNumber(object.value(QLatin1String("error_code"))).value_or(0)) {
+    case 401:
+    case 403:
+        return ServiceProblem::KeyRefused;
+    case 402:
+    case 429:
+        return ServiceProblem::AccountLimit;
+    default:
+        return ServiceProblem::None;
+    }
+}
+
 ServerMessage classifyServerMessage(QByteArrayView frame) {
     QJsonParseError error{};
     const QJsonDocument doc = QJsonDocument::fromJson(frame.toByteArray(), &error);
@@ -313,7 +330,7 @@ ServerMessage classifyServerMessage(QByteArrayView frame) {
         if (batch->type == QLatin1String("soniox_disconnected"))
             return {ServerMessage::Kind::SonioxDisconnected, {}, {}};
         if (batch->error && !batch->error->isEmpty())
-            return {ServerMessage::Kind::ServerError, *batch->error, {}};
+            return {ServerMessage::Kind::ServerError, *batch->error, {}, problemOf(doc)};
         if (!batch->tokens.isEmpty())
             return {ServerMessage::Kind::Tokens, {}, convert(batch->tokens)};
         if (batch->warning && !batch->warning->trimmed().isEmpty())
@@ -322,7 +339,7 @@ ServerMessage classifyServerMessage(QByteArrayView frame) {
             return {ServerMessage::Kind::Notice, *batch->notice, {}};
     }
     if (std::optional<QString> text = parsed ? sonioxErrorText(doc) : std::nullopt)
-        return {ServerMessage::Kind::SonioxError, *text, {}};
+        return {ServerMessage::Kind::SonioxError, *text, {}, problemOf(doc)};
     if (parsed && doc.isArray()) {
         if (std::optional<QList<WebSocketToken>> tokens = decodeTokenArray(doc.array()))
             return tokensOrIgnored(convert(*tokens));

@@ -28,6 +28,14 @@ struct WebSocketToken {
     std::optional<qint64> speakerID;
 };
 
+/// What stands in the way of an error the user can act on; retrying alone will not help.
+enum class ServiceProblem {
+    None,
+    KeyRefused,   ///< the speech service refused the key (401, 403)
+    AccountLimit, ///< the account has no credit left (402) or is over its quota (429)
+    Unreachable,  ///< the backend cannot reach the speech service at all
+};
+
 /// What one server frame means to the client.
 struct ServerMessage {
     enum class Kind {
@@ -41,8 +49,9 @@ struct ServerMessage {
         Ignored
     };
     Kind kind = Kind::Ignored;
-    QString text;      ///< ServerError, SonioxError, Warning, Notice
-    TokenBatch tokens; ///< Tokens: never empty
+    QString text;                                  ///< ServerError, SonioxError, Warning, Notice
+    TokenBatch tokens;                             ///< Tokens: never empty
+    ServiceProblem problem = ServiceProblem::None; ///< ServerError, SonioxError
 };
 
 /// The socket endpoint for a backend base URL, or why there is none.

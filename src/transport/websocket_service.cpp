@@ -53,6 +53,32 @@ UserText describeServerError(const QString &error) {
                                   "out and sign in again."));
 }
 
+// What the user reads when the speech service will not serve this session however often it
+// is asked; `serviceText` is the service's own words, kept for whoever looks into it.
+std::pair<StatusReason, UserText> standingProblem(ServiceProblem problem,
+                                                  const QString &serviceText) {
+    switch (problem) {
+    case ServiceProblem::KeyRefused:
+        return {StatusReason::KeyRefused,
+                said(QT_TRANSLATE_NOOP("lexavo::WebSocketService",
+                                       "The speech service refused your key, so captions have "
+                                       "stopped. Check the key or enter another one."))};
+    case ServiceProblem::AccountLimit:
+        return {StatusReason::AccountLimit,
+                said(QT_TRANSLATE_NOOP("lexavo::WebSocketService",
+                                       "Your speech service account has no credit or quota left, "
+                                       "so captions have stopped (%1)."))
+                    .arg(UserText::verbatim(serviceText))};
+    case ServiceProblem::Unreachable:
+    case ServiceProblem::None:
+        break;
+    }
+    return {StatusReason::ServiceUnreachable,
+            said(QT_TRANSLATE_NOOP("lexavo::WebSocketService",
+                                   "The speech service cannot be reached, so captions have "
+                                   "stopped. You can recognise speech on this computer instead."))};
+}
+
 constexpr int maxReconnectsBetweenAcknowledgements = 3;
 // The backend's "at capacity, try again later" (a private-use close code): it cannot take the
 // session for now, its speech service being at its limit, and reconnecting at once would only
@@ -282,6 +308,14 @@ void WebSocketService::giveUp() {
     stall(cause);
 }
 
+// A refused key, an account run dry or a service out of reach stays so for every reconnect:
+// none is made, and nothing may look as if captions still came.
+void WebSocketService::giveUpFor(const ServerMessage &message) {
+    const auto [reason, text] = standingProblem(message.problem, message.text);
+    publish(reason, text);
+    giveUp();
+}
+
 void WebSocketService::stall(const SessionStatus &cause) {
     qCWarning(lcSocket).noquote() << "stalled:" << cause.text;
     m_stall = cause.reason;
@@ -421,6 +455,10 @@ void WebSocketService::handleFrame(QByteArrayView frame) {
         break;
     case ServerMessage::Kind::ServerError:
         m_serverGaveReason = true;
+        if (message.problem != ServiceProblem::None) {
+            giveUpFor(message);
+            break;
+        }
         publish(StatusReason::ServerError, describeServerError(message.text));
         break;
     case ServerMessage::Kind::Tokens:
@@ -428,6 +466,10 @@ void WebSocketService::handleFrame(QByteArrayView frame) {
         break;
     case ServerMessage::Kind::SonioxError:
         m_serverGaveReason = true;
+        if (message.problem != ServiceProblem::None) {
+            giveUpFor(message);
+            break;
+        }
         publish(StatusReason::ServiceError, UserText::verbatim(message.text));
         m_uplink.pauseStreaming();
         scheduleReconnect();

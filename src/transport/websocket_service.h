@@ -5,6 +5,7 @@
 #include "domain/transcription_stream.h"
 #include "transport/audio/audio_seam.h"
 #include "transport/audio_uplink.h"
+#include "transport/socket_protocol.h"
 
 #include <QPointer>
 #include <QTimer>
@@ -80,6 +81,7 @@ private:
     void endWaitForFinalWords(bool announce);
     void publish(StatusReason reason, const UserText &text);
     void giveUp();
+    void giveUpFor(const ServerMessage &message);
     void stall(const SessionStatus &cause);
     void resume();
 

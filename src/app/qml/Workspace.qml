@@ -138,6 +138,17 @@ Item {
         onActivated: root.surfaces.closeTop()
     }
     Loader {
+        objectName: "speechSheetSlot"
+        anchors.fill: parent
+        active: root.surfaces.speechSheetOpen && workspaceContent.viewModel.speechService !== null
+        sourceComponent: SpeechServiceSheet {
+            objectName: "speechSheet"
+            speech: workspaceContent.viewModel.speechService
+            shown: root.surfaces.speechSheetOpen
+            onClosed: root.surfaces.closeSheet(OpenSurfaces.SpeechService)
+        }
+    }
+    Loader {
         objectName: "shortcutsSheetSlot"
         anchors.fill: parent
         active: root.surfaces.shortcutsSheetOpen

@@ -29,8 +29,12 @@ bool isKeyringUnavailable(QKeychain::Error error) {
 } // namespace
 
 CredentialStore::CredentialStore(QString service, QObject *parent)
+    : CredentialStore(std::move(service), refreshTokenKey, parent) {}
+
+CredentialStore::CredentialStore(QString service, QString entry, QObject *parent)
     : QObject(parent)
-    , m_service(std::move(service)) {}
+    , m_service(std::move(service))
+    , m_entry(std::move(entry)) {}
 
 void CredentialStore::read(QObject *receiver, ReadCallback done) {
     if (!m_keyringUsable || m_memory) {
@@ -41,7 +45,7 @@ void CredentialStore::read(QObject *receiver, ReadCallback done) {
     }
     auto *job = new QKeychain::ReadPasswordJob(m_service);
     job->setInsecureFallback(false);
-    job->setKey(refreshTokenKey);
+    job->setKey(m_entry);
     const quint64 generation = m_generation;
     connect(job, &QKeychain::Job::finished, receiver,
             [self = QPointer<CredentialStore>(this), job, done, generation] {
@@ -64,7 +68,7 @@ void CredentialStore::write(const QString &token) {
         return;
     auto *job = new QKeychain::WritePasswordJob(m_service);
     job->setInsecureFallback(false);
-    job->setKey(refreshTokenKey);
+    job->setKey(m_entry);
     job->setTextData(token);
     connect(job, &QKeychain::Job::finished, this, [this, job] {
         if (isKeyringUnavailable(job->error()))
@@ -80,7 +84,7 @@ void CredentialStore::remove() {
         return;
     auto *job = new QKeychain::DeletePasswordJob(m_service);
     job->setInsecureFallback(false);
-    job->setKey(refreshTokenKey);
+    job->setKey(m_entry);
     job->start();
 }
 

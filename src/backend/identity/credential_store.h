@@ -8,15 +8,17 @@
 
 namespace lexavo {
 
-/// Keeps the identity's refresh token in the system keyring. Without a usable keyring the
-/// token lives in memory for this process only: it is never written to a plain file and
-/// never printed.
+/// Keeps one secret (the identity's refresh token, the speech service key) in the system
+/// keyring. Without a usable keyring the secret lives in memory for this process only: it is
+/// never written to a plain file and never printed.
 class CredentialStore : public QObject {
     Q_OBJECT
 public:
     /// `service` names the keyring entry's owner; tests pass their own so that a developer's
     /// real keyring entry is left alone.
     explicit CredentialStore(QString service, QObject *parent = nullptr);
+    /// The same for the keyring entry `entry` of `service`.
+    CredentialStore(QString service, QString entry, QObject *parent = nullptr);
 
     using ReadCallback = std::function<void(const std::optional<QString> &token)>;
     /// Calls back once, on this thread, with the stored token or nothing; never once
@@ -36,6 +38,7 @@ private:
     void keyringFailed();
 
     QString m_service;
+    QString m_entry;
     std::optional<QString> m_memory;
     bool m_keyringUsable = true;
     quint64 m_generation = 0; ///< a write or remove makes older reads stale

@@ -117,6 +117,10 @@ inline constexpr Setting dictionaryOffsetY{"ui.dictionaryOffset.y", SettingType:
 
 // The account (DesktopApplication): whether "On this computer" was the last way in.
 inline constexpr Setting onThisComputer{"account.onThisComputer", SettingType::Bool, 0};
+/// How speech is recognised there: "thisComputer", or "speechService" with the user's key
+/// (which is kept in the keyring, never here).
+inline constexpr Setting speechRecognition{
+    .name = "speech.recognition", .type = SettingType::Text, .fallbackText = "thisComputer"};
 
 inline constexpr std::array all{&sortNewestFirst,
                                 &transcriptionLanguages,
@@ -151,7 +155,8 @@ inline constexpr std::array all{&sortNewestFirst,
                                 &notesHeight,
                                 &dictionaryOffsetX,
                                 &dictionaryOffsetY,
-                                &onThisComputer};
+                                &onThisComputer,
+                                &speechRecognition};
 
 } // namespace setting
 

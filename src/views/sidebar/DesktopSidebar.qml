@@ -108,6 +108,14 @@ Item {
                 popover: OpenSurfaces.SidebarModel
                 choices: sidebarModel.modelChoices
             }
+            Entry {
+                objectName: "speechRow"
+                readonly property SpeechServiceSettings speech: sidebar.viewModel.speechService
+                visible: speech !== null
+                text: qsTr("Speech recognition")
+                symbol: speech && speech.usesService ? "cloud" : "desktopcomputer"
+                onClicked: sidebar.surfaces.openSheet(OpenSurfaces.SpeechService)
+            }
             ChooserRow {
                 objectName: "contextRow"
                 text: qsTr("Context")

@@ -79,7 +79,7 @@ Item {
                 implicitWidth: retryLabel.implicitWidth + 14
                 implicitHeight: 22
                 hoverEnabled: true
-                Accessible.name: qsTr("Retry")
+                Accessible.name: retryLabel.text
                 onClicked: banner.controller.retry()
                 background: Rectangle {
                     radius: Units.smallRadius
@@ -87,7 +87,7 @@ Item {
                 }
                 contentItem: Label {
                     id: retryLabel
-                    text: qsTr("Retry")
+                    text: banner.controller.actionText !== "" ? banner.controller.actionText : qsTr("Retry")
                     horizontalAlignment: Text.AlignHCenter
                     verticalAlignment: Text.AlignVCenter
                     font: Theme.plexFont(11, Font.DemiBold)

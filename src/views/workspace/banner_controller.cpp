@@ -57,7 +57,7 @@ void BannerController::dismiss() {
 
 void BannerController::retry() {
     if (m_viewModel)
-        m_viewModel->retryConnection();
+        m_viewModel->performNotificationAction();
 }
 
 void BannerController::sync() {
@@ -66,6 +66,7 @@ void BannerController::sync() {
     const QString message = shown ? m_viewModel->notificationMessage() : QString();
     const Kind kind = shown ? kindOf(m_viewModel->notificationKind()) : m_kind;
     const bool offersRetry = shown ? m_viewModel->notificationOffersRetry() : m_offersRetry;
+    const QString actionText = shown ? m_viewModel->notificationActionText() : m_actionText;
     const bool persists = shown && m_viewModel->notificationPersists();
     if (!shown || persists)
         m_timer.stop(); // a persistent banner waits for the user
@@ -74,12 +75,14 @@ void BannerController::sync() {
     m_timerWasOff = persists;
     if (shown)
         m_clearedByTimer = false;
-    if (shown == m_shown && message == m_message && kind == m_kind && offersRetry == m_offersRetry)
+    if (shown == m_shown && message == m_message && kind == m_kind &&
+        offersRetry == m_offersRetry && actionText == m_actionText)
         return;
     m_shown = shown;
     m_message = shown ? message : m_message; // keep the text while the banner animates out
     m_kind = kind;
     m_offersRetry = offersRetry;
+    m_actionText = actionText;
     emit shownChanged();
 }
 

@@ -25,6 +25,8 @@ class BannerController : public QObject {
     Q_PROPERTY(QColor tone READ tone NOTIFY shownChanged)
     /// A stalled session's banner: it stays until the user acts and offers a retry.
     Q_PROPERTY(bool offersRetry READ offersRetry NOTIFY shownChanged)
+    /// The words on that banner's button: a retry, or what else the problem calls for.
+    Q_PROPERTY(QString actionText READ actionText NOTIFY shownChanged)
     /// True when the last clearing came from the timer (it animates more slowly).
     Q_PROPERTY(bool clearedByTimer READ clearedByTimer NOTIFY shownChanged)
     Q_PROPERTY(int dismissDelay READ dismissDelay NOTIFY viewModelChanged)
@@ -44,12 +46,13 @@ public:
     QColor tone() const;
     bool clearedByTimer() const { return m_clearedByTimer; }
     bool offersRetry() const { return m_offersRetry; }
+    QString actionText() const { return m_actionText; }
     int dismissDelay() const { return m_timer.interval(); }
     bool isTimerRunning() const { return m_timer.isActive(); }
 
     /// The dismiss button.
     Q_INVOKABLE void dismiss();
-    /// The retry button of a stalled session's banner.
+    /// The button of a stalled session's banner: a retry, or what its problem calls for.
     Q_INVOKABLE void retry();
 
 signals:
@@ -66,6 +69,7 @@ private:
     bool m_offersRetry = false;
     bool m_timerWasOff = false; ///< the last banner persisted: the next one gets its full delay
     QString m_message;
+    QString m_actionText;
     Kind m_kind = Kind::Success;
 };
 

@@ -1,4 +1,5 @@
 #include "app_socket.h"
+#include "closed_service.h"
 #include "fake_speech_service.h"
 #include "fakes.h"
 #include "presentation/settings/preference_store.h"
@@ -12,6 +13,7 @@
 #include <QNetworkReply>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -127,6 +129,82 @@ private slots:
 
         viewModel.stopRecording();
         QTRY_VERIFY(upstream.stream(0).ended);
+    }
+
+    // What no reconnect can mend ends the session's connecting at once: a red banner that waits
+    // for the user, with the one thing that helps on its button, and a session that no longer
+    // counts as live. However the service says it, the app reads the same.
+    void aRefusedKeyAnEmptyAccountOrNoServiceStopsTheSession_data() {
+        QTest::addColumn<QString>("service");
+        QTest::addColumn<int>("accountError");
+        QTest::addColumn<int>("reason");
+        QTest::addColumn<int>("action");
+        const auto refused = int(StatusReason::KeyRefused);
+        QTest::newRow("a wrong key, refused by the open stream")
+            << "stand-in" << 0 << refused << int(BannerAction::OpenKeySheet);
+        QTest::newRow("a wrong key, refused at the handshake (401)")
+            << "401 Unauthorized" << 0 << refused << int(BannerAction::OpenKeySheet);
+        QTest::newRow("a key without rights, refused at the handshake (403)")
+            << "403 Forbidden" << 0 << refused << int(BannerAction::OpenKeySheet);
+        QTest::newRow("no credit left (402)")
+            << "stand-in" << 402 << int(StatusReason::AccountLimit) << int(BannerAction::Retry);
+        QTest::newRow("over the quota (429)")
+            << "stand-in" << 429 << int(StatusReason::AccountLimit) << int(BannerAction::Retry);
+        QTest::newRow("a host that answers no handshake")
+            << "" << 0 << int(StatusReason::ServiceUnreachable) << int(BannerAction::Retry);
+        QTest::newRow("nobody listening")
+            << "gone" << 0 << int(StatusReason::ServiceUnreachable) << int(BannerAction::Retry);
+    }
+    void aRefusedKeyAnEmptyAccountOrNoServiceStopsTheSession() {
+        QFETCH(QString, service);
+        QFETCH(int, accountError);
+        QFETCH(int, reason);
+        QFETCH(int, action);
+        FakeSpeechService::Behaviour behaviour;
+        behaviour.acceptedKey = accountError ? upstreamKey : QByteArray("another-key");
+        if (accountError)
+            behaviour.accountError = accountError;
+        FakeSpeechService standIn(behaviour);
+        ClosedService closed(service.toLatin1());
+        const bool usesStandIn = service == QLatin1String("stand-in");
+        const bool gone = service == QLatin1String("gone");
+        if (gone)
+            closed.server.close();
+        RelayServer server(usesStandIn ? standIn.url() : closed.url());
+        const auto attempts = [&] {
+            return usesStandIn ? standIn.streamCount() : closed.connections;
+        };
+
+        MemoryPreferenceStore store;
+        SystemClock clock;
+        FakeAuthState auth;
+        SessionServices services(store, clock);
+        services.timing = Timing().scaledDown(10);
+        auto socket = std::make_unique<WebSocketService>(server.url(), services.timing);
+        QSignalSpy statuses(socket.get(), &TranscriptionStream::statusReceived);
+        services.socket = std::move(socket);
+        TranscriptionViewModel viewModel(std::move(services));
+        auth.user = AuthUser{QStringLiteral("uid-1"), {}, {}, {}, appToken};
+        auth.freshToken = TextResult::success(appToken);
+        viewModel.configureAuthentication(&auth);
+        QElapsedTimer since;
+        since.start();
+        viewModel.startRecording();
+
+        QTRY_VERIFY_WITH_TIMEOUT(viewModel.isStalled(), 2000);
+        QVERIFY2(since.elapsed() < 2000, qPrintable(QString::number(since.elapsed())));
+        const BackendNotification note = *viewModel.notification();
+        QCOMPARE(note.kind, NotificationKind::Error);
+        QVERIFY(note.persistent && note.offersRetry);
+        QCOMPARE(int(note.action), action);
+        QVERIFY(std::any_of(statuses.cbegin(), statuses.cend(), [reason](const QList<QVariant> &s) {
+            return int(s.at(0).value<SessionStatus>().reason) == reason;
+        }));
+        // Ten reconnect delays later, still the one attempt.
+        QTest::qWait(int(viewModel.timing().reconnectDelay.count()) * 10);
+        QCOMPARE(attempts(), gone ? 0 : 1);
+        QVERIFY(viewModel.isStalled());
+        viewModel.stopRecording();
     }
 
     void theKeyIsNeverInTheCommandLineNorALogLine_data() {

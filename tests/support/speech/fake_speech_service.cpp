@@ -85,6 +85,7 @@ public:
         return m_streams;
     }
     QWebSocket *socket(int index) const { return m_sockets.value(index); }
+    void setAcceptedKey(const QByteArray &key) { m_behaviour.acceptedKey = key; }
 
 private:
     void accept() {
@@ -106,7 +107,37 @@ private:
                 m_streams[index].open = false;
                 m_streams[index].closeCode = int(socket->closeCode());
             });
+            refuseIfBarred(index, *socket);
         }
+    }
+
+    // The key comes with the connection, so the service answers for it before any request.
+    void refuseIfBarred(int index, QWebSocket &socket) {
+        QJsonObject error;
+        if (!m_behaviour.acceptedKey.isEmpty() &&
+            socket.request().rawHeader("Authorization") != "Bearer " + m_behaviour.acceptedKey)
+            error = {
+                {QStringLiteral("error_code"), 401},
+                {QStringLiteral("error_type"), QStringLiteral("unauthenticated")},
+                {QStringLiteral("error_message"), QStringLiteral("Invalid API key provided.")}};
+        else if (m_behaviour.accountError == 402)
+            error = {{QStringLiteral("error_code"), 402},
+                     {QStringLiteral("error_type"), QStringLiteral("insufficient_balance")},
+                     {QStringLiteral("error_message"),
+                      QStringLiteral("Your organization has no credit left.")}};
+        else if (m_behaviour.accountError)
+            error = {{QStringLiteral("error_code"), *m_behaviour.accountError},
+                     {QStringLiteral("error_type"), QStringLiteral("quota_exceeded")},
+                     {QStringLiteral("error_message"),
+                      QStringLiteral("Your organization is over its usage quota.")}};
+        if (error.isEmpty())
+            return;
+        {
+            QMutexLocker lock(&m_mutex);
+            m_streams[index].refused = true;
+        }
+        socket.sendTextMessage(QString::fromUtf8(compact(error)));
+        socket.close();
     }
 
     void onText(int index, const QByteArray &text) {
@@ -283,6 +314,11 @@ void FakeSpeechService::close(int stream, int code) {
 
 void FakeSpeechService::drop(int stream) {
     onStream(stream, [](QWebSocket &socket) { socket.abort(); });
+}
+
+void FakeSpeechService::setAcceptedKey(const QByteArray &key) {
+    QMetaObject::invokeMethod(
+        m_worker, [this, key] { m_worker->setAcceptedKey(key); }, Qt::BlockingQueuedConnection);
 }
 
 void FakeSpeechService::stall(std::chrono::milliseconds time) {

@@ -20,7 +20,7 @@ class QWebSocketServer;
 /// back, and its limit of concurrent streams when given one. It runs on a thread of its own, so
 /// that a test can stall it like a slow service, and keeps what each stream sent for the test to
 /// read. Like the service, it refuses a start request whose context is not an object of the
-/// service's sections.
+/// service's sections, a key it does not know and an account that has run out.
 class FakeSpeechService {
 public:
     struct Stream {
@@ -35,7 +35,7 @@ public:
         QList<qint64> audioArrivalNs; ///< CLOCK_MONOTONIC, like QElapsedTimer's
         qint64 reportedMs = 0;        ///< the last total_audio_proc_ms it sent
         bool ended = false;           ///< the empty frame came
-        bool refused = false; ///< its start request was answered with an error, as the service does
+        bool refused = false;         ///< answered with an error and closed, as the service does
         bool open = true;
         int closeCode = 0; ///< the close code once it closed
     };
@@ -53,6 +53,13 @@ public:
         /// When set, a start request beyond this many streams open at once is refused as the
         /// service refuses one over its account's concurrency limit.
         std::optional<int> maxConcurrentStreams;
+        /// When set, a handshake without "Authorization: Bearer <this>" is refused as the
+        /// service refuses a wrong key: the stream opens, gets {"error_code":401,
+        /// "error_type":"unauthenticated", ...} at once and is closed.
+        QByteArray acceptedKey;
+        /// When set, every stream gets this error at once and is closed: 402, the account has
+        /// no credit left; 429, it is over its quota.
+        std::optional<int> accountError;
     };
 
     FakeSpeechService();
@@ -72,6 +79,8 @@ public:
     void close(int stream, int code = 1000);
     /// Drops the connection without one.
     void drop(int stream);
+    /// From the next stream on, only this key is taken (a key revoked meanwhile).
+    void setAcceptedKey(const QByteArray &key);
     /// Keeps its thread busy for this long: nothing is read meanwhile.
     void stall(std::chrono::milliseconds time);
 

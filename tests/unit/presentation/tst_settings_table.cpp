@@ -76,6 +76,7 @@ private slots:
                  QPointF(-400, 120));
 
         QCOMPARE(readBool(store, setting::onThisComputer), true);
+        QCOMPARE(readText(store, setting::speechRecognition), QStringLiteral("speechService"));
 
         QCOMPARE(store.problem(), QString());
         for (const Setting *setting : setting::all)
