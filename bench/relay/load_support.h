@@ -6,6 +6,7 @@
 #include "fake_speech_service.h"
 #include "process_status.h"
 
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
 #include <QList>
@@ -13,7 +14,10 @@
 #include <QtEndian>
 #include <algorithm>
 #include <ctime>
+#include <memory>
+#include <sys/resource.h>
 #include <unistd.h>
+#include <vector>
 
 namespace lexavo::bench {
 
@@ -74,6 +78,28 @@ inline FakeSpeechService::Behaviour echoing() {
     FakeSpeechService::Behaviour behaviour;
     behaviour.echo = true;
     return behaviour;
+}
+
+// Every client holds sockets; hundreds of them need more descriptors than the default.
+inline void raiseFileLimit() {
+    rlimit limit{};
+    if (getrlimit(RLIMIT_NOFILE, &limit) == 0) {
+        limit.rlim_cur = limit.rlim_max;
+        setrlimit(RLIMIT_NOFILE, &limit);
+    }
+}
+
+// Runs the event loop until every client is done, or half a minute past their streaming time.
+template<typename Client>
+bool runClients(std::vector<std::unique_ptr<Client>> &clients, int seconds) {
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < qint64(seconds + 30) * 1000) {
+        pump(50);
+        if (std::all_of(clients.cbegin(), clients.cend(), [](const auto &c) { return c->done(); }))
+            return true;
+    }
+    return false;
 }
 
 } // namespace lexavo::bench

@@ -27,7 +27,6 @@
 #include <csignal>
 #include <cstdio>
 #include <numeric>
-#include <sys/resource.h>
 
 using namespace lexavo::bench;
 
@@ -197,26 +196,11 @@ struct Instance {
     qint64 pid = 0;
 };
 
-bool runClients(std::vector<std::unique_ptr<LoadClient>> &clients, int seconds) {
-    QElapsedTimer clock;
-    clock.start();
-    while (clock.elapsed() < qint64(seconds + 30) * 1000) {
-        pump(50);
-        if (std::all_of(clients.cbegin(), clients.cend(), [](const auto &c) { return c->done(); }))
-            return true;
-    }
-    return false;
-}
-
 } // namespace
 
 int main(int argc, char *argv[]) {
     QCoreApplication app(argc, argv);
-    rlimit limit{};
-    if (getrlimit(RLIMIT_NOFILE, &limit) == 0) {
-        limit.rlim_cur = limit.rlim_max;
-        setrlimit(RLIMIT_NOFILE, &limit);
-    }
+    raiseFileLimit();
     QCommandLineParser parser;
     parser.addHelpOption();
     const QCommandLineOption clientsOption(QStringLiteral("clients"), QStringLiteral("Clients."),
