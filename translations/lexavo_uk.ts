@@ -1,0 +1,2101 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="uk_UA" sourcelanguage="en">
+<context>
+    <name>AppWindow</name>
+    <message>
+        <location filename="../src/app/qml/AppWindow.qml" line="17"/>
+        <source>Lexavo</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AudioDeviceEntry</name>
+    <message>
+        <location filename="../src/views/sidebar/AudioDeviceEntry.qml" line="20"/>
+        <source>Devices</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AudioDeviceList</name>
+    <message>
+        <location filename="../src/views/sidebar/AudioDeviceList.qml" line="16"/>
+        <source>Audio devices</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/views/sidebar/AudioDeviceList.qml" line="23"/>
+        <source>LEVEL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/views/sidebar/AudioDeviceList.qml" line="38"/>
+        <source>MICROPHONE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/views/sidebar/AudioDeviceList.qml" line="46"/>
+        <source>SOUND OF THIS COMPUTER</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>BottomToolbar</name>
+    <message>
+        <location filename="../src/views/workspace/BottomToolbar.qml" line="29"/>
+        <source>Stop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/views/workspace/BottomToolbar.qml" line="29"/>
+        <source>Start</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CaptionOverlay</name>
+    <message>
+        <location filename="../src/views/overlay/CaptionOverlay.qml" line="16"/>
+        <source>Lexavo captions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/views/overlay/CaptionOverlay.qml" line="88"/>
+        <source>The translation appears here</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/views/overlay/CaptionOverlay.qml" line="89"/>
+        <source>The transcription appears here</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/views/overlay/CaptionOverlay.qml" line="116"/>
+        <source>Show the transcription</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/views/overlay/CaptionOverlay.qml" line="117"/>
+        <source>Show the translation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/views/overlay/CaptionOverlay.qml" line="126"/>
+        <source>Lines shown: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/views/overlay/CaptionOverlay.qml" line="150"/>
+        <source>Smaller text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/views/overlay/CaptionOverlay.qml" line="158"/>
+        <source>Larger text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/views/overlay/CaptionOverlay.qml" line="164"/>
+        <source>Lock: clicks pass through; unlock from the Lexavo window</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/views/overlay/CaptionOverlay.qml" line="170"/>
+        <source>Close caption overlay</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CloseButton</name>
+    <message>
+        <location filename="../src/views/sheets/CloseButton.qml" line="11"/>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ContentView</name>
+    <message>
+        <location filename="../src/views/workspace/ContentView.qml" line="227"/>
+        <location filename="../src/views/workspace/ContentView.qml" line="241"/>
+        <source>Notes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/views/workspace/ContentView.qml" line="254"/>
+        <location filename="../src/views/workspace/ContentView.qml" line="265"/>
+        <source>Dictionary</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ContextSheetView</name>
+    <message>
+        <location filename="../src/views/context/ContextSheetView.qml" line="18"/>
+        <location filename="../src/views/context/ContextSheetView.qml" line="53"/>
+        <source>Context</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/views/context/ContextSheetView.qml" line="59"/>
+        <source>Context helps captioning recognise domain-specific terms.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/views/context/ContextSheetView.qml" line="82"/>
+        <location filename="../src/views/context/ContextSheetView.qml" line="123"/>
+        <source>Custom Context</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/views/context/ContextSheetView.qml" line="98"/>
+        <source>Model %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/views/context/ContextSheetView.qml" line="114"/>
+        <source>%1 of %2 characters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/views/context/ContextSheetView.qml" line="122"/>
+        <source>Prilosec, Celebrex, Xanax, cardiology, stents...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/views/context/ContextSheetView.qml" line="148"/>
+        <location filename="../src/views/context/ContextSheetView.qml" line="157"/>
+        <source>Default Translation Prompt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/views/context/ContextSheetView.qml" line="192"/>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/views/context/ContextSheetView.qml" line="197"/>
+        <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DesktopSidebar</name>
+    <message>
+        <location filename="../src/views/sidebar/DesktopSidebar.qml" line="58"/>
+        <source>Signed in as %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/views/sidebar/DesktopSidebar.qml" line="106"/>
+        <source>Model</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/views/sidebar/DesktopSidebar.qml" line="115"/>
+        <source>Speech recognition</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/views/sidebar/DesktopSidebar.qml" line="121"/>
+        <location filename="../src/views/sidebar/DesktopSidebar.qml" line="147"/>
+        <source>Context</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/views/sidebar/DesktopSidebar.qml" line="128"/>
+        <source>Text Size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/views/sidebar/DesktopSidebar.qml" line="143"/>
+        <source>WORKSPACE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/views/sidebar/DesktopSidebar.qml" line="154"/>
+        <source>Notes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/views/sidebar/DesktopSidebar.qml" line="162"/>
+        <source>Dictionary</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/views/sidebar/DesktopSidebar.qml" line="171"/>
+        <source>History</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/views/sidebar/DesktopSidebar.qml" line="179"/>
+        <source>AUDIO</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/views/sidebar/DesktopSidebar.qml" line="211"/>
+        <source>Support</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/views/sidebar/DesktopSidebar.qml" line="227"/>
+        <source>Log out</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DictionaryPanel</name>
+    <message>
+        <location filename="../src/views/dictionary/DictionaryPanel.qml" line="24"/>
+        <source>Dictionary</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/views/dictionary/DictionaryPanel.qml" line="25"/>
+        <source>Clear</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/views/dictionary/DictionaryPanel.qml" line="51"/>
+        <source>Enter text to translate...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/views/dictionary/DictionaryPanel.qml" line="72"/>
+        <source>Text to translate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/views/dictionary/DictionaryPanel.qml" line="106"/>
+        <source>Translate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/views/dictionary/DictionaryPanel.qml" line="128"/>
+        <source>Translating</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/views/dictionary/DictionaryPanel.qml" line="162"/>
+        <source>Translation will appear here</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/views/dictionary/DictionaryPanel.qml" line="184"/>
+        <source>Translation</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>EmptyState</name>
+    <message>
+        <location filename="../src/views/transcript/EmptyState.qml" line="23"/>
+        <source>Start your session to begin</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FloatingPane</name>
+    <message>
+        <location filename="../src/views/workspace/FloatingPane.qml" line="87"/>
+        <source>Resize</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HistoryConfirmation</name>
+    <message>
+        <location filename="../src/views/history/HistoryConfirmation.qml" line="13"/>
+        <source>Delete all history</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/views/history/HistoryConfirmation.qml" line="13"/>
+        <source>Delete session</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/views/history/HistoryConfirmation.qml" line="34"/>
+        <source>Every kept session, with its transcription and translation, is deleted from this computer. This cannot be undone.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/views/history/HistoryConfirmation.qml" line="35"/>
+        <source>“%1” is deleted from this computer. This cannot be undone.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/views/history/HistoryConfirmation.qml" line="51"/>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/views/history/HistoryConfirmation.qml" line="57"/>
+        <source>Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HistoryPane</name>
+    <message>
+        <location filename="../src/views/history/HistoryPane.qml" line="37"/>
+        <source>History</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/views/history/HistoryPane.qml" line="54"/>
+        <source>Keep history</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/views/history/HistoryPane.qml" line="61"/>
+        <source>Delete all history</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/views/history/HistoryPane.qml" line="112"/>
+        <source>Nothing found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/views/history/HistoryPane.qml" line="113"/>
+        <source>No sessions kept yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/views/history/HistoryPane.qml" line="115"/>
+        <source>No kept session says that.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/views/history/HistoryPane.qml" line="117"/>
+        <source>Sessions are kept here as they happen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/views/history/HistoryPane.qml" line="118"/>
+        <source>Keeping history is off.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HistorySearchField</name>
+    <message>
+        <location filename="../src/views/history/HistorySearchField.qml" line="11"/>
+        <location filename="../src/views/history/HistorySearchField.qml" line="17"/>
+        <source>Search all sessions</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HistorySessionRow</name>
+    <message>
+        <location filename="../src/views/history/HistorySessionRow.qml" line="36"/>
+        <source>LIVE</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HistorySessionView</name>
+    <message>
+        <location filename="../src/views/history/HistorySessionView.qml" line="36"/>
+        <source>Back to the results</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/views/history/HistorySessionView.qml" line="36"/>
+        <source>All sessions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/views/history/HistorySessionView.qml" line="53"/>
+        <source>Session name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/views/history/HistorySessionView.qml" line="72"/>
+        <location filename="../src/views/history/HistorySessionView.qml" line="116"/>
+        <source>Transcription</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/views/history/HistorySessionView.qml" line="72"/>
+        <location filename="../src/views/history/HistorySessionView.qml" line="130"/>
+        <source>Translation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/views/history/HistorySessionView.qml" line="72"/>
+        <source>Both</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/views/history/HistorySessionView.qml" line="79"/>
+        <source>What to copy and export</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/views/history/HistorySessionView.qml" line="87"/>
+        <source>Copy all</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/views/history/HistorySessionView.qml" line="93"/>
+        <source>Export…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/views/history/HistorySessionView.qml" line="99"/>
+        <source>Delete this session</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/views/history/HistorySessionView.qml" line="142"/>
+        <source>Export session</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/views/history/HistorySessionView.qml" line="144"/>
+        <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HistoryTranscriptColumn</name>
+    <message>
+        <location filename="../src/views/history/HistoryTranscriptColumn.qml" line="82"/>
+        <source>Nothing was kept here.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LanguageChipButton</name>
+    <message>
+        <location filename="../src/views/languages/LanguageChipButton.qml" line="17"/>
+        <source>%1, %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/views/languages/LanguageChipButton.qml" line="17"/>
+        <source>primary</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/views/languages/LanguageChipButton.qml" line="17"/>
+        <source>hint</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/views/languages/LanguageChipButton.qml" line="18"/>
+        <source>Make primary</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/views/languages/LanguageChipButton.qml" line="60"/>
+        <source>Remove %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LanguagePickerView</name>
+    <message>
+        <location filename="../src/views/languages/LanguagePickerView.qml" line="135"/>
+        <source>Search languages...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/views/languages/LanguagePickerView.qml" line="141"/>
+        <source>Search languages</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/views/languages/LanguagePickerView.qml" line="151"/>
+        <source>ALL LANGUAGES</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/views/languages/LanguagePickerView.qml" line="165"/>
+        <source>Languages</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/views/languages/LanguagePickerView.qml" line="189"/>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/views/languages/LanguagePickerView.qml" line="194"/>
+        <source>Confirm</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LanguageRow</name>
+    <message>
+        <location filename="../src/views/languages/LanguageRow.qml" line="73"/>
+        <source>on this computer</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LevelMeterBar</name>
+    <message>
+        <location filename="../src/views/sidebar/LevelMeterBar.qml" line="15"/>
+        <source>Input level</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/views/sidebar/LevelMeterBar.qml" line="16"/>
+        <source>%1 percent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/views/sidebar/LevelMeterBar.qml" line="17"/>
+        <source>Silent</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LiveIndicator</name>
+    <message>
+        <location filename="../src/views/workspace/LiveIndicator.qml" line="36"/>
+        <source>STALLED</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/views/workspace/LiveIndicator.qml" line="36"/>
+        <source>LIVE</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LiveTranscriptionPanel</name>
+    <message>
+        <location filename="../src/views/transcript/LiveTranscriptionPanel.qml" line="39"/>
+        <source>Select transcription language</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/views/transcript/LiveTranscriptionPanel.qml" line="45"/>
+        <source>Live Transcription</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/views/transcript/LiveTranscriptionPanel.qml" line="57"/>
+        <source>Newest first</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/views/transcript/LiveTranscriptionPanel.qml" line="57"/>
+        <source>Newest last</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/views/transcript/LiveTranscriptionPanel.qml" line="90"/>
+        <location filename="../src/views/transcript/LiveTranscriptionPanel.qml" line="92"/>
+        <source>Clear</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/views/transcript/LiveTranscriptionPanel.qml" line="122"/>
+        <source>Transcription will appear here</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LoginCard</name>
+    <message>
+        <location filename="../src/app/qml/LoginCard.qml" line="51"/>
+        <source>Welcome to Lexavo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/qml/LoginCard.qml" line="60"/>
+        <source>Real-time transcription and translation.
+Sign in to start a session.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/qml/LoginCard.qml" line="61"/>
+        <source>Real-time transcription and translation.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/qml/LoginCard.qml" line="83"/>
+        <source>Use on this computer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/qml/LoginCard.qml" line="90"/>
+        <source>English captions, translated into the languages installed here. Nothing leaves this computer; no account needed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/qml/LoginCard.qml" line="104"/>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/qml/LoginCard.qml" line="105"/>
+        <source>Cancel sign-in</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/qml/LoginCard.qml" line="138"/>
+        <source>By continuing, you agree to our Terms of Service and Privacy Policy.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LoginView</name>
+    <message>
+        <location filename="../src/app/qml/LoginView.qml" line="94"/>
+        <source>Secure sign-in via Google · Firebase Auth</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>NotepadPanel</name>
+    <message>
+        <location filename="../src/views/notes/NotepadPanel.qml" line="27"/>
+        <location filename="../src/views/notes/NotepadPanel.qml" line="68"/>
+        <source>Notes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/views/notes/NotepadPanel.qml" line="28"/>
+        <source>Clear notes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/views/notes/NotepadPanel.qml" line="46"/>
+        <source>Jot down notes during the session…</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>NotificationBanner</name>
+    <message>
+        <location filename="../src/views/workspace/NotificationBanner.qml" line="90"/>
+        <source>Retry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/views/workspace/NotificationBanner.qml" line="103"/>
+        <location filename="../src/views/workspace/NotificationBanner.qml" line="105"/>
+        <source>Dismiss</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PaneHeader</name>
+    <message>
+        <location filename="../src/views/sheets/PaneHeader.qml" line="39"/>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QNetworkReply</name>
+    <message>
+        <location filename="../src/backend/backend_call.cpp" line="16"/>
+        <source>Operation canceled</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SegmentRowView</name>
+    <message>
+        <location filename="../src/views/transcript/SegmentRowView.qml" line="37"/>
+        <source>resumed</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SheetCard</name>
+    <message>
+        <location filename="../src/views/sheets/SheetCard.qml" line="24"/>
+        <source>Close %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ShortcutsSheet</name>
+    <message>
+        <location filename="../src/views/sheets/ShortcutsSheet.qml" line="9"/>
+        <source>Keyboard shortcuts</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SignInButton</name>
+    <message>
+        <location filename="../src/app/qml/SignInButton.qml" line="57"/>
+        <source>Signing in…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/qml/SignInButton.qml" line="57"/>
+        <source>Continue with Google</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SpeechServiceSheet</name>
+    <message>
+        <location filename="../src/views/speech/SpeechServiceSheet.qml" line="15"/>
+        <source>Speech recognition</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/views/speech/SpeechServiceSheet.qml" line="41"/>
+        <source>Recognise speech on this computer, or with your own key for a cloud speech service: all its languages, two-way translation and speakers told apart.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/views/speech/SpeechServiceSheet.qml" line="57"/>
+        <source>On this computer (English)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/views/speech/SpeechServiceSheet.qml" line="59"/>
+        <source>Speech service with your key</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/views/speech/SpeechServiceSheet.qml" line="88"/>
+        <source>A key is kept in your keyring. Paste another to replace it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/views/speech/SpeechServiceSheet.qml" line="89"/>
+        <location filename="../src/views/speech/SpeechServiceSheet.qml" line="106"/>
+        <source>Speech service key</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/views/speech/SpeechServiceSheet.qml" line="100"/>
+        <source>Paste your key</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/views/speech/SpeechServiceSheet.qml" line="145"/>
+        <source>Remove key</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/views/speech/SpeechServiceSheet.qml" line="153"/>
+        <source>Check key</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>StopControl</name>
+    <message>
+        <location filename="../src/views/workspace/StopControl.qml" line="11"/>
+        <location filename="../src/views/workspace/StopControl.qml" line="13"/>
+        <source>Stop recording</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/views/workspace/StopControl.qml" line="33"/>
+        <source>Stop</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SupportPopoverContent</name>
+    <message>
+        <location filename="../src/views/sidebar/SupportPopoverContent.qml" line="16"/>
+        <source>Support</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/views/sidebar/SupportPopoverContent.qml" line="28"/>
+        <source>SUPPORT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/views/sidebar/SupportPopoverContent.qml" line="51"/>
+        <source>Copy %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TranslationPanel</name>
+    <message>
+        <location filename="../src/views/transcript/TranslationPanel.qml" line="30"/>
+        <source>Select translation language</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/views/transcript/TranslationPanel.qml" line="34"/>
+        <source>Live Translate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/views/transcript/TranslationPanel.qml" line="74"/>
+        <source>Translation will appear here</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>UpdateDialog</name>
+    <message>
+        <location filename="../src/app/qml/UpdateDialog.qml" line="47"/>
+        <source>A new version of Lexavo is available</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/qml/UpdateDialog.qml" line="48"/>
+        <source>Update check failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/qml/UpdateDialog.qml" line="49"/>
+        <source>Lexavo is up to date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/qml/UpdateDialog.qml" line="58"/>
+        <source>Version %1 is ready to download.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/qml/UpdateDialog.qml" line="60"/>
+        <source>You have the newest version.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/qml/UpdateDialog.qml" line="91"/>
+        <source>Later</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/qml/UpdateDialog.qml" line="91"/>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/qml/UpdateDialog.qml" line="99"/>
+        <source>Download</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WindowToolbar</name>
+    <message>
+        <location filename="../src/views/workspace/WindowToolbar.qml" line="49"/>
+        <source>Hide sidebar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/views/workspace/WindowToolbar.qml" line="50"/>
+        <source>Show sidebar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/views/workspace/WindowToolbar.qml" line="59"/>
+        <source>Hide translate panel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/views/workspace/WindowToolbar.qml" line="59"/>
+        <source>Show translate panel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/views/workspace/WindowToolbar.qml" line="69"/>
+        <source>Audio source: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/views/workspace/WindowToolbar.qml" line="85"/>
+        <source>A new version of Lexavo is available</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/views/workspace/WindowToolbar.qml" line="105"/>
+        <source>Update</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/views/workspace/WindowToolbar.qml" line="136"/>
+        <source>Close caption overlay</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/views/workspace/WindowToolbar.qml" line="137"/>
+        <source>Open caption overlay</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/views/workspace/WindowToolbar.qml" line="148"/>
+        <source>Unlock caption overlay</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/views/workspace/WindowToolbar.qml" line="148"/>
+        <source>Lock caption overlay</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/views/workspace/WindowToolbar.qml" line="157"/>
+        <source>Model</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/views/workspace/WindowToolbar.qml" line="171"/>
+        <source>Context</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>lexavo::Appcast</name>
+    <message>
+        <location filename="../src/backend/update/appcast.cpp" line="67"/>
+        <source>The update feed is not an RSS feed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/backend/update/appcast.cpp" line="88"/>
+        <source>The update feed is not well-formed: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>lexavo::AppcastUpdater</name>
+    <message>
+        <location filename="../src/backend/update/appcast_updater.cpp" line="22"/>
+        <source>No secure update feed is configured.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>lexavo::AudioPanel</name>
+    <message>
+        <location filename="../src/presentation/audio/audio_device_rows.cpp" line="18"/>
+        <source>System default</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/audio/audio_device_rows.cpp" line="29"/>
+        <source>Not connected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/audio/audio_panel.cpp" line="265"/>
+        <source>the default microphone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/audio/audio_panel.cpp" line="273"/>
+        <source>the default output</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/audio/audio_panel.cpp" line="279"/>
+        <source>Nothing is heard from “%1”. Check that it is the output that plays the sound and that it is not muted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/audio/audio_panel.cpp" line="283"/>
+        <source>Nothing is heard from “%1” or “%2”. Check that they are the right devices and that they are not muted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/audio/audio_panel.cpp" line="289"/>
+        <source>Nothing is heard from “%1”. Check that it is the microphone you use and that it is not muted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>lexavo::AudioSource</name>
+    <message>
+        <location filename="../src/domain/choices.cpp" line="37"/>
+        <source>Mic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/domain/choices.cpp" line="39"/>
+        <source>System</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/domain/choices.cpp" line="41"/>
+        <source>Both</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>lexavo::AuthError</name>
+    <message>
+        <location filename="../src/backend/identity/auth_error.cpp" line="10"/>
+        <source>Firebase clientID is missing. Add GoogleService-Info.plist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/backend/identity/auth_error.cpp" line="13"/>
+        <source>Could not find a window to present the Google sign-in sheet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/backend/identity/auth_error.cpp" line="16"/>
+        <source>Google did not return an id token.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/backend/identity/auth_error.cpp" line="19"/>
+        <source>This platform is not supported.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/backend/identity/auth_error.cpp" line="27"/>
+        <source>Keyring access failed. Check that the password keyring of this computer is running and unlocked.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>lexavo::AuthService</name>
+    <message>
+        <location filename="../src/backend/identity/auth_service.cpp" line="255"/>
+        <source>Your sign-in can&apos;t be remembered on this computer because no keyring is available (a Secret Service such as GNOME Keyring or KWallet). You&apos;ll be asked to sign in again next time.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>lexavo::BackendCall</name>
+    <message>
+        <location filename="../src/backend/backend_call.cpp" line="43"/>
+        <source>The backend address is missing or not secure (https is required).</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>lexavo::BackendError</name>
+    <message>
+        <location filename="../src/backend/backend_error.cpp" line="14"/>
+        <source>Backend returned HTTP %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/backend/backend_error.cpp" line="16"/>
+        <source>Backend returned HTTP %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/backend/backend_error.cpp" line="20"/>
+        <source>No authenticated Firebase user is available.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/backend/backend_error.cpp" line="23"/>
+        <source>Backend returned an invalid response.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>lexavo::CaptionOverlaySettings</name>
+    <message>
+        <location filename="../src/presentation/overlay/caption_overlay_settings.cpp" line="85"/>
+        <source>This desktop does not let the caption overlay stay above other windows; it may be covered when another window is raised.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>lexavo::ChoiceList</name>
+    <message>
+        <location filename="../src/presentation/sidebar/choice_list.cpp" line="45"/>
+        <source>MODEL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/sidebar/choice_list.cpp" line="47"/>
+        <source>CONTEXT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/sidebar/choice_list.cpp" line="49"/>
+        <source>TEXT SIZE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/sidebar/choice_list.cpp" line="51"/>
+        <source>AUDIO SOURCE</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>lexavo::CommandLine</name>
+    <message>
+        <location filename="../src/app/main.cpp" line="22"/>
+        <source>lexavo: %1. This window runs on its own: later launches cannot hand it addresses.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/main.cpp" line="36"/>
+        <source>Write a picture of the window to &lt;file&gt; once it has drawn, then quit.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/main.cpp" line="39"/>
+        <source>file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/main.cpp" line="42"/>
+        <source>Open the workspace without signing in and play the built-in demo session.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/main.cpp" line="47"/>
+        <source>Use this computer&apos;s own engine, without an account, from the start.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/main.cpp" line="52"/>
+        <source>Start a session as soon as the workspace opens.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/main.cpp" line="56"/>
+        <source>Seconds to wait before the picture of --screenshot (default 2.5).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/main.cpp" line="59"/>
+        <source>seconds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/main.cpp" line="64"/>
+        <source>Addresses to hand to the sign-in.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/window_snapshot.cpp" line="20"/>
+        <source>Could not write the window picture to %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>lexavo::ContextCategory</name>
+    <message>
+        <location filename="../src/presentation/sidebar/sidebar_choices.cpp" line="28"/>
+        <source>General</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/sidebar/sidebar_choices.cpp" line="30"/>
+        <source>Meeting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/sidebar/sidebar_choices.cpp" line="32"/>
+        <source>Lecture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/sidebar/sidebar_choices.cpp" line="34"/>
+        <source>Medical</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/sidebar/sidebar_choices.cpp" line="36"/>
+        <source>Legal</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>lexavo::ContextSheetDraft</name>
+    <message>
+        <location filename="../src/presentation/context/context_sheet_draft.cpp" line="78"/>
+        <source>On this computer, terms are not used yet; a speech service receives them with each session.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/context/context_sheet_draft.cpp" line="80"/>
+        <source>Sent to the speech service with each session.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/context/context_sheet_draft.cpp" line="86"/>
+        <source>Translation on this computer takes no prompt, so it is not used here.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/context/context_sheet_draft.cpp" line="87"/>
+        <source>Prepended to translation instructions. Leave empty for default.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/context/context_sheet_draft.cpp" line="91"/>
+        <source>A session is running: what you save applies from the next session.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>lexavo::DesktopApplication</name>
+    <message>
+        <location filename="../src/app/desktop_application.cpp" line="216"/>
+        <source>%1 Starting it again...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>lexavo::GoogleSignInClient</name>
+    <message>
+        <location filename="../src/backend/identity/google_sign_in_client.cpp" line="25"/>
+        <source>Could not open a web browser for Google sign-in.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/backend/identity/google_sign_in_client.cpp" line="30"/>
+        <source>Sign-in is not set up safely: its addresses must use https. Please contact support.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/backend/identity/google_sign_in_client.cpp" line="36"/>
+        <source>Could not open the local address that Google sign-in returns to.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/backend/identity/google_sign_in_client.cpp" line="42"/>
+        <source>Google sign-in failed: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/backend/identity/google_sign_in_client.cpp" line="103"/>
+        <source>Lexavo sign-in is complete. You can close this tab.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>lexavo::HistoryBrowser</name>
+    <message>
+        <location filename="../src/presentation/history/history_browser.cpp" line="265"/>
+        <source>Plain text (*.txt)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/history/history_browser.cpp" line="265"/>
+        <source>Markdown (*.md)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/history/history_browser.cpp" line="265"/>
+        <source>SubRip subtitles (*.srt)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/history/history_browser.cpp" line="266"/>
+        <source>WebVTT subtitles (*.vtt)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/history/history_browser.cpp" line="266"/>
+        <source>JSON (*.json)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/history/history_browser.cpp" line="318"/>
+        <source>This session is no longer kept.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/history/history_browser.cpp" line="327"/>
+        <source>The session was copied.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/history/history_browser.cpp" line="346"/>
+        <source>Exported to %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/history/history_browser.cpp" line="350"/>
+        <source>The session could not be exported: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>lexavo::HistoryDatabase</name>
+    <message>
+        <location filename="../src/history/history_database.cpp" line="146"/>
+        <source>its permissions cannot be restricted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/history/history_database.cpp" line="223"/>
+        <source>its version cannot be read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/history/history_database.cpp" line="227"/>
+        <source>it was written by a newer version of Lexavo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/history/history_database.cpp" line="265"/>
+        <source>Your session history cannot be opened (%1), so this session is not kept.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/history/history_database.cpp" line="286"/>
+        <source>Your session history is damaged and cannot be moved aside, so nothing new is kept.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/history/history_database.cpp" line="291"/>
+        <source>Your session history was damaged. It was kept as %1 and a new history was started.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/history/history_database.cpp" line="299"/>
+        <source>Your session history cannot be opened (%1), so nothing new is kept.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/history/history_database.cpp" line="308"/>
+        <source>Your session history was written by a newer version of Lexavo; it is shown but nothing new is kept.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/history/history_database.cpp" line="320"/>
+        <source>Your session history cannot be updated (%1), so nothing new is kept.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>lexavo::HistorySearchModel</name>
+    <message>
+        <location filename="../src/presentation/history/history_search_model.cpp" line="26"/>
+        <source>translation</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>lexavo::HistorySessionListModel</name>
+    <message>
+        <location filename="../src/presentation/history/history_session_list_model.cpp" line="66"/>
+        <source>Today, %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/history/history_session_list_model.cpp" line="68"/>
+        <source>Yesterday, %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/history/history_session_list_model.cpp" line="75"/>
+        <source>%1 s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/history/history_session_list_model.cpp" line="78"/>
+        <source>%1 min</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/history/history_session_list_model.cpp" line="79"/>
+        <source>%1 h %2 min</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>lexavo::HistoryWriter</name>
+    <message>
+        <location filename="../src/history/history_writer.cpp" line="253"/>
+        <source>Your session history could not be saved: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>lexavo::JsonPreferenceStore</name>
+    <message>
+        <location filename="../src/presentation/settings/json_preference_store.cpp" line="139"/>
+        <source>The settings as they were are kept in %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/settings/json_preference_store.cpp" line="166"/>
+        <source>Your settings file could not be read (%1); defaults are used.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/settings/json_preference_store.cpp" line="169"/>
+        <source>It was kept as %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/presentation/settings/json_preference_store.cpp" line="185"/>
+        <source>Your settings file was damaged; %n of its settings were recovered.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/settings/json_preference_store.cpp" line="188"/>
+        <source>The damaged file was kept as %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/settings/json_preference_store.cpp" line="208"/>
+        <source>Some of your latest changes could not be read back.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/settings/json_preference_store.cpp" line="209"/>
+        <source>Some of your latest changes could not be read back; they were kept in %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/settings/json_preference_store.cpp" line="218"/>
+        <source>Changes will not be saved until it can be moved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/settings/json_preference_store.cpp" line="280"/>
+        <source>Your settings could not be saved: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>lexavo::KeyboardShortcuts</name>
+    <message>
+        <location filename="../src/presentation/keyboard_shortcuts.cpp" line="24"/>
+        <source>Start or stop captions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/keyboard_shortcuts.cpp" line="25"/>
+        <source>Show or hide the sidebar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/keyboard_shortcuts.cpp" line="26"/>
+        <source>Notes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/keyboard_shortcuts.cpp" line="27"/>
+        <source>Dictionary</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/keyboard_shortcuts.cpp" line="28"/>
+        <source>Caption overlay</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/keyboard_shortcuts.cpp" line="29"/>
+        <source>Dark or light theme</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/keyboard_shortcuts.cpp" line="31"/>
+        <source>Larger text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/keyboard_shortcuts.cpp" line="33"/>
+        <source>Smaller text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/keyboard_shortcuts.cpp" line="34"/>
+        <source>Search the history</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/keyboard_shortcuts.cpp" line="36"/>
+        <source>Keyboard shortcuts</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>lexavo::LanguagePicker</name>
+    <message>
+        <location filename="../src/presentation/languages/language_picker.cpp" line="79"/>
+        <source>Select Transcription Language</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/languages/language_picker.cpp" line="80"/>
+        <source>Select Translation Language</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/languages/language_picker.cpp" line="85"/>
+        <source>Choose the primary language — add more for multi-language detection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/languages/language_picker.cpp" line="86"/>
+        <source>Choose the language to translate into</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>lexavo::LocalServer</name>
+    <message>
+        <location filename="../src/app/local_server.cpp" line="51"/>
+        <source>The captioning engine of this computer could not be started (%1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/local_server.cpp" line="83"/>
+        <source>The captioning engine of this computer (lexavo-server) is not installed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/local_server.cpp" line="167"/>
+        <source>The captioning engine of this computer did not start properly.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/local_server.cpp" line="184"/>
+        <source>The captioning engine of this computer stopped unexpectedly.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/local_server.cpp" line="185"/>
+        <source>The captioning engine of this computer ended (code %1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>lexavo::MicrophoneCapture</name>
+    <message>
+        <location filename="../src/transport/audio/microphone_capture.cpp" line="27"/>
+        <source>Microphone capture failed: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/transport/audio/microphone_capture.cpp" line="28"/>
+        <source>the audio system failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/transport/audio/microphone_capture.h" line="39"/>
+        <source>Microphone access denied. Enable it in the sound settings of this computer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/transport/audio/microphone_capture.h" line="42"/>
+        <source>Microphone capture failed: no input device available.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/transport/audio/microphone_capture.h" line="45"/>
+        <source>Microphone capture started.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/transport/audio/microphone_capture.h" line="47"/>
+        <source>Microphone unavailable: the input device was removed. Captions go on when a microphone is connected.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/transport/audio/microphone_capture.h" line="51"/>
+        <source>Microphone capture resumed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/transport/audio/microphone_capture.h" line="52"/>
+        <source>The microphone “%1” is not connected. Recording from the default microphone instead.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/transport/audio/microphone_capture.h" line="56"/>
+        <source>Recording from the microphone “%1” again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>lexavo::PreferenceStore</name>
+    <message numerus="yes">
+        <location filename="../src/presentation/settings/preference_store.h" line="51"/>
+        <source>Your settings file was damaged; %n of its settings held more than Lexavo can use and were cut back or reset.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>lexavo::SidebarModel</name>
+    <message>
+        <location filename="../src/presentation/sidebar/sidebar_model.cpp" line="20"/>
+        <location filename="../src/presentation/sidebar/sidebar_model.cpp" line="24"/>
+        <location filename="../src/presentation/sidebar/sidebar_model.h" line="89"/>
+        <source>User</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/sidebar/sidebar_model.cpp" line="64"/>
+        <source>On this computer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/sidebar/sidebar_model.cpp" line="85"/>
+        <source>Light Theme</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/sidebar/sidebar_model.cpp" line="85"/>
+        <source>Dark Theme</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>lexavo::SingleInstance</name>
+    <message>
+        <location filename="../src/app/single_instance.cpp" line="32"/>
+        <source>%1 is not an absolute path</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/single_instance.cpp" line="35"/>
+        <source>%1 cannot be read (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/single_instance.cpp" line="38"/>
+        <source>%1 is not a folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/single_instance.cpp" line="41"/>
+        <source>%1 belongs to user id %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/single_instance.cpp" line="45"/>
+        <source>%1 is open to other users (mode %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/single_instance.cpp" line="73"/>
+        <source>the user of the process behind %1 cannot be told</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/single_instance.cpp" line="77"/>
+        <source>%1 is held by a process of another user (user id %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/single_instance.cpp" line="105"/>
+        <source>there is no private folder for the instance socket</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/single_instance.cpp" line="111"/>
+        <source>%1 cannot be made (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/single_instance.cpp" line="141"/>
+        <source>%1 does not take the addresses (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/single_instance.cpp" line="146"/>
+        <source>%1; nothing was sent to it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/single_instance.cpp" line="167"/>
+        <location filename="../src/app/single_instance.cpp" line="188"/>
+        <source>%1 cannot be listened on (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/single_instance.cpp" line="177"/>
+        <source>another Lexavo of this user answers on %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/single_instance.cpp" line="178"/>
+        <source>%1; it was left alone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/app/single_instance.cpp" line="182"/>
+        <source>%1 is in use (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>lexavo::SpeechKeyCheck</name>
+    <message>
+        <location filename="../src/transport/speech_key_check.cpp" line="56"/>
+        <source>The speech service did not answer in time.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/transport/speech_key_check.cpp" line="99"/>
+        <source>The speech service closed the session (code %1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/transport/speech_key_check.cpp" line="104"/>
+        <source>The speech service answered HTTP %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>lexavo::SpeechServiceSettings</name>
+    <message>
+        <location filename="../src/presentation/speech/speech_service_settings.cpp" line="65"/>
+        <source>Paste your speech service key and check it: until there is one, speech is recognised on this computer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/speech/speech_service_settings.cpp" line="68"/>
+        <source>The running session goes on as it is; the change takes effect at the next Start.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/speech/speech_service_settings.cpp" line="76"/>
+        <source>Your speech service key can&apos;t be remembered on this computer because no keyring is available (a Secret Service such as GNOME Keyring or KWallet). It is kept until Lexavo quits.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/speech/speech_service_settings.cpp" line="123"/>
+        <source>Paste a key first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/speech/speech_service_settings.cpp" line="127"/>
+        <source>Checking the key with the speech service...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/speech/speech_service_settings.cpp" line="135"/>
+        <source>The key works. It is used from the next Start.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/speech/speech_service_settings.cpp" line="140"/>
+        <source>The service knows the key, but its account has no credit or quota left (%1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/speech/speech_service_settings.cpp" line="148"/>
+        <source>The speech service could not be reached, so the key was not checked; it is kept and tried at the next Start. (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/speech/speech_service_settings.cpp" line="154"/>
+        <source>The speech service refused this key. It was not kept.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/speech/speech_service_settings.cpp" line="158"/>
+        <source>The speech service did not take the key: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>lexavo::SupportPopover</name>
+    <message>
+        <location filename="../src/presentation/sidebar/support_popover.cpp" line="61"/>
+        <source>Talk to Support</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/sidebar/support_popover.cpp" line="64"/>
+        <source>Book a call</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/sidebar/support_popover.cpp" line="67"/>
+        <source>WhatsApp Group</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>lexavo::SystemAudioCapture</name>
+    <message>
+        <location filename="../src/transport/audio/system_audio_capture.cpp" line="27"/>
+        <source>no output device is available.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/transport/audio/system_audio_capture.cpp" line="34"/>
+        <source>Mic capture started.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/transport/audio/system_audio_capture.cpp" line="36"/>
+        <source>Both capture started.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/transport/audio/system_audio_capture.cpp" line="40"/>
+        <source>System capture started.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/transport/audio/system_audio_capture.cpp" line="46"/>
+        <source>Mic capture failed: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/transport/audio/system_audio_capture.cpp" line="48"/>
+        <source>Both capture failed: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/transport/audio/system_audio_capture.cpp" line="52"/>
+        <source>System capture failed: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/transport/audio/system_audio_capture.cpp" line="56"/>
+        <source>The output “%1” is not connected. Captioning the default output instead.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/transport/audio/system_audio_capture.cpp" line="59"/>
+        <source>Captioning the output “%1” again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/transport/audio/system_audio_capture.cpp" line="174"/>
+        <source>System audio capture failed: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/transport/audio/system_audio_capture.cpp" line="188"/>
+        <source>System audio capture stopped: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>lexavo::TextSize</name>
+    <message>
+        <location filename="../src/domain/text_size.h" line="23"/>
+        <source>Small</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/domain/text_size.h" line="24"/>
+        <source>Medium</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/domain/text_size.h" line="25"/>
+        <source>Large</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/domain/text_size.h" line="27"/>
+        <source>Extra Large</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>lexavo::TranscriptionViewModel</name>
+    <message>
+        <location filename="../src/presentation/transcription_view_model.cpp" line="109"/>
+        <source>Check key</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/transcription_view_model.cpp" line="111"/>
+        <source>Use this computer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/transcription_view_model.cpp" line="115"/>
+        <source>Retry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/transcription_view_model.cpp" line="134"/>
+        <source>Starting this computer&apos;s own recognition for the rest of this session...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/transcription_view_model.cpp" line="149"/>
+        <source>This computer cannot translate into %1: no new translation appears here. Choose another translation language.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/transcription_view_model.cpp" line="367"/>
+        <source>Firebase token is unavailable; backend sync is disabled.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/transcription_view_model.cpp" line="376"/>
+        <source>No authenticated Firebase user is available.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>lexavo::TranslateResponse</name>
+    <message>
+        <location filename="../src/backend/translate_request.cpp" line="45"/>
+        <source>The translation answer could not be read: it is not a JSON object.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/backend/translate_request.cpp" line="57"/>
+        <source>The translation answer could not be read: &quot;%1&quot; is not a text.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>lexavo::WebSocketService</name>
+    <message>
+        <location filename="../src/transport/server_message_decoder.cpp" line="126"/>
+        <source>Soniox %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/transport/server_message_decoder.cpp" line="128"/>
+        <source>Unknown realtime transcription error.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/transport/server_message_decoder.cpp" line="132"/>
+        <source>Soniox error: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/transport/socket_messages.cpp" line="31"/>
+        <source>Transcription unavailable: no backend address is configured; set LEXAVO_BACKEND_URL to the backend&apos;s https address.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/transport/socket_messages.cpp" line="44"/>
+        <source>Transcription unavailable: the backend address must use https (plain http only for this computer).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/transport/websocket_service.cpp" line="14"/>
+        <source>Connecting to transcription service...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/transport/websocket_service.cpp" line="16"/>
+        <source>Authenticating transcription socket...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/transport/websocket_service.cpp" line="18"/>
+        <source>Transcription socket authenticated.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/transport/websocket_service.cpp" line="20"/>
+        <source>Transcription socket closed; reconnecting...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/transport/websocket_service.cpp" line="22"/>
+        <source>Soniox disconnected; reconnecting...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/transport/websocket_service.cpp" line="23"/>
+        <source>No audio packets reached the backend. Check the selected audio source and the sound settings of this computer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/transport/websocket_service.cpp" line="27"/>
+        <source>Could not reach the transcription service. Captions have stopped.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/transport/websocket_service.cpp" line="30"/>
+        <source>The transcription service is not answering. Captions have stopped.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/transport/websocket_service.cpp" line="34"/>
+        <source>Another program answered in place of the transcription service; nothing was sent to it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/transport/websocket_service.cpp" line="51"/>
+        <source>The transcription service did not accept your sign-in. Sign out and sign in again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/transport/websocket_service.cpp" line="63"/>
+        <source>The speech service refused your key, so captions have stopped. Check the key or enter another one.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/transport/websocket_service.cpp" line="68"/>
+        <source>Your speech service account has no credit or quota left, so captions have stopped (%1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/transport/websocket_service.cpp" line="77"/>
+        <source>The speech service cannot be reached, so captions have stopped. You can recognise speech on this computer instead.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/transport/websocket_service.cpp" line="88"/>
+        <source>The transcription service is busy and cannot take this session now. Try again in a few minutes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>lexavo::identityTexts</name>
+    <message>
+        <location filename="../src/backend/identity/identity_texts.cpp" line="14"/>
+        <source>The sign-in was interrupted by another sign-in or a sign-out.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/backend/identity/identity_texts.cpp" line="19"/>
+        <source>The user canceled the sign-in flow.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/backend/identity/identity_texts.cpp" line="24"/>
+        <source>The sign-in took too long and was stopped. Please try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/backend/identity/identity_texts.cpp" line="30"/>
+        <source>The user account has been disabled by an administrator.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/backend/identity/identity_texts.cpp" line="34"/>
+        <source>The user&apos;s credential is no longer valid. The user must sign in again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/backend/identity/identity_texts.cpp" line="39"/>
+        <source>An account already exists with the same email address but different sign-in credentials.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/backend/identity/identity_texts.cpp" line="43"/>
+        <source>The supplied auth credential is malformed or has expired.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/backend/identity/identity_texts.cpp" line="46"/>
+        <source>Firebase Authentication returned HTTP %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/backend/identity/identity_texts.cpp" line="49"/>
+        <source>Firebase Authentication failed: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+</TS>
