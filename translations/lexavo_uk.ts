@@ -6,7 +6,7 @@
     <message>
         <location filename="../src/app/qml/AppWindow.qml" line="17"/>
         <source>Lexavo</source>
-        <translation type="unfinished"></translation>
+        <translation>Lexavo</translation>
     </message>
 </context>
 <context>
@@ -14,7 +14,7 @@
     <message>
         <location filename="../src/views/sidebar/AudioDeviceEntry.qml" line="20"/>
         <source>Devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Пристрої</translation>
     </message>
 </context>
 <context>
@@ -22,22 +22,22 @@
     <message>
         <location filename="../src/views/sidebar/AudioDeviceList.qml" line="16"/>
         <source>Audio devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Аудіопристрої</translation>
     </message>
     <message>
         <location filename="../src/views/sidebar/AudioDeviceList.qml" line="23"/>
         <source>LEVEL</source>
-        <translation type="unfinished"></translation>
+        <translation>РІВЕНЬ</translation>
     </message>
     <message>
         <location filename="../src/views/sidebar/AudioDeviceList.qml" line="38"/>
         <source>MICROPHONE</source>
-        <translation type="unfinished"></translation>
+        <translation>МІКРОФОН</translation>
     </message>
     <message>
         <location filename="../src/views/sidebar/AudioDeviceList.qml" line="46"/>
         <source>SOUND OF THIS COMPUTER</source>
-        <translation type="unfinished"></translation>
+        <translation>ЗВУК КОМП’ЮТЕРА</translation>
     </message>
 </context>
 <context>
@@ -45,12 +45,12 @@
     <message>
         <location filename="../src/views/workspace/BottomToolbar.qml" line="29"/>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Стоп</translation>
     </message>
     <message>
         <location filename="../src/views/workspace/BottomToolbar.qml" line="29"/>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Старт</translation>
     </message>
 </context>
 <context>
@@ -58,52 +58,52 @@
     <message>
         <location filename="../src/views/overlay/CaptionOverlay.qml" line="16"/>
         <source>Lexavo captions</source>
-        <translation type="unfinished"></translation>
+        <translation>Субтитри Lexavo</translation>
     </message>
     <message>
         <location filename="../src/views/overlay/CaptionOverlay.qml" line="88"/>
         <source>The translation appears here</source>
-        <translation type="unfinished"></translation>
+        <translation>Тут з’явиться переклад</translation>
     </message>
     <message>
         <location filename="../src/views/overlay/CaptionOverlay.qml" line="89"/>
         <source>The transcription appears here</source>
-        <translation type="unfinished"></translation>
+        <translation>Тут з’явиться транскрипція</translation>
     </message>
     <message>
         <location filename="../src/views/overlay/CaptionOverlay.qml" line="116"/>
         <source>Show the transcription</source>
-        <translation type="unfinished"></translation>
+        <translation>Показати транскрипцію</translation>
     </message>
     <message>
         <location filename="../src/views/overlay/CaptionOverlay.qml" line="117"/>
         <source>Show the translation</source>
-        <translation type="unfinished"></translation>
+        <translation>Показати переклад</translation>
     </message>
     <message>
         <location filename="../src/views/overlay/CaptionOverlay.qml" line="126"/>
         <source>Lines shown: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Показано рядків: %1</translation>
     </message>
     <message>
         <location filename="../src/views/overlay/CaptionOverlay.qml" line="150"/>
         <source>Smaller text</source>
-        <translation type="unfinished"></translation>
+        <translation>Зменшити текст</translation>
     </message>
     <message>
         <location filename="../src/views/overlay/CaptionOverlay.qml" line="158"/>
         <source>Larger text</source>
-        <translation type="unfinished"></translation>
+        <translation>Збільшити текст</translation>
     </message>
     <message>
         <location filename="../src/views/overlay/CaptionOverlay.qml" line="164"/>
         <source>Lock: clicks pass through; unlock from the Lexavo window</source>
-        <translation type="unfinished"></translation>
+        <translation>Закріпити: клацання проходять крізь; відкріпити можна у вікні Lexavo</translation>
     </message>
     <message>
         <location filename="../src/views/overlay/CaptionOverlay.qml" line="170"/>
         <source>Close caption overlay</source>
-        <translation type="unfinished"></translation>
+        <translation>Закрити плаваючі субтитри</translation>
     </message>
 </context>
 <context>
@@ -111,7 +111,7 @@
     <message>
         <location filename="../src/views/sheets/CloseButton.qml" line="11"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Закрити</translation>
     </message>
 </context>
 <context>
@@ -120,13 +120,13 @@
         <location filename="../src/views/workspace/ContentView.qml" line="227"/>
         <location filename="../src/views/workspace/ContentView.qml" line="241"/>
         <source>Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Нотатки</translation>
     </message>
     <message>
         <location filename="../src/views/workspace/ContentView.qml" line="254"/>
         <location filename="../src/views/workspace/ContentView.qml" line="265"/>
         <source>Dictionary</source>
-        <translation type="unfinished"></translation>
+        <translation>Словник</translation>
     </message>
 </context>
 <context>
@@ -135,49 +135,49 @@
         <location filename="../src/views/context/ContextSheetView.qml" line="18"/>
         <location filename="../src/views/context/ContextSheetView.qml" line="53"/>
         <source>Context</source>
-        <translation type="unfinished"></translation>
+        <translation>Контекст</translation>
     </message>
     <message>
         <location filename="../src/views/context/ContextSheetView.qml" line="59"/>
         <source>Context helps captioning recognise domain-specific terms.</source>
-        <translation type="unfinished"></translation>
+        <translation>Контекст допомагає розпізнавати терміни вашої галузі.</translation>
     </message>
     <message>
         <location filename="../src/views/context/ContextSheetView.qml" line="82"/>
         <location filename="../src/views/context/ContextSheetView.qml" line="123"/>
         <source>Custom Context</source>
-        <translation type="unfinished"></translation>
+        <translation>Власний контекст</translation>
     </message>
     <message>
         <location filename="../src/views/context/ContextSheetView.qml" line="98"/>
         <source>Model %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Модель %1</translation>
     </message>
     <message>
         <location filename="../src/views/context/ContextSheetView.qml" line="114"/>
         <source>%1 of %2 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 з %2 символів</translation>
     </message>
     <message>
         <location filename="../src/views/context/ContextSheetView.qml" line="122"/>
         <source>Prilosec, Celebrex, Xanax, cardiology, stents...</source>
-        <translation type="unfinished"></translation>
+        <translation>Омепразол, Целебрекс, Ксанакс, кардіологія, стенти…</translation>
     </message>
     <message>
         <location filename="../src/views/context/ContextSheetView.qml" line="148"/>
         <location filename="../src/views/context/ContextSheetView.qml" line="157"/>
         <source>Default Translation Prompt</source>
-        <translation type="unfinished"></translation>
+        <translation>Типовий промпт для перекладу</translation>
     </message>
     <message>
         <location filename="../src/views/context/ContextSheetView.qml" line="192"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Скасувати</translation>
     </message>
     <message>
         <location filename="../src/views/context/ContextSheetView.qml" line="197"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Зберегти</translation>
     </message>
 </context>
 <context>
@@ -185,63 +185,63 @@
     <message>
         <location filename="../src/views/sidebar/DesktopSidebar.qml" line="58"/>
         <source>Signed in as %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ви увійшли як %1</translation>
     </message>
     <message>
         <location filename="../src/views/sidebar/DesktopSidebar.qml" line="106"/>
         <source>Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Модель</translation>
     </message>
     <message>
         <location filename="../src/views/sidebar/DesktopSidebar.qml" line="115"/>
         <source>Speech recognition</source>
-        <translation type="unfinished"></translation>
+        <translation>Розпізнавання мовлення</translation>
     </message>
     <message>
         <location filename="../src/views/sidebar/DesktopSidebar.qml" line="121"/>
         <location filename="../src/views/sidebar/DesktopSidebar.qml" line="147"/>
         <source>Context</source>
-        <translation type="unfinished"></translation>
+        <translation>Контекст</translation>
     </message>
     <message>
         <location filename="../src/views/sidebar/DesktopSidebar.qml" line="128"/>
         <source>Text Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Розмір тексту</translation>
     </message>
     <message>
         <location filename="../src/views/sidebar/DesktopSidebar.qml" line="143"/>
         <source>WORKSPACE</source>
-        <translation type="unfinished"></translation>
+        <translation>РОБОЧА ОБЛАСТЬ</translation>
     </message>
     <message>
         <location filename="../src/views/sidebar/DesktopSidebar.qml" line="154"/>
         <source>Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Нотатки</translation>
     </message>
     <message>
         <location filename="../src/views/sidebar/DesktopSidebar.qml" line="162"/>
         <source>Dictionary</source>
-        <translation type="unfinished"></translation>
+        <translation>Словник</translation>
     </message>
     <message>
         <location filename="../src/views/sidebar/DesktopSidebar.qml" line="171"/>
         <source>History</source>
-        <translation type="unfinished"></translation>
+        <translation>Історія</translation>
     </message>
     <message>
         <location filename="../src/views/sidebar/DesktopSidebar.qml" line="179"/>
         <source>AUDIO</source>
-        <translation type="unfinished"></translation>
+        <translation>ЗВУК</translation>
     </message>
     <message>
         <location filename="../src/views/sidebar/DesktopSidebar.qml" line="211"/>
         <source>Support</source>
-        <translation type="unfinished"></translation>
+        <translation>Підтримка</translation>
     </message>
     <message>
         <location filename="../src/views/sidebar/DesktopSidebar.qml" line="227"/>
         <source>Log out</source>
-        <translation type="unfinished"></translation>
+        <translation>Вийти</translation>
     </message>
 </context>
 <context>
@@ -249,42 +249,42 @@
     <message>
         <location filename="../src/views/dictionary/DictionaryPanel.qml" line="24"/>
         <source>Dictionary</source>
-        <translation type="unfinished"></translation>
+        <translation>Словник</translation>
     </message>
     <message>
         <location filename="../src/views/dictionary/DictionaryPanel.qml" line="25"/>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Очистити</translation>
     </message>
     <message>
         <location filename="../src/views/dictionary/DictionaryPanel.qml" line="51"/>
         <source>Enter text to translate...</source>
-        <translation type="unfinished"></translation>
+        <translation>Введіть текст для перекладу…</translation>
     </message>
     <message>
         <location filename="../src/views/dictionary/DictionaryPanel.qml" line="72"/>
         <source>Text to translate</source>
-        <translation type="unfinished"></translation>
+        <translation>Текст для перекладу</translation>
     </message>
     <message>
         <location filename="../src/views/dictionary/DictionaryPanel.qml" line="106"/>
         <source>Translate</source>
-        <translation type="unfinished"></translation>
+        <translation>Перекласти</translation>
     </message>
     <message>
         <location filename="../src/views/dictionary/DictionaryPanel.qml" line="128"/>
         <source>Translating</source>
-        <translation type="unfinished"></translation>
+        <translation>Триває переклад</translation>
     </message>
     <message>
         <location filename="../src/views/dictionary/DictionaryPanel.qml" line="162"/>
         <source>Translation will appear here</source>
-        <translation type="unfinished"></translation>
+        <translation>Тут з’явиться переклад</translation>
     </message>
     <message>
         <location filename="../src/views/dictionary/DictionaryPanel.qml" line="184"/>
         <source>Translation</source>
-        <translation type="unfinished"></translation>
+        <translation>Переклад</translation>
     </message>
 </context>
 <context>
@@ -292,7 +292,7 @@
     <message>
         <location filename="../src/views/transcript/EmptyState.qml" line="23"/>
         <source>Start your session to begin</source>
-        <translation type="unfinished"></translation>
+        <translation>Щоб почати, запустіть сеанс</translation>
     </message>
 </context>
 <context>
@@ -300,7 +300,7 @@
     <message>
         <location filename="../src/views/workspace/FloatingPane.qml" line="87"/>
         <source>Resize</source>
-        <translation type="unfinished"></translation>
+        <translation>Змінити розмір</translation>
     </message>
 </context>
 <context>
@@ -308,32 +308,32 @@
     <message>
         <location filename="../src/views/history/HistoryConfirmation.qml" line="13"/>
         <source>Delete all history</source>
-        <translation type="unfinished"></translation>
+        <translation>Видалити всю історію</translation>
     </message>
     <message>
         <location filename="../src/views/history/HistoryConfirmation.qml" line="13"/>
         <source>Delete session</source>
-        <translation type="unfinished"></translation>
+        <translation>Видалити сеанс</translation>
     </message>
     <message>
         <location filename="../src/views/history/HistoryConfirmation.qml" line="34"/>
         <source>Every kept session, with its transcription and translation, is deleted from this computer. This cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Усі збережені сеанси разом із транскрипцією та перекладом буде видалено з цього комп’ютера. Цю дію неможливо скасувати.</translation>
     </message>
     <message>
         <location filename="../src/views/history/HistoryConfirmation.qml" line="35"/>
         <source>“%1” is deleted from this computer. This cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сеанс «%1» буде видалено з цього комп’ютера. Цю дію неможливо скасувати.</translation>
     </message>
     <message>
         <location filename="../src/views/history/HistoryConfirmation.qml" line="51"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Скасувати</translation>
     </message>
     <message>
         <location filename="../src/views/history/HistoryConfirmation.qml" line="57"/>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Видалити</translation>
     </message>
 </context>
 <context>
@@ -341,42 +341,42 @@
     <message>
         <location filename="../src/views/history/HistoryPane.qml" line="37"/>
         <source>History</source>
-        <translation type="unfinished"></translation>
+        <translation>Історія</translation>
     </message>
     <message>
         <location filename="../src/views/history/HistoryPane.qml" line="54"/>
         <source>Keep history</source>
-        <translation type="unfinished"></translation>
+        <translation>Зберігати історію</translation>
     </message>
     <message>
         <location filename="../src/views/history/HistoryPane.qml" line="61"/>
         <source>Delete all history</source>
-        <translation type="unfinished"></translation>
+        <translation>Видалити всю історію</translation>
     </message>
     <message>
         <location filename="../src/views/history/HistoryPane.qml" line="112"/>
         <source>Nothing found</source>
-        <translation type="unfinished"></translation>
+        <translation>Нічого не знайдено</translation>
     </message>
     <message>
         <location filename="../src/views/history/HistoryPane.qml" line="113"/>
         <source>No sessions kept yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Збережених сеансів поки немає</translation>
     </message>
     <message>
         <location filename="../src/views/history/HistoryPane.qml" line="115"/>
         <source>No kept session says that.</source>
-        <translation type="unfinished"></translation>
+        <translation>У жодному збереженому сеансі такого немає.</translation>
     </message>
     <message>
         <location filename="../src/views/history/HistoryPane.qml" line="117"/>
         <source>Sessions are kept here as they happen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сеанси зберігаються тут під час роботи.</translation>
     </message>
     <message>
         <location filename="../src/views/history/HistoryPane.qml" line="118"/>
         <source>Keeping history is off.</source>
-        <translation type="unfinished"></translation>
+        <translation>Збереження історії вимкнено.</translation>
     </message>
 </context>
 <context>
@@ -385,7 +385,7 @@
         <location filename="../src/views/history/HistorySearchField.qml" line="11"/>
         <location filename="../src/views/history/HistorySearchField.qml" line="17"/>
         <source>Search all sessions</source>
-        <translation type="unfinished"></translation>
+        <translation>Пошук у всіх сеансах</translation>
     </message>
 </context>
 <context>
@@ -393,7 +393,7 @@
     <message>
         <location filename="../src/views/history/HistorySessionRow.qml" line="36"/>
         <source>LIVE</source>
-        <translation type="unfinished"></translation>
+        <translation>НАЖИВО</translation>
     </message>
 </context>
 <context>
@@ -401,64 +401,64 @@
     <message>
         <location filename="../src/views/history/HistorySessionView.qml" line="36"/>
         <source>Back to the results</source>
-        <translation type="unfinished"></translation>
+        <translation>Назад до результатів</translation>
     </message>
     <message>
         <location filename="../src/views/history/HistorySessionView.qml" line="36"/>
         <source>All sessions</source>
-        <translation type="unfinished"></translation>
+        <translation>Усі сеанси</translation>
     </message>
     <message>
         <location filename="../src/views/history/HistorySessionView.qml" line="53"/>
         <source>Session name</source>
-        <translation type="unfinished"></translation>
+        <translation>Назва сеансу</translation>
     </message>
     <message>
         <location filename="../src/views/history/HistorySessionView.qml" line="72"/>
         <location filename="../src/views/history/HistorySessionView.qml" line="116"/>
         <source>Transcription</source>
-        <translation type="unfinished"></translation>
+        <translation>Транскрипція</translation>
     </message>
     <message>
         <location filename="../src/views/history/HistorySessionView.qml" line="72"/>
         <location filename="../src/views/history/HistorySessionView.qml" line="130"/>
         <source>Translation</source>
-        <translation type="unfinished"></translation>
+        <translation>Переклад</translation>
     </message>
     <message>
         <location filename="../src/views/history/HistorySessionView.qml" line="72"/>
         <source>Both</source>
-        <translation type="unfinished"></translation>
+        <translation>Обидва</translation>
     </message>
     <message>
         <location filename="../src/views/history/HistorySessionView.qml" line="79"/>
         <source>What to copy and export</source>
-        <translation type="unfinished"></translation>
+        <translation>Що копіювати й експортувати</translation>
     </message>
     <message>
         <location filename="../src/views/history/HistorySessionView.qml" line="87"/>
         <source>Copy all</source>
-        <translation type="unfinished"></translation>
+        <translation>Копіювати все</translation>
     </message>
     <message>
         <location filename="../src/views/history/HistorySessionView.qml" line="93"/>
         <source>Export…</source>
-        <translation type="unfinished"></translation>
+        <translation>Експорт…</translation>
     </message>
     <message>
         <location filename="../src/views/history/HistorySessionView.qml" line="99"/>
         <source>Delete this session</source>
-        <translation type="unfinished"></translation>
+        <translation>Видалити цей сеанс</translation>
     </message>
     <message>
         <location filename="../src/views/history/HistorySessionView.qml" line="142"/>
         <source>Export session</source>
-        <translation type="unfinished"></translation>
+        <translation>Експорт сеансу</translation>
     </message>
     <message>
         <location filename="../src/views/history/HistorySessionView.qml" line="144"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Зберегти</translation>
     </message>
 </context>
 <context>
@@ -466,7 +466,7 @@
     <message>
         <location filename="../src/views/history/HistoryTranscriptColumn.qml" line="82"/>
         <source>Nothing was kept here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Тут нічого не збережено.</translation>
     </message>
 </context>
 <context>
@@ -474,27 +474,27 @@
     <message>
         <location filename="../src/views/languages/LanguageChipButton.qml" line="17"/>
         <source>%1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <location filename="../src/views/languages/LanguageChipButton.qml" line="17"/>
         <source>primary</source>
-        <translation type="unfinished"></translation>
+        <translation>основна</translation>
     </message>
     <message>
         <location filename="../src/views/languages/LanguageChipButton.qml" line="17"/>
         <source>hint</source>
-        <translation type="unfinished"></translation>
+        <translation>додаткова</translation>
     </message>
     <message>
         <location filename="../src/views/languages/LanguageChipButton.qml" line="18"/>
         <source>Make primary</source>
-        <translation type="unfinished"></translation>
+        <translation>Зробити основною</translation>
     </message>
     <message>
         <location filename="../src/views/languages/LanguageChipButton.qml" line="60"/>
         <source>Remove %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Прибрати %1</translation>
     </message>
 </context>
 <context>
@@ -502,32 +502,32 @@
     <message>
         <location filename="../src/views/languages/LanguagePickerView.qml" line="135"/>
         <source>Search languages...</source>
-        <translation type="unfinished"></translation>
+        <translation>Пошук мов…</translation>
     </message>
     <message>
         <location filename="../src/views/languages/LanguagePickerView.qml" line="141"/>
         <source>Search languages</source>
-        <translation type="unfinished"></translation>
+        <translation>Пошук мов</translation>
     </message>
     <message>
         <location filename="../src/views/languages/LanguagePickerView.qml" line="151"/>
         <source>ALL LANGUAGES</source>
-        <translation type="unfinished"></translation>
+        <translation>УСІ МОВИ</translation>
     </message>
     <message>
         <location filename="../src/views/languages/LanguagePickerView.qml" line="165"/>
         <source>Languages</source>
-        <translation type="unfinished"></translation>
+        <translation>Мови</translation>
     </message>
     <message>
         <location filename="../src/views/languages/LanguagePickerView.qml" line="189"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Скасувати</translation>
     </message>
     <message>
         <location filename="../src/views/languages/LanguagePickerView.qml" line="194"/>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Готово</translation>
     </message>
 </context>
 <context>
@@ -535,7 +535,7 @@
     <message>
         <location filename="../src/views/languages/LanguageRow.qml" line="73"/>
         <source>on this computer</source>
-        <translation type="unfinished"></translation>
+        <translation>на цьому комп’ютері</translation>
     </message>
 </context>
 <context>
@@ -543,17 +543,17 @@
     <message>
         <location filename="../src/views/sidebar/LevelMeterBar.qml" line="15"/>
         <source>Input level</source>
-        <translation type="unfinished"></translation>
+        <translation>Рівень вхідного сигналу</translation>
     </message>
     <message>
         <location filename="../src/views/sidebar/LevelMeterBar.qml" line="16"/>
         <source>%1 percent</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %</translation>
     </message>
     <message>
         <location filename="../src/views/sidebar/LevelMeterBar.qml" line="17"/>
         <source>Silent</source>
-        <translation type="unfinished"></translation>
+        <translation>Тиша</translation>
     </message>
 </context>
 <context>
@@ -561,12 +561,12 @@
     <message>
         <location filename="../src/views/workspace/LiveIndicator.qml" line="36"/>
         <source>STALLED</source>
-        <translation type="unfinished"></translation>
+        <translation>ПЕРЕРВАНО</translation>
     </message>
     <message>
         <location filename="../src/views/workspace/LiveIndicator.qml" line="36"/>
         <source>LIVE</source>
-        <translation type="unfinished"></translation>
+        <translation>НАЖИВО</translation>
     </message>
 </context>
 <context>
@@ -574,33 +574,33 @@
     <message>
         <location filename="../src/views/transcript/LiveTranscriptionPanel.qml" line="39"/>
         <source>Select transcription language</source>
-        <translation type="unfinished"></translation>
+        <translation>Вибрати мову транскрипції</translation>
     </message>
     <message>
         <location filename="../src/views/transcript/LiveTranscriptionPanel.qml" line="45"/>
         <source>Live Transcription</source>
-        <translation type="unfinished"></translation>
+        <translation>Транскрипція мовлення</translation>
     </message>
     <message>
         <location filename="../src/views/transcript/LiveTranscriptionPanel.qml" line="57"/>
         <source>Newest first</source>
-        <translation type="unfinished"></translation>
+        <translation>Спочатку нові</translation>
     </message>
     <message>
         <location filename="../src/views/transcript/LiveTranscriptionPanel.qml" line="57"/>
         <source>Newest last</source>
-        <translation type="unfinished"></translation>
+        <translation>Спочатку старі</translation>
     </message>
     <message>
         <location filename="../src/views/transcript/LiveTranscriptionPanel.qml" line="90"/>
         <location filename="../src/views/transcript/LiveTranscriptionPanel.qml" line="92"/>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Очистити</translation>
     </message>
     <message>
         <location filename="../src/views/transcript/LiveTranscriptionPanel.qml" line="122"/>
         <source>Transcription will appear here</source>
-        <translation type="unfinished"></translation>
+        <translation>Тут з’явиться транскрипція</translation>
     </message>
 </context>
 <context>
@@ -608,43 +608,44 @@
     <message>
         <location filename="../src/app/qml/LoginCard.qml" line="51"/>
         <source>Welcome to Lexavo</source>
-        <translation type="unfinished"></translation>
+        <translation>Ласкаво просимо до Lexavo</translation>
     </message>
     <message>
         <location filename="../src/app/qml/LoginCard.qml" line="60"/>
         <source>Real-time transcription and translation.
 Sign in to start a session.</source>
-        <translation type="unfinished"></translation>
+        <translation>Транскрипція та переклад мовлення в реальному часі.
+Увійдіть, щоб почати сеанс.</translation>
     </message>
     <message>
         <location filename="../src/app/qml/LoginCard.qml" line="61"/>
         <source>Real-time transcription and translation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Транскрипція та переклад мовлення в реальному часі.</translation>
     </message>
     <message>
         <location filename="../src/app/qml/LoginCard.qml" line="83"/>
         <source>Use on this computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Працювати на цьому комп’ютері</translation>
     </message>
     <message>
         <location filename="../src/app/qml/LoginCard.qml" line="90"/>
         <source>English captions, translated into the languages installed here. Nothing leaves this computer; no account needed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Англійські субтитри з перекладом на встановлені тут мови. Дані не залишають цей комп’ютер; обліковий запис не потрібен.</translation>
     </message>
     <message>
         <location filename="../src/app/qml/LoginCard.qml" line="104"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Скасувати</translation>
     </message>
     <message>
         <location filename="../src/app/qml/LoginCard.qml" line="105"/>
         <source>Cancel sign-in</source>
-        <translation type="unfinished"></translation>
+        <translation>Скасувати вхід</translation>
     </message>
     <message>
         <location filename="../src/app/qml/LoginCard.qml" line="138"/>
         <source>By continuing, you agree to our Terms of Service and Privacy Policy.</source>
-        <translation type="unfinished"></translation>
+        <translation>Продовжуючи, ви приймаєте наші Умови використання та Політику конфіденційності.</translation>
     </message>
 </context>
 <context>
@@ -652,7 +653,7 @@ Sign in to start a session.</source>
     <message>
         <location filename="../src/app/qml/LoginView.qml" line="94"/>
         <source>Secure sign-in via Google · Firebase Auth</source>
-        <translation type="unfinished"></translation>
+        <translation>Безпечний вхід через Google · Firebase Auth</translation>
     </message>
 </context>
 <context>
@@ -661,17 +662,17 @@ Sign in to start a session.</source>
         <location filename="../src/views/notes/NotepadPanel.qml" line="27"/>
         <location filename="../src/views/notes/NotepadPanel.qml" line="68"/>
         <source>Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Нотатки</translation>
     </message>
     <message>
         <location filename="../src/views/notes/NotepadPanel.qml" line="28"/>
         <source>Clear notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Очистити нотатки</translation>
     </message>
     <message>
         <location filename="../src/views/notes/NotepadPanel.qml" line="46"/>
         <source>Jot down notes during the session…</source>
-        <translation type="unfinished"></translation>
+        <translation>Записуйте нотатки під час сеансу…</translation>
     </message>
 </context>
 <context>
@@ -679,13 +680,13 @@ Sign in to start a session.</source>
     <message>
         <location filename="../src/views/workspace/NotificationBanner.qml" line="90"/>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>Повторити</translation>
     </message>
     <message>
         <location filename="../src/views/workspace/NotificationBanner.qml" line="103"/>
         <location filename="../src/views/workspace/NotificationBanner.qml" line="105"/>
         <source>Dismiss</source>
-        <translation type="unfinished"></translation>
+        <translation>Сховати</translation>
     </message>
 </context>
 <context>
@@ -693,7 +694,7 @@ Sign in to start a session.</source>
     <message>
         <location filename="../src/views/sheets/PaneHeader.qml" line="39"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Закрити</translation>
     </message>
 </context>
 <context>
@@ -701,7 +702,7 @@ Sign in to start a session.</source>
     <message>
         <location filename="../src/backend/backend_call.cpp" line="16"/>
         <source>Operation canceled</source>
-        <translation type="unfinished"></translation>
+        <translation>Операцію скасовано</translation>
     </message>
 </context>
 <context>
@@ -709,7 +710,7 @@ Sign in to start a session.</source>
     <message>
         <location filename="../src/views/transcript/SegmentRowView.qml" line="37"/>
         <source>resumed</source>
-        <translation type="unfinished"></translation>
+        <translation>відновлено</translation>
     </message>
 </context>
 <context>
@@ -717,7 +718,7 @@ Sign in to start a session.</source>
     <message>
         <location filename="../src/views/sheets/SheetCard.qml" line="24"/>
         <source>Close %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Закрити «%1»</translation>
     </message>
 </context>
 <context>
@@ -725,7 +726,7 @@ Sign in to start a session.</source>
     <message>
         <location filename="../src/views/sheets/ShortcutsSheet.qml" line="9"/>
         <source>Keyboard shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>Клавіатурні скорочення</translation>
     </message>
 </context>
 <context>
@@ -733,12 +734,12 @@ Sign in to start a session.</source>
     <message>
         <location filename="../src/app/qml/SignInButton.qml" line="57"/>
         <source>Signing in…</source>
-        <translation type="unfinished"></translation>
+        <translation>Виконується вхід…</translation>
     </message>
     <message>
         <location filename="../src/app/qml/SignInButton.qml" line="57"/>
         <source>Continue with Google</source>
-        <translation type="unfinished"></translation>
+        <translation>Продовжити з Google</translation>
     </message>
 </context>
 <context>
@@ -746,48 +747,48 @@ Sign in to start a session.</source>
     <message>
         <location filename="../src/views/speech/SpeechServiceSheet.qml" line="15"/>
         <source>Speech recognition</source>
-        <translation type="unfinished"></translation>
+        <translation>Розпізнавання мовлення</translation>
     </message>
     <message>
         <location filename="../src/views/speech/SpeechServiceSheet.qml" line="41"/>
         <source>Recognise speech on this computer, or with your own key for a cloud speech service: all its languages, two-way translation and speakers told apart.</source>
-        <translation type="unfinished"></translation>
+        <translation>Розпізнавайте мовлення на цьому комп’ютері або в хмарному сервісі з власним ключем: там доступні всі його мови, переклад в обидва боки та розрізнення мовців.</translation>
     </message>
     <message>
         <location filename="../src/views/speech/SpeechServiceSheet.qml" line="57"/>
         <source>On this computer (English)</source>
-        <translation type="unfinished"></translation>
+        <translation>На цьому комп’ютері (англійська)</translation>
     </message>
     <message>
         <location filename="../src/views/speech/SpeechServiceSheet.qml" line="59"/>
         <source>Speech service with your key</source>
-        <translation type="unfinished"></translation>
+        <translation>Сервіс розпізнавання з вашим ключем</translation>
     </message>
     <message>
         <location filename="../src/views/speech/SpeechServiceSheet.qml" line="88"/>
         <source>A key is kept in your keyring. Paste another to replace it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ключ зберігається у в’язці ключів. Щоб замінити його, вставте інший.</translation>
     </message>
     <message>
         <location filename="../src/views/speech/SpeechServiceSheet.qml" line="89"/>
         <location filename="../src/views/speech/SpeechServiceSheet.qml" line="106"/>
         <source>Speech service key</source>
-        <translation type="unfinished"></translation>
+        <translation>Ключ сервісу розпізнавання</translation>
     </message>
     <message>
         <location filename="../src/views/speech/SpeechServiceSheet.qml" line="100"/>
         <source>Paste your key</source>
-        <translation type="unfinished"></translation>
+        <translation>Вставте ключ</translation>
     </message>
     <message>
         <location filename="../src/views/speech/SpeechServiceSheet.qml" line="145"/>
         <source>Remove key</source>
-        <translation type="unfinished"></translation>
+        <translation>Видалити ключ</translation>
     </message>
     <message>
         <location filename="../src/views/speech/SpeechServiceSheet.qml" line="153"/>
         <source>Check key</source>
-        <translation type="unfinished"></translation>
+        <translation>Перевірити ключ</translation>
     </message>
 </context>
 <context>
@@ -796,12 +797,12 @@ Sign in to start a session.</source>
         <location filename="../src/views/workspace/StopControl.qml" line="11"/>
         <location filename="../src/views/workspace/StopControl.qml" line="13"/>
         <source>Stop recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Зупинити запис</translation>
     </message>
     <message>
         <location filename="../src/views/workspace/StopControl.qml" line="33"/>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Стоп</translation>
     </message>
 </context>
 <context>
@@ -809,17 +810,17 @@ Sign in to start a session.</source>
     <message>
         <location filename="../src/views/sidebar/SupportPopoverContent.qml" line="16"/>
         <source>Support</source>
-        <translation type="unfinished"></translation>
+        <translation>Підтримка</translation>
     </message>
     <message>
         <location filename="../src/views/sidebar/SupportPopoverContent.qml" line="28"/>
         <source>SUPPORT</source>
-        <translation type="unfinished"></translation>
+        <translation>ПІДТРИМКА</translation>
     </message>
     <message>
         <location filename="../src/views/sidebar/SupportPopoverContent.qml" line="51"/>
         <source>Copy %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Копіювати: %1</translation>
     </message>
 </context>
 <context>
@@ -827,17 +828,17 @@ Sign in to start a session.</source>
     <message>
         <location filename="../src/views/transcript/TranslationPanel.qml" line="30"/>
         <source>Select translation language</source>
-        <translation type="unfinished"></translation>
+        <translation>Вибрати мову перекладу</translation>
     </message>
     <message>
         <location filename="../src/views/transcript/TranslationPanel.qml" line="34"/>
         <source>Live Translate</source>
-        <translation type="unfinished"></translation>
+        <translation>Синхронний переклад</translation>
     </message>
     <message>
         <location filename="../src/views/transcript/TranslationPanel.qml" line="74"/>
         <source>Translation will appear here</source>
-        <translation type="unfinished"></translation>
+        <translation>Тут з’явиться переклад</translation>
     </message>
 </context>
 <context>
@@ -845,42 +846,42 @@ Sign in to start a session.</source>
     <message>
         <location filename="../src/app/qml/UpdateDialog.qml" line="47"/>
         <source>A new version of Lexavo is available</source>
-        <translation type="unfinished"></translation>
+        <translation>Доступна нова версія Lexavo</translation>
     </message>
     <message>
         <location filename="../src/app/qml/UpdateDialog.qml" line="48"/>
         <source>Update check failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося перевірити оновлення</translation>
     </message>
     <message>
         <location filename="../src/app/qml/UpdateDialog.qml" line="49"/>
         <source>Lexavo is up to date</source>
-        <translation type="unfinished"></translation>
+        <translation>Встановлено останню версію Lexavo</translation>
     </message>
     <message>
         <location filename="../src/app/qml/UpdateDialog.qml" line="58"/>
         <source>Version %1 is ready to download.</source>
-        <translation type="unfinished"></translation>
+        <translation>Версія %1 доступна для завантаження.</translation>
     </message>
     <message>
         <location filename="../src/app/qml/UpdateDialog.qml" line="60"/>
         <source>You have the newest version.</source>
-        <translation type="unfinished"></translation>
+        <translation>У вас найновіша версія.</translation>
     </message>
     <message>
         <location filename="../src/app/qml/UpdateDialog.qml" line="91"/>
         <source>Later</source>
-        <translation type="unfinished"></translation>
+        <translation>Пізніше</translation>
     </message>
     <message>
         <location filename="../src/app/qml/UpdateDialog.qml" line="91"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Гаразд</translation>
     </message>
     <message>
         <location filename="../src/app/qml/UpdateDialog.qml" line="99"/>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Завантажити</translation>
     </message>
 </context>
 <context>
@@ -888,67 +889,67 @@ Sign in to start a session.</source>
     <message>
         <location filename="../src/views/workspace/WindowToolbar.qml" line="49"/>
         <source>Hide sidebar</source>
-        <translation type="unfinished"></translation>
+        <translation>Сховати бічну панель</translation>
     </message>
     <message>
         <location filename="../src/views/workspace/WindowToolbar.qml" line="50"/>
         <source>Show sidebar</source>
-        <translation type="unfinished"></translation>
+        <translation>Показати бічну панель</translation>
     </message>
     <message>
         <location filename="../src/views/workspace/WindowToolbar.qml" line="59"/>
         <source>Hide translate panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Сховати панель перекладу</translation>
     </message>
     <message>
         <location filename="../src/views/workspace/WindowToolbar.qml" line="59"/>
         <source>Show translate panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Показати панель перекладу</translation>
     </message>
     <message>
         <location filename="../src/views/workspace/WindowToolbar.qml" line="69"/>
         <source>Audio source: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Джерело звуку: %1</translation>
     </message>
     <message>
         <location filename="../src/views/workspace/WindowToolbar.qml" line="85"/>
         <source>A new version of Lexavo is available</source>
-        <translation type="unfinished"></translation>
+        <translation>Доступна нова версія Lexavo</translation>
     </message>
     <message>
         <location filename="../src/views/workspace/WindowToolbar.qml" line="105"/>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Оновити</translation>
     </message>
     <message>
         <location filename="../src/views/workspace/WindowToolbar.qml" line="136"/>
         <source>Close caption overlay</source>
-        <translation type="unfinished"></translation>
+        <translation>Закрити плаваючі субтитри</translation>
     </message>
     <message>
         <location filename="../src/views/workspace/WindowToolbar.qml" line="137"/>
         <source>Open caption overlay</source>
-        <translation type="unfinished"></translation>
+        <translation>Відкрити плаваючі субтитри</translation>
     </message>
     <message>
         <location filename="../src/views/workspace/WindowToolbar.qml" line="148"/>
         <source>Unlock caption overlay</source>
-        <translation type="unfinished"></translation>
+        <translation>Відкріпити плаваючі субтитри</translation>
     </message>
     <message>
         <location filename="../src/views/workspace/WindowToolbar.qml" line="148"/>
         <source>Lock caption overlay</source>
-        <translation type="unfinished"></translation>
+        <translation>Закріпити плаваючі субтитри</translation>
     </message>
     <message>
         <location filename="../src/views/workspace/WindowToolbar.qml" line="157"/>
         <source>Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Модель</translation>
     </message>
     <message>
         <location filename="../src/views/workspace/WindowToolbar.qml" line="171"/>
         <source>Context</source>
-        <translation type="unfinished"></translation>
+        <translation>Контекст</translation>
     </message>
 </context>
 <context>
@@ -956,12 +957,12 @@ Sign in to start a session.</source>
     <message>
         <location filename="../src/backend/update/appcast.cpp" line="67"/>
         <source>The update feed is not an RSS feed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Стрічка оновлень не є RSS-стрічкою.</translation>
     </message>
     <message>
         <location filename="../src/backend/update/appcast.cpp" line="88"/>
         <source>The update feed is not well-formed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Стрічка оновлень містить помилки: %1</translation>
     </message>
 </context>
 <context>
@@ -969,7 +970,7 @@ Sign in to start a session.</source>
     <message>
         <location filename="../src/backend/update/appcast_updater.cpp" line="22"/>
         <source>No secure update feed is configured.</source>
-        <translation type="unfinished"></translation>
+        <translation>Захищену стрічку оновлень не налаштовано.</translation>
     </message>
 </context>
 <context>
@@ -977,37 +978,37 @@ Sign in to start a session.</source>
     <message>
         <location filename="../src/presentation/audio/audio_device_rows.cpp" line="18"/>
         <source>System default</source>
-        <translation type="unfinished"></translation>
+        <translation>Типовий</translation>
     </message>
     <message>
         <location filename="../src/presentation/audio/audio_device_rows.cpp" line="29"/>
         <source>Not connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Не під’єднано</translation>
     </message>
     <message>
         <location filename="../src/presentation/audio/audio_panel.cpp" line="265"/>
         <source>the default microphone</source>
-        <translation type="unfinished"></translation>
+        <translation>типовий мікрофон</translation>
     </message>
     <message>
         <location filename="../src/presentation/audio/audio_panel.cpp" line="273"/>
         <source>the default output</source>
-        <translation type="unfinished"></translation>
+        <translation>типовий пристрій виведення</translation>
     </message>
     <message>
         <location filename="../src/presentation/audio/audio_panel.cpp" line="279"/>
         <source>Nothing is heard from “%1”. Check that it is the output that plays the sound and that it is not muted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Немає звуку: «%1». Переконайтеся, що звук відтворюється саме через цей пристрій і що його не вимкнено.</translation>
     </message>
     <message>
         <location filename="../src/presentation/audio/audio_panel.cpp" line="283"/>
         <source>Nothing is heard from “%1” or “%2”. Check that they are the right devices and that they are not muted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Немає звуку: «%1» або «%2». Переконайтеся, що вибрано потрібні пристрої і що їх не вимкнено.</translation>
     </message>
     <message>
         <location filename="../src/presentation/audio/audio_panel.cpp" line="289"/>
         <source>Nothing is heard from “%1”. Check that it is the microphone you use and that it is not muted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Немає звуку: «%1». Переконайтеся, що ви говорите саме в цей мікрофон і що його не вимкнено.</translation>
     </message>
 </context>
 <context>
@@ -1015,17 +1016,17 @@ Sign in to start a session.</source>
     <message>
         <location filename="../src/domain/choices.cpp" line="37"/>
         <source>Mic</source>
-        <translation type="unfinished"></translation>
+        <translation>Мікрофон</translation>
     </message>
     <message>
         <location filename="../src/domain/choices.cpp" line="39"/>
         <source>System</source>
-        <translation type="unfinished"></translation>
+        <translation>Система</translation>
     </message>
     <message>
         <location filename="../src/domain/choices.cpp" line="41"/>
         <source>Both</source>
-        <translation type="unfinished"></translation>
+        <translation>Обидва</translation>
     </message>
 </context>
 <context>
@@ -1033,27 +1034,27 @@ Sign in to start a session.</source>
     <message>
         <location filename="../src/backend/identity/auth_error.cpp" line="10"/>
         <source>Firebase clientID is missing. Add GoogleService-Info.plist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вказано clientID Firebase. Додайте GoogleService-Info.plist.</translation>
     </message>
     <message>
         <location filename="../src/backend/identity/auth_error.cpp" line="13"/>
         <source>Could not find a window to present the Google sign-in sheet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не знайдено вікна, у якому можна показати форму входу Google.</translation>
     </message>
     <message>
         <location filename="../src/backend/identity/auth_error.cpp" line="16"/>
         <source>Google did not return an id token.</source>
-        <translation type="unfinished"></translation>
+        <translation>Google не повернув ID-токен.</translation>
     </message>
     <message>
         <location filename="../src/backend/identity/auth_error.cpp" line="19"/>
         <source>This platform is not supported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ця платформа не підтримується.</translation>
     </message>
     <message>
         <location filename="../src/backend/identity/auth_error.cpp" line="27"/>
         <source>Keyring access failed. Check that the password keyring of this computer is running and unlocked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Немає доступу до в’язки ключів. Переконайтеся, що в’язку ключів на цьому комп’ютері запущено й розблоковано.</translation>
     </message>
 </context>
 <context>
@@ -1061,7 +1062,7 @@ Sign in to start a session.</source>
     <message>
         <location filename="../src/backend/identity/auth_service.cpp" line="255"/>
         <source>Your sign-in can&apos;t be remembered on this computer because no keyring is available (a Secret Service such as GNOME Keyring or KWallet). You&apos;ll be asked to sign in again next time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Вхід неможливо запам’ятати на цьому комп’ютері: немає доступної в’язки ключів (служби Secret Service, наприклад GNOME Keyring або KWallet). Наступного разу доведеться увійти знову.</translation>
     </message>
 </context>
 <context>
@@ -1069,7 +1070,7 @@ Sign in to start a session.</source>
     <message>
         <location filename="../src/backend/backend_call.cpp" line="43"/>
         <source>The backend address is missing or not secure (https is required).</source>
-        <translation type="unfinished"></translation>
+        <translation>Адресу сервера не вказано або вона небезпечна (потрібен https).</translation>
     </message>
 </context>
 <context>
@@ -1077,22 +1078,22 @@ Sign in to start a session.</source>
     <message>
         <location filename="../src/backend/backend_error.cpp" line="14"/>
         <source>Backend returned HTTP %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сервер повернув HTTP %1.</translation>
     </message>
     <message>
         <location filename="../src/backend/backend_error.cpp" line="16"/>
         <source>Backend returned HTTP %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Сервер повернув HTTP %1: %2</translation>
     </message>
     <message>
         <location filename="../src/backend/backend_error.cpp" line="20"/>
         <source>No authenticated Firebase user is available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Немає користувача, який увійшов через Firebase.</translation>
     </message>
     <message>
         <location filename="../src/backend/backend_error.cpp" line="23"/>
         <source>Backend returned an invalid response.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сервер повернув некоректну відповідь.</translation>
     </message>
 </context>
 <context>
@@ -1100,7 +1101,7 @@ Sign in to start a session.</source>
     <message>
         <location filename="../src/presentation/overlay/caption_overlay_settings.cpp" line="85"/>
         <source>This desktop does not let the caption overlay stay above other windows; it may be covered when another window is raised.</source>
-        <translation type="unfinished"></translation>
+        <translation>Це стільничне середовище не дозволяє плаваючим субтитрам залишатися над іншими вікнами; їх може закрити інше вікно.</translation>
     </message>
 </context>
 <context>
@@ -1108,22 +1109,22 @@ Sign in to start a session.</source>
     <message>
         <location filename="../src/presentation/sidebar/choice_list.cpp" line="45"/>
         <source>MODEL</source>
-        <translation type="unfinished"></translation>
+        <translation>МОДЕЛЬ</translation>
     </message>
     <message>
         <location filename="../src/presentation/sidebar/choice_list.cpp" line="47"/>
         <source>CONTEXT</source>
-        <translation type="unfinished"></translation>
+        <translation>КОНТЕКСТ</translation>
     </message>
     <message>
         <location filename="../src/presentation/sidebar/choice_list.cpp" line="49"/>
         <source>TEXT SIZE</source>
-        <translation type="unfinished"></translation>
+        <translation>РОЗМІР ТЕКСТУ</translation>
     </message>
     <message>
         <location filename="../src/presentation/sidebar/choice_list.cpp" line="51"/>
         <source>AUDIO SOURCE</source>
-        <translation type="unfinished"></translation>
+        <translation>ДЖЕРЕЛО ЗВУКУ</translation>
     </message>
 </context>
 <context>
@@ -1131,52 +1132,52 @@ Sign in to start a session.</source>
     <message>
         <location filename="../src/app/main.cpp" line="22"/>
         <source>lexavo: %1. This window runs on its own: later launches cannot hand it addresses.</source>
-        <translation type="unfinished"></translation>
+        <translation>lexavo: %1. Це вікно працює окремо: наступні запуски не зможуть передати йому адреси.</translation>
     </message>
     <message>
         <location filename="../src/app/main.cpp" line="36"/>
         <source>Write a picture of the window to &lt;file&gt; once it has drawn, then quit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Зберегти знімок вікна у &lt;файл&gt; після відмальовування і завершити роботу.</translation>
     </message>
     <message>
         <location filename="../src/app/main.cpp" line="39"/>
         <source>file</source>
-        <translation type="unfinished"></translation>
+        <translation>файл</translation>
     </message>
     <message>
         <location filename="../src/app/main.cpp" line="42"/>
         <source>Open the workspace without signing in and play the built-in demo session.</source>
-        <translation type="unfinished"></translation>
+        <translation>Відкрити робочу область без входу та відтворити вбудований демонстраційний сеанс.</translation>
     </message>
     <message>
         <location filename="../src/app/main.cpp" line="47"/>
         <source>Use this computer&apos;s own engine, without an account, from the start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Одразу використовувати рушій цього комп’ютера, без облікового запису.</translation>
     </message>
     <message>
         <location filename="../src/app/main.cpp" line="52"/>
         <source>Start a session as soon as the workspace opens.</source>
-        <translation type="unfinished"></translation>
+        <translation>Почати сеанс одразу після відкриття робочої області.</translation>
     </message>
     <message>
         <location filename="../src/app/main.cpp" line="56"/>
         <source>Seconds to wait before the picture of --screenshot (default 2.5).</source>
-        <translation type="unfinished"></translation>
+        <translation>Скільки секунд чекати перед знімком --screenshot (типово 2.5).</translation>
     </message>
     <message>
         <location filename="../src/app/main.cpp" line="59"/>
         <source>seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>секунди</translation>
     </message>
     <message>
         <location filename="../src/app/main.cpp" line="64"/>
         <source>Addresses to hand to the sign-in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Адреси, що передаються для входу.</translation>
     </message>
     <message>
         <location filename="../src/app/window_snapshot.cpp" line="20"/>
         <source>Could not write the window picture to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося зберегти знімок вікна у %1</translation>
     </message>
 </context>
 <context>
@@ -1184,27 +1185,27 @@ Sign in to start a session.</source>
     <message>
         <location filename="../src/presentation/sidebar/sidebar_choices.cpp" line="28"/>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Загальний</translation>
     </message>
     <message>
         <location filename="../src/presentation/sidebar/sidebar_choices.cpp" line="30"/>
         <source>Meeting</source>
-        <translation type="unfinished"></translation>
+        <translation>Зустріч</translation>
     </message>
     <message>
         <location filename="../src/presentation/sidebar/sidebar_choices.cpp" line="32"/>
         <source>Lecture</source>
-        <translation type="unfinished"></translation>
+        <translation>Лекція</translation>
     </message>
     <message>
         <location filename="../src/presentation/sidebar/sidebar_choices.cpp" line="34"/>
         <source>Medical</source>
-        <translation type="unfinished"></translation>
+        <translation>Медицина</translation>
     </message>
     <message>
         <location filename="../src/presentation/sidebar/sidebar_choices.cpp" line="36"/>
         <source>Legal</source>
-        <translation type="unfinished"></translation>
+        <translation>Право</translation>
     </message>
 </context>
 <context>
@@ -1212,27 +1213,27 @@ Sign in to start a session.</source>
     <message>
         <location filename="../src/presentation/context/context_sheet_draft.cpp" line="78"/>
         <source>On this computer, terms are not used yet; a speech service receives them with each session.</source>
-        <translation type="unfinished"></translation>
+        <translation>На цьому комп’ютері терміни поки не використовуються; сервіс розпізнавання отримує їх у кожному сеансі.</translation>
     </message>
     <message>
         <location filename="../src/presentation/context/context_sheet_draft.cpp" line="80"/>
         <source>Sent to the speech service with each session.</source>
-        <translation type="unfinished"></translation>
+        <translation>Надсилається сервісу розпізнавання в кожному сеансі.</translation>
     </message>
     <message>
         <location filename="../src/presentation/context/context_sheet_draft.cpp" line="86"/>
         <source>Translation on this computer takes no prompt, so it is not used here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Переклад на цьому комп’ютері не приймає промпт, тому тут він не використовується.</translation>
     </message>
     <message>
         <location filename="../src/presentation/context/context_sheet_draft.cpp" line="87"/>
         <source>Prepended to translation instructions. Leave empty for default.</source>
-        <translation type="unfinished"></translation>
+        <translation>Додається перед інструкціями для перекладу. Залиште порожнім, щоб використати типові.</translation>
     </message>
     <message>
         <location filename="../src/presentation/context/context_sheet_draft.cpp" line="91"/>
         <source>A session is running: what you save applies from the next session.</source>
-        <translation type="unfinished"></translation>
+        <translation>Триває сеанс: збережені зміни наберуть чинності з наступного сеансу.</translation>
     </message>
 </context>
 <context>
@@ -1240,7 +1241,7 @@ Sign in to start a session.</source>
     <message>
         <location filename="../src/app/desktop_application.cpp" line="216"/>
         <source>%1 Starting it again...</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Перезапуск…</translation>
     </message>
 </context>
 <context>
@@ -1248,27 +1249,27 @@ Sign in to start a session.</source>
     <message>
         <location filename="../src/backend/identity/google_sign_in_client.cpp" line="25"/>
         <source>Could not open a web browser for Google sign-in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося відкрити браузер для входу через Google.</translation>
     </message>
     <message>
         <location filename="../src/backend/identity/google_sign_in_client.cpp" line="30"/>
         <source>Sign-in is not set up safely: its addresses must use https. Please contact support.</source>
-        <translation type="unfinished"></translation>
+        <translation>Вхід налаштовано небезпечно: його адреси мають використовувати https. Зверніться до підтримки.</translation>
     </message>
     <message>
         <location filename="../src/backend/identity/google_sign_in_client.cpp" line="36"/>
         <source>Could not open the local address that Google sign-in returns to.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося відкрити локальну адресу, на яку повертається вхід через Google.</translation>
     </message>
     <message>
         <location filename="../src/backend/identity/google_sign_in_client.cpp" line="42"/>
         <source>Google sign-in failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Помилка входу через Google: %1</translation>
     </message>
     <message>
         <location filename="../src/backend/identity/google_sign_in_client.cpp" line="103"/>
         <source>Lexavo sign-in is complete. You can close this tab.</source>
-        <translation type="unfinished"></translation>
+        <translation>Вхід у Lexavo виконано. Цю вкладку можна закрити.</translation>
     </message>
 </context>
 <context>
@@ -1276,47 +1277,47 @@ Sign in to start a session.</source>
     <message>
         <location filename="../src/presentation/history/history_browser.cpp" line="265"/>
         <source>Plain text (*.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Звичайний текст (*.txt)</translation>
     </message>
     <message>
         <location filename="../src/presentation/history/history_browser.cpp" line="265"/>
         <source>Markdown (*.md)</source>
-        <translation type="unfinished"></translation>
+        <translation>Markdown (*.md)</translation>
     </message>
     <message>
         <location filename="../src/presentation/history/history_browser.cpp" line="265"/>
         <source>SubRip subtitles (*.srt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Субтитри SubRip (*.srt)</translation>
     </message>
     <message>
         <location filename="../src/presentation/history/history_browser.cpp" line="266"/>
         <source>WebVTT subtitles (*.vtt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Субтитри WebVTT (*.vtt)</translation>
     </message>
     <message>
         <location filename="../src/presentation/history/history_browser.cpp" line="266"/>
         <source>JSON (*.json)</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON (*.json)</translation>
     </message>
     <message>
         <location filename="../src/presentation/history/history_browser.cpp" line="318"/>
         <source>This session is no longer kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Цей сеанс більше не зберігається.</translation>
     </message>
     <message>
         <location filename="../src/presentation/history/history_browser.cpp" line="327"/>
         <source>The session was copied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сеанс скопійовано.</translation>
     </message>
     <message>
         <location filename="../src/presentation/history/history_browser.cpp" line="346"/>
         <source>Exported to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Експортовано в %1.</translation>
     </message>
     <message>
         <location filename="../src/presentation/history/history_browser.cpp" line="350"/>
         <source>The session could not be exported: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося експортувати сеанс: %1.</translation>
     </message>
 </context>
 <context>
@@ -1324,47 +1325,47 @@ Sign in to start a session.</source>
     <message>
         <location filename="../src/history/history_database.cpp" line="146"/>
         <source>its permissions cannot be restricted</source>
-        <translation type="unfinished"></translation>
+        <translation>не вдається обмежити права доступу до файлу</translation>
     </message>
     <message>
         <location filename="../src/history/history_database.cpp" line="223"/>
         <source>its version cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>не вдається прочитати версію файлу</translation>
     </message>
     <message>
         <location filename="../src/history/history_database.cpp" line="227"/>
         <source>it was written by a newer version of Lexavo</source>
-        <translation type="unfinished"></translation>
+        <translation>файл записано новішою версією Lexavo</translation>
     </message>
     <message>
         <location filename="../src/history/history_database.cpp" line="265"/>
         <source>Your session history cannot be opened (%1), so this session is not kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдається відкрити історію сеансів (%1), тому цей сеанс не зберігається.</translation>
     </message>
     <message>
         <location filename="../src/history/history_database.cpp" line="286"/>
         <source>Your session history is damaged and cannot be moved aside, so nothing new is kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Історію сеансів пошкоджено, і її не вдається перемістити, тому нові сеанси не зберігаються.</translation>
     </message>
     <message>
         <location filename="../src/history/history_database.cpp" line="291"/>
         <source>Your session history was damaged. It was kept as %1 and a new history was started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Історію сеансів було пошкоджено. Її збережено як %1, розпочато нову історію.</translation>
     </message>
     <message>
         <location filename="../src/history/history_database.cpp" line="299"/>
         <source>Your session history cannot be opened (%1), so nothing new is kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдається відкрити історію сеансів (%1), тому нові сеанси не зберігаються.</translation>
     </message>
     <message>
         <location filename="../src/history/history_database.cpp" line="308"/>
         <source>Your session history was written by a newer version of Lexavo; it is shown but nothing new is kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Історію сеансів записано новішою версією Lexavo: її показано, але нові сеанси не зберігаються.</translation>
     </message>
     <message>
         <location filename="../src/history/history_database.cpp" line="320"/>
         <source>Your session history cannot be updated (%1), so nothing new is kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдається оновити історію сеансів (%1), тому нові сеанси не зберігаються.</translation>
     </message>
 </context>
 <context>
@@ -1372,7 +1373,7 @@ Sign in to start a session.</source>
     <message>
         <location filename="../src/presentation/history/history_search_model.cpp" line="26"/>
         <source>translation</source>
-        <translation type="unfinished"></translation>
+        <translation>переклад</translation>
     </message>
 </context>
 <context>
@@ -1380,27 +1381,27 @@ Sign in to start a session.</source>
     <message>
         <location filename="../src/presentation/history/history_session_list_model.cpp" line="66"/>
         <source>Today, %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Сьогодні, %1</translation>
     </message>
     <message>
         <location filename="../src/presentation/history/history_session_list_model.cpp" line="68"/>
         <source>Yesterday, %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Учора, %1</translation>
     </message>
     <message>
         <location filename="../src/presentation/history/history_session_list_model.cpp" line="75"/>
         <source>%1 s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 с</translation>
     </message>
     <message>
         <location filename="../src/presentation/history/history_session_list_model.cpp" line="78"/>
         <source>%1 min</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 хв</translation>
     </message>
     <message>
         <location filename="../src/presentation/history/history_session_list_model.cpp" line="79"/>
         <source>%1 h %2 min</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 год %2 хв</translation>
     </message>
 </context>
 <context>
@@ -1408,7 +1409,7 @@ Sign in to start a session.</source>
     <message>
         <location filename="../src/history/history_writer.cpp" line="253"/>
         <source>Your session history could not be saved: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося зберегти історію сеансів: %1.</translation>
     </message>
 </context>
 <context>
@@ -1416,51 +1417,51 @@ Sign in to start a session.</source>
     <message>
         <location filename="../src/presentation/settings/json_preference_store.cpp" line="139"/>
         <source>The settings as they were are kept in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Попередні налаштування збережено в %1.</translation>
     </message>
     <message>
         <location filename="../src/presentation/settings/json_preference_store.cpp" line="166"/>
         <source>Your settings file could not be read (%1); defaults are used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося прочитати файл налаштувань (%1); використовуються типові значення.</translation>
     </message>
     <message>
         <location filename="../src/presentation/settings/json_preference_store.cpp" line="169"/>
         <source>It was kept as %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Його збережено як %1.</translation>
     </message>
     <message numerus="yes">
         <location filename="../src/presentation/settings/json_preference_store.cpp" line="185"/>
         <source>Your settings file was damaged; %n of its settings were recovered.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Файл налаштувань було пошкоджено; відновлено %n налаштування.</numerusform>
+            <numerusform>Файл налаштувань було пошкоджено; відновлено %n налаштування.</numerusform>
+            <numerusform>Файл налаштувань було пошкоджено; відновлено %n налаштувань.</numerusform>
         </translation>
     </message>
     <message>
         <location filename="../src/presentation/settings/json_preference_store.cpp" line="188"/>
         <source>The damaged file was kept as %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Пошкоджений файл збережено як %1.</translation>
     </message>
     <message>
         <location filename="../src/presentation/settings/json_preference_store.cpp" line="208"/>
         <source>Some of your latest changes could not be read back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Частину останніх змін не вдалося прочитати.</translation>
     </message>
     <message>
         <location filename="../src/presentation/settings/json_preference_store.cpp" line="209"/>
         <source>Some of your latest changes could not be read back; they were kept in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Частину останніх змін не вдалося прочитати; їх збережено в %1.</translation>
     </message>
     <message>
         <location filename="../src/presentation/settings/json_preference_store.cpp" line="218"/>
         <source>Changes will not be saved until it can be moved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Зміни не зберігатимуться, доки цей файл не вдасться перемістити.</translation>
     </message>
     <message>
         <location filename="../src/presentation/settings/json_preference_store.cpp" line="280"/>
         <source>Your settings could not be saved: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося зберегти налаштування: %1.</translation>
     </message>
 </context>
 <context>
@@ -1468,52 +1469,52 @@ Sign in to start a session.</source>
     <message>
         <location filename="../src/presentation/keyboard_shortcuts.cpp" line="24"/>
         <source>Start or stop captions</source>
-        <translation type="unfinished"></translation>
+        <translation>Запустити або зупинити субтитри</translation>
     </message>
     <message>
         <location filename="../src/presentation/keyboard_shortcuts.cpp" line="25"/>
         <source>Show or hide the sidebar</source>
-        <translation type="unfinished"></translation>
+        <translation>Показати або сховати бічну панель</translation>
     </message>
     <message>
         <location filename="../src/presentation/keyboard_shortcuts.cpp" line="26"/>
         <source>Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Нотатки</translation>
     </message>
     <message>
         <location filename="../src/presentation/keyboard_shortcuts.cpp" line="27"/>
         <source>Dictionary</source>
-        <translation type="unfinished"></translation>
+        <translation>Словник</translation>
     </message>
     <message>
         <location filename="../src/presentation/keyboard_shortcuts.cpp" line="28"/>
         <source>Caption overlay</source>
-        <translation type="unfinished"></translation>
+        <translation>Плаваючі субтитри</translation>
     </message>
     <message>
         <location filename="../src/presentation/keyboard_shortcuts.cpp" line="29"/>
         <source>Dark or light theme</source>
-        <translation type="unfinished"></translation>
+        <translation>Темна або світла тема</translation>
     </message>
     <message>
         <location filename="../src/presentation/keyboard_shortcuts.cpp" line="31"/>
         <source>Larger text</source>
-        <translation type="unfinished"></translation>
+        <translation>Збільшити текст</translation>
     </message>
     <message>
         <location filename="../src/presentation/keyboard_shortcuts.cpp" line="33"/>
         <source>Smaller text</source>
-        <translation type="unfinished"></translation>
+        <translation>Зменшити текст</translation>
     </message>
     <message>
         <location filename="../src/presentation/keyboard_shortcuts.cpp" line="34"/>
         <source>Search the history</source>
-        <translation type="unfinished"></translation>
+        <translation>Пошук в історії</translation>
     </message>
     <message>
         <location filename="../src/presentation/keyboard_shortcuts.cpp" line="36"/>
         <source>Keyboard shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>Клавіатурні скорочення</translation>
     </message>
 </context>
 <context>
@@ -1521,22 +1522,22 @@ Sign in to start a session.</source>
     <message>
         <location filename="../src/presentation/languages/language_picker.cpp" line="79"/>
         <source>Select Transcription Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Мова транскрипції</translation>
     </message>
     <message>
         <location filename="../src/presentation/languages/language_picker.cpp" line="80"/>
         <source>Select Translation Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Мова перекладу</translation>
     </message>
     <message>
         <location filename="../src/presentation/languages/language_picker.cpp" line="85"/>
         <source>Choose the primary language — add more for multi-language detection</source>
-        <translation type="unfinished"></translation>
+        <translation>Виберіть основну мову — додайте ще, щоб розпізнавати кілька мов</translation>
     </message>
     <message>
         <location filename="../src/presentation/languages/language_picker.cpp" line="86"/>
         <source>Choose the language to translate into</source>
-        <translation type="unfinished"></translation>
+        <translation>Виберіть мову, якою перекладати</translation>
     </message>
 </context>
 <context>
@@ -1544,27 +1545,27 @@ Sign in to start a session.</source>
     <message>
         <location filename="../src/app/local_server.cpp" line="51"/>
         <source>The captioning engine of this computer could not be started (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося запустити рушій субтитрів на цьому комп’ютері (%1).</translation>
     </message>
     <message>
         <location filename="../src/app/local_server.cpp" line="83"/>
         <source>The captioning engine of this computer (lexavo-server) is not installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Рушій субтитрів для цього комп’ютера (lexavo-server) не встановлено.</translation>
     </message>
     <message>
         <location filename="../src/app/local_server.cpp" line="167"/>
         <source>The captioning engine of this computer did not start properly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Рушій субтитрів на цьому комп’ютері не запустився належним чином.</translation>
     </message>
     <message>
         <location filename="../src/app/local_server.cpp" line="184"/>
         <source>The captioning engine of this computer stopped unexpectedly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Рушій субтитрів на цьому комп’ютері неочікувано зупинився.</translation>
     </message>
     <message>
         <location filename="../src/app/local_server.cpp" line="185"/>
         <source>The captioning engine of this computer ended (code %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Рушій субтитрів на цьому комп’ютері завершив роботу (код %1).</translation>
     </message>
 </context>
 <context>
@@ -1572,47 +1573,47 @@ Sign in to start a session.</source>
     <message>
         <location filename="../src/transport/audio/microphone_capture.cpp" line="27"/>
         <source>Microphone capture failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Збій запису з мікрофона: %1</translation>
     </message>
     <message>
         <location filename="../src/transport/audio/microphone_capture.cpp" line="28"/>
         <source>the audio system failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>збій звукової системи.</translation>
     </message>
     <message>
         <location filename="../src/transport/audio/microphone_capture.h" line="39"/>
         <source>Microphone access denied. Enable it in the sound settings of this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Немає доступу до мікрофона. Дозвольте його в налаштуваннях звуку цього комп’ютера.</translation>
     </message>
     <message>
         <location filename="../src/transport/audio/microphone_capture.h" line="42"/>
         <source>Microphone capture failed: no input device available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Збій запису з мікрофона: немає пристрою введення.</translation>
     </message>
     <message>
         <location filename="../src/transport/audio/microphone_capture.h" line="45"/>
         <source>Microphone capture started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Запис з мікрофона розпочато.</translation>
     </message>
     <message>
         <location filename="../src/transport/audio/microphone_capture.h" line="47"/>
         <source>Microphone unavailable: the input device was removed. Captions go on when a microphone is connected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Мікрофон недоступний: пристрій введення від’єднано. Субтитри продовжаться, коли мікрофон буде під’єднано.</translation>
     </message>
     <message>
         <location filename="../src/transport/audio/microphone_capture.h" line="51"/>
         <source>Microphone capture resumed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Запис з мікрофона відновлено.</translation>
     </message>
     <message>
         <location filename="../src/transport/audio/microphone_capture.h" line="52"/>
         <source>The microphone “%1” is not connected. Recording from the default microphone instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>Мікрофон «%1» не під’єднано. Замість нього запис іде з типового мікрофона.</translation>
     </message>
     <message>
         <location filename="../src/transport/audio/microphone_capture.h" line="56"/>
         <source>Recording from the microphone “%1” again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Запис знову йде з мікрофона «%1».</translation>
     </message>
 </context>
 <context>
@@ -1620,10 +1621,10 @@ Sign in to start a session.</source>
     <message numerus="yes">
         <location filename="../src/presentation/settings/preference_store.h" line="51"/>
         <source>Your settings file was damaged; %n of its settings held more than Lexavo can use and were cut back or reset.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Файл налаштувань було пошкоджено; %n налаштування виходило за допустимі для Lexavo межі, і його обмежено або скинуто.</numerusform>
+            <numerusform>Файл налаштувань було пошкоджено; %n налаштування виходили за допустимі для Lexavo межі, і їх обмежено або скинуто.</numerusform>
+            <numerusform>Файл налаштувань було пошкоджено; %n налаштувань виходили за допустимі для Lexavo межі, і їх обмежено або скинуто.</numerusform>
         </translation>
     </message>
 </context>
@@ -1634,22 +1635,22 @@ Sign in to start a session.</source>
         <location filename="../src/presentation/sidebar/sidebar_model.cpp" line="24"/>
         <location filename="../src/presentation/sidebar/sidebar_model.h" line="89"/>
         <source>User</source>
-        <translation type="unfinished"></translation>
+        <translation>Користувач</translation>
     </message>
     <message>
         <location filename="../src/presentation/sidebar/sidebar_model.cpp" line="64"/>
         <source>On this computer</source>
-        <translation type="unfinished"></translation>
+        <translation>На цьому комп’ютері</translation>
     </message>
     <message>
         <location filename="../src/presentation/sidebar/sidebar_model.cpp" line="85"/>
         <source>Light Theme</source>
-        <translation type="unfinished"></translation>
+        <translation>Світла тема</translation>
     </message>
     <message>
         <location filename="../src/presentation/sidebar/sidebar_model.cpp" line="85"/>
         <source>Dark Theme</source>
-        <translation type="unfinished"></translation>
+        <translation>Темна тема</translation>
     </message>
 </context>
 <context>
@@ -1657,78 +1658,78 @@ Sign in to start a session.</source>
     <message>
         <location filename="../src/app/single_instance.cpp" line="32"/>
         <source>%1 is not an absolute path</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 — не абсолютний шлях</translation>
     </message>
     <message>
         <location filename="../src/app/single_instance.cpp" line="35"/>
         <source>%1 cannot be read (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>не вдається прочитати %1 (%2)</translation>
     </message>
     <message>
         <location filename="../src/app/single_instance.cpp" line="38"/>
         <source>%1 is not a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 — не тека</translation>
     </message>
     <message>
         <location filename="../src/app/single_instance.cpp" line="41"/>
         <source>%1 belongs to user id %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 належить користувачу з ID %2</translation>
     </message>
     <message>
         <location filename="../src/app/single_instance.cpp" line="45"/>
         <source>%1 is open to other users (mode %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>до %1 мають доступ інші користувачі (режим %2)</translation>
     </message>
     <message>
         <location filename="../src/app/single_instance.cpp" line="73"/>
         <source>the user of the process behind %1 cannot be told</source>
-        <translation type="unfinished"></translation>
+        <translation>не вдається визначити користувача процесу, що стоїть за %1</translation>
     </message>
     <message>
         <location filename="../src/app/single_instance.cpp" line="77"/>
         <source>%1 is held by a process of another user (user id %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 зайнято процесом іншого користувача (ID користувача %2)</translation>
     </message>
     <message>
         <location filename="../src/app/single_instance.cpp" line="105"/>
         <source>there is no private folder for the instance socket</source>
-        <translation type="unfinished"></translation>
+        <translation>немає приватної теки для сокета екземпляра</translation>
     </message>
     <message>
         <location filename="../src/app/single_instance.cpp" line="111"/>
         <source>%1 cannot be made (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>не вдається створити %1 (%2)</translation>
     </message>
     <message>
         <location filename="../src/app/single_instance.cpp" line="141"/>
         <source>%1 does not take the addresses (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 не приймає адреси (%2)</translation>
     </message>
     <message>
         <location filename="../src/app/single_instance.cpp" line="146"/>
         <source>%1; nothing was sent to it</source>
-        <translation type="unfinished"></translation>
+        <translation>%1; нічого не надіслано</translation>
     </message>
     <message>
         <location filename="../src/app/single_instance.cpp" line="167"/>
         <location filename="../src/app/single_instance.cpp" line="188"/>
         <source>%1 cannot be listened on (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>не вдається приймати з’єднання на %1 (%2)</translation>
     </message>
     <message>
         <location filename="../src/app/single_instance.cpp" line="177"/>
         <source>another Lexavo of this user answers on %1</source>
-        <translation type="unfinished"></translation>
+        <translation>на %1 відповідає інший екземпляр Lexavo цього користувача</translation>
     </message>
     <message>
         <location filename="../src/app/single_instance.cpp" line="178"/>
         <source>%1; it was left alone</source>
-        <translation type="unfinished"></translation>
+        <translation>%1; його залишено як є</translation>
     </message>
     <message>
         <location filename="../src/app/single_instance.cpp" line="182"/>
         <source>%1 is in use (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 уже використовується (%2)</translation>
     </message>
 </context>
 <context>
@@ -1736,17 +1737,17 @@ Sign in to start a session.</source>
     <message>
         <location filename="../src/transport/speech_key_check.cpp" line="56"/>
         <source>The speech service did not answer in time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сервіс розпізнавання не відповів вчасно.</translation>
     </message>
     <message>
         <location filename="../src/transport/speech_key_check.cpp" line="99"/>
         <source>The speech service closed the session (code %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Сервіс розпізнавання закрив сеанс (код %1).</translation>
     </message>
     <message>
         <location filename="../src/transport/speech_key_check.cpp" line="104"/>
         <source>The speech service answered HTTP %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сервіс розпізнавання відповів HTTP %1.</translation>
     </message>
 </context>
 <context>
@@ -1754,52 +1755,52 @@ Sign in to start a session.</source>
     <message>
         <location filename="../src/presentation/speech/speech_service_settings.cpp" line="65"/>
         <source>Paste your speech service key and check it: until there is one, speech is recognised on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Вставте ключ сервісу розпізнавання та перевірте його: поки ключа немає, мовлення розпізнається на цьому комп’ютері.</translation>
     </message>
     <message>
         <location filename="../src/presentation/speech/speech_service_settings.cpp" line="68"/>
         <source>The running session goes on as it is; the change takes effect at the next Start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Поточний сеанс триває як є; зміна набере чинності під час наступного запуску.</translation>
     </message>
     <message>
         <location filename="../src/presentation/speech/speech_service_settings.cpp" line="76"/>
         <source>Your speech service key can&apos;t be remembered on this computer because no keyring is available (a Secret Service such as GNOME Keyring or KWallet). It is kept until Lexavo quits.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ключ сервісу розпізнавання неможливо запам’ятати на цьому комп’ютері: немає доступної в’язки ключів (служби Secret Service, наприклад GNOME Keyring або KWallet). Він зберігається до виходу з Lexavo.</translation>
     </message>
     <message>
         <location filename="../src/presentation/speech/speech_service_settings.cpp" line="123"/>
         <source>Paste a key first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Спочатку вставте ключ.</translation>
     </message>
     <message>
         <location filename="../src/presentation/speech/speech_service_settings.cpp" line="127"/>
         <source>Checking the key with the speech service...</source>
-        <translation type="unfinished"></translation>
+        <translation>Перевірка ключа в сервісі розпізнавання…</translation>
     </message>
     <message>
         <location filename="../src/presentation/speech/speech_service_settings.cpp" line="135"/>
         <source>The key works. It is used from the next Start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ключ працює. Його буде використано з наступного запуску.</translation>
     </message>
     <message>
         <location filename="../src/presentation/speech/speech_service_settings.cpp" line="140"/>
         <source>The service knows the key, but its account has no credit or quota left (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Сервіс приймає ключ, але на рахунку не залишилося коштів або квоти (%1).</translation>
     </message>
     <message>
         <location filename="../src/presentation/speech/speech_service_settings.cpp" line="148"/>
         <source>The speech service could not be reached, so the key was not checked; it is kept and tried at the next Start. (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Сервіс розпізнавання недоступний, тому ключ не перевірено; його збережено й буде перевірено під час наступного запуску. (%1)</translation>
     </message>
     <message>
         <location filename="../src/presentation/speech/speech_service_settings.cpp" line="154"/>
         <source>The speech service refused this key. It was not kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сервіс розпізнавання відхилив цей ключ. Ключ не збережено.</translation>
     </message>
     <message>
         <location filename="../src/presentation/speech/speech_service_settings.cpp" line="158"/>
         <source>The speech service did not take the key: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Сервіс розпізнавання не прийняв ключ: %1</translation>
     </message>
 </context>
 <context>
@@ -1807,17 +1808,17 @@ Sign in to start a session.</source>
     <message>
         <location filename="../src/presentation/sidebar/support_popover.cpp" line="61"/>
         <source>Talk to Support</source>
-        <translation type="unfinished"></translation>
+        <translation>Написати в підтримку</translation>
     </message>
     <message>
         <location filename="../src/presentation/sidebar/support_popover.cpp" line="64"/>
         <source>Book a call</source>
-        <translation type="unfinished"></translation>
+        <translation>Записатися на дзвінок</translation>
     </message>
     <message>
         <location filename="../src/presentation/sidebar/support_popover.cpp" line="67"/>
         <source>WhatsApp Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Група у WhatsApp</translation>
     </message>
 </context>
 <context>
@@ -1825,57 +1826,57 @@ Sign in to start a session.</source>
     <message>
         <location filename="../src/transport/audio/system_audio_capture.cpp" line="27"/>
         <source>no output device is available.</source>
-        <translation type="unfinished"></translation>
+        <translation>немає доступного пристрою виведення.</translation>
     </message>
     <message>
         <location filename="../src/transport/audio/system_audio_capture.cpp" line="34"/>
         <source>Mic capture started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Запис з мікрофона розпочато.</translation>
     </message>
     <message>
         <location filename="../src/transport/audio/system_audio_capture.cpp" line="36"/>
         <source>Both capture started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Запис з мікрофона та звуку комп’ютера розпочато.</translation>
     </message>
     <message>
         <location filename="../src/transport/audio/system_audio_capture.cpp" line="40"/>
         <source>System capture started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Запис звуку комп’ютера розпочато.</translation>
     </message>
     <message>
         <location filename="../src/transport/audio/system_audio_capture.cpp" line="46"/>
         <source>Mic capture failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Збій запису з мікрофона: %1</translation>
     </message>
     <message>
         <location filename="../src/transport/audio/system_audio_capture.cpp" line="48"/>
         <source>Both capture failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Збій запису з мікрофона та звуку комп’ютера: %1</translation>
     </message>
     <message>
         <location filename="../src/transport/audio/system_audio_capture.cpp" line="52"/>
         <source>System capture failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Збій запису звуку комп’ютера: %1</translation>
     </message>
     <message>
         <location filename="../src/transport/audio/system_audio_capture.cpp" line="56"/>
         <source>The output “%1” is not connected. Captioning the default output instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>Пристрій виведення «%1» не під’єднано. Замість нього використовується типовий пристрій виведення.</translation>
     </message>
     <message>
         <location filename="../src/transport/audio/system_audio_capture.cpp" line="59"/>
         <source>Captioning the output “%1” again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Знову використовується пристрій виведення «%1».</translation>
     </message>
     <message>
         <location filename="../src/transport/audio/system_audio_capture.cpp" line="174"/>
         <source>System audio capture failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Збій запису звуку комп’ютера: %1</translation>
     </message>
     <message>
         <location filename="../src/transport/audio/system_audio_capture.cpp" line="188"/>
         <source>System audio capture stopped: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Запис звуку комп’ютера зупинено: %1</translation>
     </message>
 </context>
 <context>
@@ -1883,22 +1884,22 @@ Sign in to start a session.</source>
     <message>
         <location filename="../src/domain/text_size.h" line="23"/>
         <source>Small</source>
-        <translation type="unfinished"></translation>
+        <translation>Малий</translation>
     </message>
     <message>
         <location filename="../src/domain/text_size.h" line="24"/>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Середній</translation>
     </message>
     <message>
         <location filename="../src/domain/text_size.h" line="25"/>
         <source>Large</source>
-        <translation type="unfinished"></translation>
+        <translation>Великий</translation>
     </message>
     <message>
         <location filename="../src/domain/text_size.h" line="27"/>
         <source>Extra Large</source>
-        <translation type="unfinished"></translation>
+        <translation>Дуже великий</translation>
     </message>
 </context>
 <context>
@@ -1906,37 +1907,37 @@ Sign in to start a session.</source>
     <message>
         <location filename="../src/presentation/transcription_view_model.cpp" line="109"/>
         <source>Check key</source>
-        <translation type="unfinished"></translation>
+        <translation>Перевірити ключ</translation>
     </message>
     <message>
         <location filename="../src/presentation/transcription_view_model.cpp" line="111"/>
         <source>Use this computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Перейти на цей комп’ютер</translation>
     </message>
     <message>
         <location filename="../src/presentation/transcription_view_model.cpp" line="115"/>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>Повторити</translation>
     </message>
     <message>
         <location filename="../src/presentation/transcription_view_model.cpp" line="134"/>
         <source>Starting this computer&apos;s own recognition for the rest of this session...</source>
-        <translation type="unfinished"></translation>
+        <translation>До кінця сеансу запускається розпізнавання на цьому комп’ютері…</translation>
     </message>
     <message>
         <location filename="../src/presentation/transcription_view_model.cpp" line="149"/>
         <source>This computer cannot translate into %1: no new translation appears here. Choose another translation language.</source>
-        <translation type="unfinished"></translation>
+        <translation>Цей комп’ютер не може перекладати на %1: новий переклад тут не з’явиться. Виберіть іншу мову перекладу.</translation>
     </message>
     <message>
         <location filename="../src/presentation/transcription_view_model.cpp" line="367"/>
         <source>Firebase token is unavailable; backend sync is disabled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Токен Firebase недоступний; синхронізацію із сервером вимкнено.</translation>
     </message>
     <message>
         <location filename="../src/presentation/transcription_view_model.cpp" line="376"/>
         <source>No authenticated Firebase user is available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Немає користувача, який увійшов через Firebase.</translation>
     </message>
 </context>
 <context>
@@ -1944,12 +1945,12 @@ Sign in to start a session.</source>
     <message>
         <location filename="../src/backend/translate_request.cpp" line="45"/>
         <source>The translation answer could not be read: it is not a JSON object.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося прочитати відповідь із перекладом: це не об’єкт JSON.</translation>
     </message>
     <message>
         <location filename="../src/backend/translate_request.cpp" line="57"/>
         <source>The translation answer could not be read: &quot;%1&quot; is not a text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося прочитати відповідь із перекладом: «%1» не є текстом.</translation>
     </message>
 </context>
 <context>
@@ -1957,97 +1958,97 @@ Sign in to start a session.</source>
     <message>
         <location filename="../src/transport/server_message_decoder.cpp" line="126"/>
         <source>Soniox %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Soniox %1: %2</translation>
     </message>
     <message>
         <location filename="../src/transport/server_message_decoder.cpp" line="128"/>
         <source>Unknown realtime transcription error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Невідома помилка транскрипції в реальному часі.</translation>
     </message>
     <message>
         <location filename="../src/transport/server_message_decoder.cpp" line="132"/>
         <source>Soniox error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Помилка Soniox: %1</translation>
     </message>
     <message>
         <location filename="../src/transport/socket_messages.cpp" line="31"/>
         <source>Transcription unavailable: no backend address is configured; set LEXAVO_BACKEND_URL to the backend&apos;s https address.</source>
-        <translation type="unfinished"></translation>
+        <translation>Транскрипція недоступна: адресу сервера не задано; вкажіть у LEXAVO_BACKEND_URL https-адресу сервера.</translation>
     </message>
     <message>
         <location filename="../src/transport/socket_messages.cpp" line="44"/>
         <source>Transcription unavailable: the backend address must use https (plain http only for this computer).</source>
-        <translation type="unfinished"></translation>
+        <translation>Транскрипція недоступна: адреса сервера має використовувати https (звичайний http — лише для цього комп’ютера).</translation>
     </message>
     <message>
         <location filename="../src/transport/websocket_service.cpp" line="14"/>
         <source>Connecting to transcription service...</source>
-        <translation type="unfinished"></translation>
+        <translation>Під’єднання до сервісу транскрипції…</translation>
     </message>
     <message>
         <location filename="../src/transport/websocket_service.cpp" line="16"/>
         <source>Authenticating transcription socket...</source>
-        <translation type="unfinished"></translation>
+        <translation>Автентифікація з’єднання для транскрипції…</translation>
     </message>
     <message>
         <location filename="../src/transport/websocket_service.cpp" line="18"/>
         <source>Transcription socket authenticated.</source>
-        <translation type="unfinished"></translation>
+        <translation>З’єднання для транскрипції автентифіковано.</translation>
     </message>
     <message>
         <location filename="../src/transport/websocket_service.cpp" line="20"/>
         <source>Transcription socket closed; reconnecting...</source>
-        <translation type="unfinished"></translation>
+        <translation>З’єднання для транскрипції закрито; повторне під’єднання…</translation>
     </message>
     <message>
         <location filename="../src/transport/websocket_service.cpp" line="22"/>
         <source>Soniox disconnected; reconnecting...</source>
-        <translation type="unfinished"></translation>
+        <translation>Soniox від’єднався; повторне під’єднання…</translation>
     </message>
     <message>
         <location filename="../src/transport/websocket_service.cpp" line="23"/>
         <source>No audio packets reached the backend. Check the selected audio source and the sound settings of this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Звук не надходить на сервер. Перевірте вибране джерело звуку та налаштування звуку цього комп’ютера.</translation>
     </message>
     <message>
         <location filename="../src/transport/websocket_service.cpp" line="27"/>
         <source>Could not reach the transcription service. Captions have stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося під’єднатися до сервісу транскрипції. Субтитри зупинено.</translation>
     </message>
     <message>
         <location filename="../src/transport/websocket_service.cpp" line="30"/>
         <source>The transcription service is not answering. Captions have stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сервіс транскрипції не відповідає. Субтитри зупинено.</translation>
     </message>
     <message>
         <location filename="../src/transport/websocket_service.cpp" line="34"/>
         <source>Another program answered in place of the transcription service; nothing was sent to it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Замість сервісу транскрипції відповіла інша програма; їй нічого не надіслано.</translation>
     </message>
     <message>
         <location filename="../src/transport/websocket_service.cpp" line="51"/>
         <source>The transcription service did not accept your sign-in. Sign out and sign in again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сервіс транскрипції не прийняв ваш вхід. Вийдіть і увійдіть знову.</translation>
     </message>
     <message>
         <location filename="../src/transport/websocket_service.cpp" line="63"/>
         <source>The speech service refused your key, so captions have stopped. Check the key or enter another one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сервіс розпізнавання відхилив ваш ключ, тому субтитри зупинено. Перевірте ключ або введіть інший.</translation>
     </message>
     <message>
         <location filename="../src/transport/websocket_service.cpp" line="68"/>
         <source>Your speech service account has no credit or quota left, so captions have stopped (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>На рахунку сервісу розпізнавання не залишилося коштів або квоти, тому субтитри зупинено (%1).</translation>
     </message>
     <message>
         <location filename="../src/transport/websocket_service.cpp" line="77"/>
         <source>The speech service cannot be reached, so captions have stopped. You can recognise speech on this computer instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сервіс розпізнавання недоступний, тому субтитри зупинено. Натомість можна розпізнавати мовлення на цьому комп’ютері.</translation>
     </message>
     <message>
         <location filename="../src/transport/websocket_service.cpp" line="88"/>
         <source>The transcription service is busy and cannot take this session now. Try again in a few minutes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сервіс транскрипції зайнятий і зараз не може прийняти цей сеанс. Спробуйте ще раз за кілька хвилин.</translation>
     </message>
 </context>
 <context>
@@ -2055,47 +2056,47 @@ Sign in to start a session.</source>
     <message>
         <location filename="../src/backend/identity/identity_texts.cpp" line="14"/>
         <source>The sign-in was interrupted by another sign-in or a sign-out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Вхід перервано іншим входом або виходом.</translation>
     </message>
     <message>
         <location filename="../src/backend/identity/identity_texts.cpp" line="19"/>
         <source>The user canceled the sign-in flow.</source>
-        <translation type="unfinished"></translation>
+        <translation>Користувач скасував вхід.</translation>
     </message>
     <message>
         <location filename="../src/backend/identity/identity_texts.cpp" line="24"/>
         <source>The sign-in took too long and was stopped. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Вхід тривав занадто довго, і його зупинено. Спробуйте ще раз.</translation>
     </message>
     <message>
         <location filename="../src/backend/identity/identity_texts.cpp" line="30"/>
         <source>The user account has been disabled by an administrator.</source>
-        <translation type="unfinished"></translation>
+        <translation>Обліковий запис вимкнено адміністратором.</translation>
     </message>
     <message>
         <location filename="../src/backend/identity/identity_texts.cpp" line="34"/>
         <source>The user&apos;s credential is no longer valid. The user must sign in again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Облікові дані користувача більше не дійсні. Потрібно увійти знову.</translation>
     </message>
     <message>
         <location filename="../src/backend/identity/identity_texts.cpp" line="39"/>
         <source>An account already exists with the same email address but different sign-in credentials.</source>
-        <translation type="unfinished"></translation>
+        <translation>Обліковий запис із цією адресою електронної пошти вже існує, але з іншими даними для входу.</translation>
     </message>
     <message>
         <location filename="../src/backend/identity/identity_texts.cpp" line="43"/>
         <source>The supplied auth credential is malformed or has expired.</source>
-        <translation type="unfinished"></translation>
+        <translation>Передані облікові дані пошкоджені або застаріли.</translation>
     </message>
     <message>
         <location filename="../src/backend/identity/identity_texts.cpp" line="46"/>
         <source>Firebase Authentication returned HTTP %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Firebase Authentication повернув HTTP %1.</translation>
     </message>
     <message>
         <location filename="../src/backend/identity/identity_texts.cpp" line="49"/>
         <source>Firebase Authentication failed: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Помилка Firebase Authentication: %1.</translation>
     </message>
 </context>
 </TS>
