@@ -6,7 +6,7 @@
     <message>
         <location filename="../src/app/qml/AppWindow.qml" line="17"/>
         <source>Lexavo</source>
-        <translation type="unfinished"></translation>
+        <translation>Lexavo</translation>
     </message>
 </context>
 <context>
@@ -14,7 +14,7 @@
     <message>
         <location filename="../src/views/sidebar/AudioDeviceEntry.qml" line="20"/>
         <source>Devices</source>
-        <translation type="unfinished"></translation>
+        <translation>设备</translation>
     </message>
 </context>
 <context>
@@ -22,22 +22,22 @@
     <message>
         <location filename="../src/views/sidebar/AudioDeviceList.qml" line="16"/>
         <source>Audio devices</source>
-        <translation type="unfinished"></translation>
+        <translation>音频设备</translation>
     </message>
     <message>
         <location filename="../src/views/sidebar/AudioDeviceList.qml" line="23"/>
         <source>LEVEL</source>
-        <translation type="unfinished"></translation>
+        <translation>音量</translation>
     </message>
     <message>
         <location filename="../src/views/sidebar/AudioDeviceList.qml" line="38"/>
         <source>MICROPHONE</source>
-        <translation type="unfinished"></translation>
+        <translation>麦克风</translation>
     </message>
     <message>
         <location filename="../src/views/sidebar/AudioDeviceList.qml" line="46"/>
         <source>SOUND OF THIS COMPUTER</source>
-        <translation type="unfinished"></translation>
+        <translation>本机声音</translation>
     </message>
 </context>
 <context>
@@ -45,12 +45,12 @@
     <message>
         <location filename="../src/views/workspace/BottomToolbar.qml" line="29"/>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>停止</translation>
     </message>
     <message>
         <location filename="../src/views/workspace/BottomToolbar.qml" line="29"/>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>开始</translation>
     </message>
 </context>
 <context>
@@ -58,52 +58,52 @@
     <message>
         <location filename="../src/views/overlay/CaptionOverlay.qml" line="16"/>
         <source>Lexavo captions</source>
-        <translation type="unfinished"></translation>
+        <translation>Lexavo 字幕</translation>
     </message>
     <message>
         <location filename="../src/views/overlay/CaptionOverlay.qml" line="88"/>
         <source>The translation appears here</source>
-        <translation type="unfinished"></translation>
+        <translation>翻译将显示在这里</translation>
     </message>
     <message>
         <location filename="../src/views/overlay/CaptionOverlay.qml" line="89"/>
         <source>The transcription appears here</source>
-        <translation type="unfinished"></translation>
+        <translation>转写将显示在这里</translation>
     </message>
     <message>
         <location filename="../src/views/overlay/CaptionOverlay.qml" line="116"/>
         <source>Show the transcription</source>
-        <translation type="unfinished"></translation>
+        <translation>显示转写</translation>
     </message>
     <message>
         <location filename="../src/views/overlay/CaptionOverlay.qml" line="117"/>
         <source>Show the translation</source>
-        <translation type="unfinished"></translation>
+        <translation>显示翻译</translation>
     </message>
     <message>
         <location filename="../src/views/overlay/CaptionOverlay.qml" line="126"/>
         <source>Lines shown: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>显示行数：%1</translation>
     </message>
     <message>
         <location filename="../src/views/overlay/CaptionOverlay.qml" line="150"/>
         <source>Smaller text</source>
-        <translation type="unfinished"></translation>
+        <translation>缩小文字</translation>
     </message>
     <message>
         <location filename="../src/views/overlay/CaptionOverlay.qml" line="158"/>
         <source>Larger text</source>
-        <translation type="unfinished"></translation>
+        <translation>放大文字</translation>
     </message>
     <message>
         <location filename="../src/views/overlay/CaptionOverlay.qml" line="164"/>
         <source>Lock: clicks pass through; unlock from the Lexavo window</source>
-        <translation type="unfinished"></translation>
+        <translation>锁定：点击将穿透到下方窗口；请在 Lexavo 窗口中解锁</translation>
     </message>
     <message>
         <location filename="../src/views/overlay/CaptionOverlay.qml" line="170"/>
         <source>Close caption overlay</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭字幕悬浮窗</translation>
     </message>
 </context>
 <context>
@@ -111,7 +111,7 @@
     <message>
         <location filename="../src/views/sheets/CloseButton.qml" line="11"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭</translation>
     </message>
 </context>
 <context>
@@ -120,13 +120,13 @@
         <location filename="../src/views/workspace/ContentView.qml" line="227"/>
         <location filename="../src/views/workspace/ContentView.qml" line="241"/>
         <source>Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>笔记</translation>
     </message>
     <message>
         <location filename="../src/views/workspace/ContentView.qml" line="254"/>
         <location filename="../src/views/workspace/ContentView.qml" line="265"/>
         <source>Dictionary</source>
-        <translation type="unfinished"></translation>
+        <translation>词典</translation>
     </message>
 </context>
 <context>
@@ -135,49 +135,49 @@
         <location filename="../src/views/context/ContextSheetView.qml" line="18"/>
         <location filename="../src/views/context/ContextSheetView.qml" line="53"/>
         <source>Context</source>
-        <translation type="unfinished"></translation>
+        <translation>上下文</translation>
     </message>
     <message>
         <location filename="../src/views/context/ContextSheetView.qml" line="59"/>
         <source>Context helps captioning recognise domain-specific terms.</source>
-        <translation type="unfinished"></translation>
+        <translation>上下文有助于字幕准确识别专业术语。</translation>
     </message>
     <message>
         <location filename="../src/views/context/ContextSheetView.qml" line="82"/>
         <location filename="../src/views/context/ContextSheetView.qml" line="123"/>
         <source>Custom Context</source>
-        <translation type="unfinished"></translation>
+        <translation>自定义上下文</translation>
     </message>
     <message>
         <location filename="../src/views/context/ContextSheetView.qml" line="98"/>
         <source>Model %1</source>
-        <translation type="unfinished"></translation>
+        <translation>模型 %1</translation>
     </message>
     <message>
         <location filename="../src/views/context/ContextSheetView.qml" line="114"/>
         <source>%1 of %2 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 / %2 个字符</translation>
     </message>
     <message>
         <location filename="../src/views/context/ContextSheetView.qml" line="122"/>
         <source>Prilosec, Celebrex, Xanax, cardiology, stents...</source>
-        <translation type="unfinished"></translation>
+        <translation>洛赛克、西乐葆、赞安诺、心脏病学、支架…</translation>
     </message>
     <message>
         <location filename="../src/views/context/ContextSheetView.qml" line="148"/>
         <location filename="../src/views/context/ContextSheetView.qml" line="157"/>
         <source>Default Translation Prompt</source>
-        <translation type="unfinished"></translation>
+        <translation>默认翻译提示词</translation>
     </message>
     <message>
         <location filename="../src/views/context/ContextSheetView.qml" line="192"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <location filename="../src/views/context/ContextSheetView.qml" line="197"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>保存</translation>
     </message>
 </context>
 <context>
@@ -185,63 +185,63 @@
     <message>
         <location filename="../src/views/sidebar/DesktopSidebar.qml" line="58"/>
         <source>Signed in as %1</source>
-        <translation type="unfinished"></translation>
+        <translation>已登录：%1</translation>
     </message>
     <message>
         <location filename="../src/views/sidebar/DesktopSidebar.qml" line="106"/>
         <source>Model</source>
-        <translation type="unfinished"></translation>
+        <translation>模型</translation>
     </message>
     <message>
         <location filename="../src/views/sidebar/DesktopSidebar.qml" line="115"/>
         <source>Speech recognition</source>
-        <translation type="unfinished"></translation>
+        <translation>语音识别</translation>
     </message>
     <message>
         <location filename="../src/views/sidebar/DesktopSidebar.qml" line="121"/>
         <location filename="../src/views/sidebar/DesktopSidebar.qml" line="147"/>
         <source>Context</source>
-        <translation type="unfinished"></translation>
+        <translation>上下文</translation>
     </message>
     <message>
         <location filename="../src/views/sidebar/DesktopSidebar.qml" line="128"/>
         <source>Text Size</source>
-        <translation type="unfinished"></translation>
+        <translation>文字大小</translation>
     </message>
     <message>
         <location filename="../src/views/sidebar/DesktopSidebar.qml" line="143"/>
         <source>WORKSPACE</source>
-        <translation type="unfinished"></translation>
+        <translation>工作区</translation>
     </message>
     <message>
         <location filename="../src/views/sidebar/DesktopSidebar.qml" line="154"/>
         <source>Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>笔记</translation>
     </message>
     <message>
         <location filename="../src/views/sidebar/DesktopSidebar.qml" line="162"/>
         <source>Dictionary</source>
-        <translation type="unfinished"></translation>
+        <translation>词典</translation>
     </message>
     <message>
         <location filename="../src/views/sidebar/DesktopSidebar.qml" line="171"/>
         <source>History</source>
-        <translation type="unfinished"></translation>
+        <translation>历史记录</translation>
     </message>
     <message>
         <location filename="../src/views/sidebar/DesktopSidebar.qml" line="179"/>
         <source>AUDIO</source>
-        <translation type="unfinished"></translation>
+        <translation>音频</translation>
     </message>
     <message>
         <location filename="../src/views/sidebar/DesktopSidebar.qml" line="211"/>
         <source>Support</source>
-        <translation type="unfinished"></translation>
+        <translation>支持</translation>
     </message>
     <message>
         <location filename="../src/views/sidebar/DesktopSidebar.qml" line="227"/>
         <source>Log out</source>
-        <translation type="unfinished"></translation>
+        <translation>退出登录</translation>
     </message>
 </context>
 <context>
@@ -249,42 +249,42 @@
     <message>
         <location filename="../src/views/dictionary/DictionaryPanel.qml" line="24"/>
         <source>Dictionary</source>
-        <translation type="unfinished"></translation>
+        <translation>词典</translation>
     </message>
     <message>
         <location filename="../src/views/dictionary/DictionaryPanel.qml" line="25"/>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>清除</translation>
     </message>
     <message>
         <location filename="../src/views/dictionary/DictionaryPanel.qml" line="51"/>
         <source>Enter text to translate...</source>
-        <translation type="unfinished"></translation>
+        <translation>输入要翻译的文本…</translation>
     </message>
     <message>
         <location filename="../src/views/dictionary/DictionaryPanel.qml" line="72"/>
         <source>Text to translate</source>
-        <translation type="unfinished"></translation>
+        <translation>要翻译的文本</translation>
     </message>
     <message>
         <location filename="../src/views/dictionary/DictionaryPanel.qml" line="106"/>
         <source>Translate</source>
-        <translation type="unfinished"></translation>
+        <translation>翻译</translation>
     </message>
     <message>
         <location filename="../src/views/dictionary/DictionaryPanel.qml" line="128"/>
         <source>Translating</source>
-        <translation type="unfinished"></translation>
+        <translation>正在翻译</translation>
     </message>
     <message>
         <location filename="../src/views/dictionary/DictionaryPanel.qml" line="162"/>
         <source>Translation will appear here</source>
-        <translation type="unfinished"></translation>
+        <translation>翻译将显示在这里</translation>
     </message>
     <message>
         <location filename="../src/views/dictionary/DictionaryPanel.qml" line="184"/>
         <source>Translation</source>
-        <translation type="unfinished"></translation>
+        <translation>翻译</translation>
     </message>
 </context>
 <context>
@@ -292,7 +292,7 @@
     <message>
         <location filename="../src/views/transcript/EmptyState.qml" line="23"/>
         <source>Start your session to begin</source>
-        <translation type="unfinished"></translation>
+        <translation>开始会话即可使用</translation>
     </message>
 </context>
 <context>
@@ -300,7 +300,7 @@
     <message>
         <location filename="../src/views/workspace/FloatingPane.qml" line="87"/>
         <source>Resize</source>
-        <translation type="unfinished"></translation>
+        <translation>调整大小</translation>
     </message>
 </context>
 <context>
@@ -308,32 +308,32 @@
     <message>
         <location filename="../src/views/history/HistoryConfirmation.qml" line="13"/>
         <source>Delete all history</source>
-        <translation type="unfinished"></translation>
+        <translation>删除全部历史记录</translation>
     </message>
     <message>
         <location filename="../src/views/history/HistoryConfirmation.qml" line="13"/>
         <source>Delete session</source>
-        <translation type="unfinished"></translation>
+        <translation>删除会话</translation>
     </message>
     <message>
         <location filename="../src/views/history/HistoryConfirmation.qml" line="34"/>
         <source>Every kept session, with its transcription and translation, is deleted from this computer. This cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>所有已保存的会话及其转写和翻译都将从本机删除。此操作无法撤销。</translation>
     </message>
     <message>
         <location filename="../src/views/history/HistoryConfirmation.qml" line="35"/>
         <source>“%1” is deleted from this computer. This cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1”将从本机删除。此操作无法撤销。</translation>
     </message>
     <message>
         <location filename="../src/views/history/HistoryConfirmation.qml" line="51"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <location filename="../src/views/history/HistoryConfirmation.qml" line="57"/>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>删除</translation>
     </message>
 </context>
 <context>
@@ -341,42 +341,42 @@
     <message>
         <location filename="../src/views/history/HistoryPane.qml" line="37"/>
         <source>History</source>
-        <translation type="unfinished"></translation>
+        <translation>历史记录</translation>
     </message>
     <message>
         <location filename="../src/views/history/HistoryPane.qml" line="54"/>
         <source>Keep history</source>
-        <translation type="unfinished"></translation>
+        <translation>保存历史记录</translation>
     </message>
     <message>
         <location filename="../src/views/history/HistoryPane.qml" line="61"/>
         <source>Delete all history</source>
-        <translation type="unfinished"></translation>
+        <translation>删除全部历史记录</translation>
     </message>
     <message>
         <location filename="../src/views/history/HistoryPane.qml" line="112"/>
         <source>Nothing found</source>
-        <translation type="unfinished"></translation>
+        <translation>未找到结果</translation>
     </message>
     <message>
         <location filename="../src/views/history/HistoryPane.qml" line="113"/>
         <source>No sessions kept yet</source>
-        <translation type="unfinished"></translation>
+        <translation>尚无已保存的会话</translation>
     </message>
     <message>
         <location filename="../src/views/history/HistoryPane.qml" line="115"/>
         <source>No kept session says that.</source>
-        <translation type="unfinished"></translation>
+        <translation>没有包含该内容的已保存会话。</translation>
     </message>
     <message>
         <location filename="../src/views/history/HistoryPane.qml" line="117"/>
         <source>Sessions are kept here as they happen.</source>
-        <translation type="unfinished"></translation>
+        <translation>会话进行时会自动保存在这里。</translation>
     </message>
     <message>
         <location filename="../src/views/history/HistoryPane.qml" line="118"/>
         <source>Keeping history is off.</source>
-        <translation type="unfinished"></translation>
+        <translation>历史记录保存已关闭。</translation>
     </message>
 </context>
 <context>
@@ -385,7 +385,7 @@
         <location filename="../src/views/history/HistorySearchField.qml" line="11"/>
         <location filename="../src/views/history/HistorySearchField.qml" line="17"/>
         <source>Search all sessions</source>
-        <translation type="unfinished"></translation>
+        <translation>搜索所有会话</translation>
     </message>
 </context>
 <context>
@@ -393,7 +393,7 @@
     <message>
         <location filename="../src/views/history/HistorySessionRow.qml" line="36"/>
         <source>LIVE</source>
-        <translation type="unfinished"></translation>
+        <translation>进行中</translation>
     </message>
 </context>
 <context>
@@ -401,64 +401,64 @@
     <message>
         <location filename="../src/views/history/HistorySessionView.qml" line="36"/>
         <source>Back to the results</source>
-        <translation type="unfinished"></translation>
+        <translation>返回搜索结果</translation>
     </message>
     <message>
         <location filename="../src/views/history/HistorySessionView.qml" line="36"/>
         <source>All sessions</source>
-        <translation type="unfinished"></translation>
+        <translation>所有会话</translation>
     </message>
     <message>
         <location filename="../src/views/history/HistorySessionView.qml" line="53"/>
         <source>Session name</source>
-        <translation type="unfinished"></translation>
+        <translation>会话名称</translation>
     </message>
     <message>
         <location filename="../src/views/history/HistorySessionView.qml" line="72"/>
         <location filename="../src/views/history/HistorySessionView.qml" line="116"/>
         <source>Transcription</source>
-        <translation type="unfinished"></translation>
+        <translation>转写</translation>
     </message>
     <message>
         <location filename="../src/views/history/HistorySessionView.qml" line="72"/>
         <location filename="../src/views/history/HistorySessionView.qml" line="130"/>
         <source>Translation</source>
-        <translation type="unfinished"></translation>
+        <translation>翻译</translation>
     </message>
     <message>
         <location filename="../src/views/history/HistorySessionView.qml" line="72"/>
         <source>Both</source>
-        <translation type="unfinished"></translation>
+        <translation>两者</translation>
     </message>
     <message>
         <location filename="../src/views/history/HistorySessionView.qml" line="79"/>
         <source>What to copy and export</source>
-        <translation type="unfinished"></translation>
+        <translation>要复制和导出的内容</translation>
     </message>
     <message>
         <location filename="../src/views/history/HistorySessionView.qml" line="87"/>
         <source>Copy all</source>
-        <translation type="unfinished"></translation>
+        <translation>全部复制</translation>
     </message>
     <message>
         <location filename="../src/views/history/HistorySessionView.qml" line="93"/>
         <source>Export…</source>
-        <translation type="unfinished"></translation>
+        <translation>导出…</translation>
     </message>
     <message>
         <location filename="../src/views/history/HistorySessionView.qml" line="99"/>
         <source>Delete this session</source>
-        <translation type="unfinished"></translation>
+        <translation>删除此会话</translation>
     </message>
     <message>
         <location filename="../src/views/history/HistorySessionView.qml" line="142"/>
         <source>Export session</source>
-        <translation type="unfinished"></translation>
+        <translation>导出会话</translation>
     </message>
     <message>
         <location filename="../src/views/history/HistorySessionView.qml" line="144"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>保存</translation>
     </message>
 </context>
 <context>
@@ -466,7 +466,7 @@
     <message>
         <location filename="../src/views/history/HistoryTranscriptColumn.qml" line="82"/>
         <source>Nothing was kept here.</source>
-        <translation type="unfinished"></translation>
+        <translation>此处没有保存任何内容。</translation>
     </message>
 </context>
 <context>
@@ -474,27 +474,27 @@
     <message>
         <location filename="../src/views/languages/LanguageChipButton.qml" line="17"/>
         <source>%1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1，%2</translation>
     </message>
     <message>
         <location filename="../src/views/languages/LanguageChipButton.qml" line="17"/>
         <source>primary</source>
-        <translation type="unfinished"></translation>
+        <translation>主语言</translation>
     </message>
     <message>
         <location filename="../src/views/languages/LanguageChipButton.qml" line="17"/>
         <source>hint</source>
-        <translation type="unfinished"></translation>
+        <translation>提示</translation>
     </message>
     <message>
         <location filename="../src/views/languages/LanguageChipButton.qml" line="18"/>
         <source>Make primary</source>
-        <translation type="unfinished"></translation>
+        <translation>设为主语言</translation>
     </message>
     <message>
         <location filename="../src/views/languages/LanguageChipButton.qml" line="60"/>
         <source>Remove %1</source>
-        <translation type="unfinished"></translation>
+        <translation>移除 %1</translation>
     </message>
 </context>
 <context>
@@ -502,32 +502,32 @@
     <message>
         <location filename="../src/views/languages/LanguagePickerView.qml" line="135"/>
         <source>Search languages...</source>
-        <translation type="unfinished"></translation>
+        <translation>搜索语言…</translation>
     </message>
     <message>
         <location filename="../src/views/languages/LanguagePickerView.qml" line="141"/>
         <source>Search languages</source>
-        <translation type="unfinished"></translation>
+        <translation>搜索语言</translation>
     </message>
     <message>
         <location filename="../src/views/languages/LanguagePickerView.qml" line="151"/>
         <source>ALL LANGUAGES</source>
-        <translation type="unfinished"></translation>
+        <translation>所有语言</translation>
     </message>
     <message>
         <location filename="../src/views/languages/LanguagePickerView.qml" line="165"/>
         <source>Languages</source>
-        <translation type="unfinished"></translation>
+        <translation>语言</translation>
     </message>
     <message>
         <location filename="../src/views/languages/LanguagePickerView.qml" line="189"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <location filename="../src/views/languages/LanguagePickerView.qml" line="194"/>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>确定</translation>
     </message>
 </context>
 <context>
@@ -535,7 +535,7 @@
     <message>
         <location filename="../src/views/languages/LanguageRow.qml" line="73"/>
         <source>on this computer</source>
-        <translation type="unfinished"></translation>
+        <translation>本机</translation>
     </message>
 </context>
 <context>
@@ -543,17 +543,17 @@
     <message>
         <location filename="../src/views/sidebar/LevelMeterBar.qml" line="15"/>
         <source>Input level</source>
-        <translation type="unfinished"></translation>
+        <translation>输入音量</translation>
     </message>
     <message>
         <location filename="../src/views/sidebar/LevelMeterBar.qml" line="16"/>
         <source>%1 percent</source>
-        <translation type="unfinished"></translation>
+        <translation>百分之 %1</translation>
     </message>
     <message>
         <location filename="../src/views/sidebar/LevelMeterBar.qml" line="17"/>
         <source>Silent</source>
-        <translation type="unfinished"></translation>
+        <translation>无声</translation>
     </message>
 </context>
 <context>
@@ -561,12 +561,12 @@
     <message>
         <location filename="../src/views/workspace/LiveIndicator.qml" line="36"/>
         <source>STALLED</source>
-        <translation type="unfinished"></translation>
+        <translation>已停滞</translation>
     </message>
     <message>
         <location filename="../src/views/workspace/LiveIndicator.qml" line="36"/>
         <source>LIVE</source>
-        <translation type="unfinished"></translation>
+        <translation>实时</translation>
     </message>
 </context>
 <context>
@@ -574,33 +574,33 @@
     <message>
         <location filename="../src/views/transcript/LiveTranscriptionPanel.qml" line="39"/>
         <source>Select transcription language</source>
-        <translation type="unfinished"></translation>
+        <translation>选择转写语言</translation>
     </message>
     <message>
         <location filename="../src/views/transcript/LiveTranscriptionPanel.qml" line="45"/>
         <source>Live Transcription</source>
-        <translation type="unfinished"></translation>
+        <translation>实时转写</translation>
     </message>
     <message>
         <location filename="../src/views/transcript/LiveTranscriptionPanel.qml" line="57"/>
         <source>Newest first</source>
-        <translation type="unfinished"></translation>
+        <translation>最新在前</translation>
     </message>
     <message>
         <location filename="../src/views/transcript/LiveTranscriptionPanel.qml" line="57"/>
         <source>Newest last</source>
-        <translation type="unfinished"></translation>
+        <translation>最新在后</translation>
     </message>
     <message>
         <location filename="../src/views/transcript/LiveTranscriptionPanel.qml" line="90"/>
         <location filename="../src/views/transcript/LiveTranscriptionPanel.qml" line="92"/>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>清除</translation>
     </message>
     <message>
         <location filename="../src/views/transcript/LiveTranscriptionPanel.qml" line="122"/>
         <source>Transcription will appear here</source>
-        <translation type="unfinished"></translation>
+        <translation>转写将显示在这里</translation>
     </message>
 </context>
 <context>
@@ -608,43 +608,44 @@
     <message>
         <location filename="../src/app/qml/LoginCard.qml" line="51"/>
         <source>Welcome to Lexavo</source>
-        <translation type="unfinished"></translation>
+        <translation>欢迎使用 Lexavo</translation>
     </message>
     <message>
         <location filename="../src/app/qml/LoginCard.qml" line="60"/>
         <source>Real-time transcription and translation.
 Sign in to start a session.</source>
-        <translation type="unfinished"></translation>
+        <translation>实时转写与翻译。
+登录即可开始会话。</translation>
     </message>
     <message>
         <location filename="../src/app/qml/LoginCard.qml" line="61"/>
         <source>Real-time transcription and translation.</source>
-        <translation type="unfinished"></translation>
+        <translation>实时转写与翻译。</translation>
     </message>
     <message>
         <location filename="../src/app/qml/LoginCard.qml" line="83"/>
         <source>Use on this computer</source>
-        <translation type="unfinished"></translation>
+        <translation>在本机使用</translation>
     </message>
     <message>
         <location filename="../src/app/qml/LoginCard.qml" line="90"/>
         <source>English captions, translated into the languages installed here. Nothing leaves this computer; no account needed.</source>
-        <translation type="unfinished"></translation>
+        <translation>英语字幕，可翻译为本机已安装的语言。所有数据都不会离开本机，无需账户。</translation>
     </message>
     <message>
         <location filename="../src/app/qml/LoginCard.qml" line="104"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <location filename="../src/app/qml/LoginCard.qml" line="105"/>
         <source>Cancel sign-in</source>
-        <translation type="unfinished"></translation>
+        <translation>取消登录</translation>
     </message>
     <message>
         <location filename="../src/app/qml/LoginCard.qml" line="138"/>
         <source>By continuing, you agree to our Terms of Service and Privacy Policy.</source>
-        <translation type="unfinished"></translation>
+        <translation>继续即表示您同意我们的服务条款和隐私政策。</translation>
     </message>
 </context>
 <context>
@@ -652,7 +653,7 @@ Sign in to start a session.</source>
     <message>
         <location filename="../src/app/qml/LoginView.qml" line="94"/>
         <source>Secure sign-in via Google · Firebase Auth</source>
-        <translation type="unfinished"></translation>
+        <translation>通过 Google 安全登录 · Firebase Auth</translation>
     </message>
 </context>
 <context>
@@ -661,17 +662,17 @@ Sign in to start a session.</source>
         <location filename="../src/views/notes/NotepadPanel.qml" line="27"/>
         <location filename="../src/views/notes/NotepadPanel.qml" line="68"/>
         <source>Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>笔记</translation>
     </message>
     <message>
         <location filename="../src/views/notes/NotepadPanel.qml" line="28"/>
         <source>Clear notes</source>
-        <translation type="unfinished"></translation>
+        <translation>清除笔记</translation>
     </message>
     <message>
         <location filename="../src/views/notes/NotepadPanel.qml" line="46"/>
         <source>Jot down notes during the session…</source>
-        <translation type="unfinished"></translation>
+        <translation>在会话中随手记下笔记…</translation>
     </message>
 </context>
 <context>
@@ -679,13 +680,13 @@ Sign in to start a session.</source>
     <message>
         <location filename="../src/views/workspace/NotificationBanner.qml" line="90"/>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>重试</translation>
     </message>
     <message>
         <location filename="../src/views/workspace/NotificationBanner.qml" line="103"/>
         <location filename="../src/views/workspace/NotificationBanner.qml" line="105"/>
         <source>Dismiss</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭</translation>
     </message>
 </context>
 <context>
@@ -693,7 +694,7 @@ Sign in to start a session.</source>
     <message>
         <location filename="../src/views/sheets/PaneHeader.qml" line="39"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭</translation>
     </message>
 </context>
 <context>
@@ -701,7 +702,7 @@ Sign in to start a session.</source>
     <message>
         <location filename="../src/backend/backend_call.cpp" line="16"/>
         <source>Operation canceled</source>
-        <translation type="unfinished"></translation>
+        <translation>操作已取消</translation>
     </message>
 </context>
 <context>
@@ -709,7 +710,7 @@ Sign in to start a session.</source>
     <message>
         <location filename="../src/views/transcript/SegmentRowView.qml" line="37"/>
         <source>resumed</source>
-        <translation type="unfinished"></translation>
+        <translation>已恢复</translation>
     </message>
 </context>
 <context>
@@ -717,7 +718,7 @@ Sign in to start a session.</source>
     <message>
         <location filename="../src/views/sheets/SheetCard.qml" line="24"/>
         <source>Close %1</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭%1</translation>
     </message>
 </context>
 <context>
@@ -725,7 +726,7 @@ Sign in to start a session.</source>
     <message>
         <location filename="../src/views/sheets/ShortcutsSheet.qml" line="9"/>
         <source>Keyboard shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>键盘快捷键</translation>
     </message>
 </context>
 <context>
@@ -733,12 +734,12 @@ Sign in to start a session.</source>
     <message>
         <location filename="../src/app/qml/SignInButton.qml" line="57"/>
         <source>Signing in…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在登录…</translation>
     </message>
     <message>
         <location filename="../src/app/qml/SignInButton.qml" line="57"/>
         <source>Continue with Google</source>
-        <translation type="unfinished"></translation>
+        <translation>使用 Google 继续</translation>
     </message>
 </context>
 <context>
@@ -746,48 +747,48 @@ Sign in to start a session.</source>
     <message>
         <location filename="../src/views/speech/SpeechServiceSheet.qml" line="15"/>
         <source>Speech recognition</source>
-        <translation type="unfinished"></translation>
+        <translation>语音识别</translation>
     </message>
     <message>
         <location filename="../src/views/speech/SpeechServiceSheet.qml" line="41"/>
         <source>Recognise speech on this computer, or with your own key for a cloud speech service: all its languages, two-way translation and speakers told apart.</source>
-        <translation type="unfinished"></translation>
+        <translation>在本机识别语音，或使用您自己的密钥接入云端语音服务：支持其全部语言、双向翻译和说话人区分。</translation>
     </message>
     <message>
         <location filename="../src/views/speech/SpeechServiceSheet.qml" line="57"/>
         <source>On this computer (English)</source>
-        <translation type="unfinished"></translation>
+        <translation>本机（英语）</translation>
     </message>
     <message>
         <location filename="../src/views/speech/SpeechServiceSheet.qml" line="59"/>
         <source>Speech service with your key</source>
-        <translation type="unfinished"></translation>
+        <translation>语音服务（使用您的密钥）</translation>
     </message>
     <message>
         <location filename="../src/views/speech/SpeechServiceSheet.qml" line="88"/>
         <source>A key is kept in your keyring. Paste another to replace it.</source>
-        <translation type="unfinished"></translation>
+        <translation>已有密钥保存在您的密钥环中。粘贴其他密钥即可替换。</translation>
     </message>
     <message>
         <location filename="../src/views/speech/SpeechServiceSheet.qml" line="89"/>
         <location filename="../src/views/speech/SpeechServiceSheet.qml" line="106"/>
         <source>Speech service key</source>
-        <translation type="unfinished"></translation>
+        <translation>语音服务密钥</translation>
     </message>
     <message>
         <location filename="../src/views/speech/SpeechServiceSheet.qml" line="100"/>
         <source>Paste your key</source>
-        <translation type="unfinished"></translation>
+        <translation>粘贴您的密钥</translation>
     </message>
     <message>
         <location filename="../src/views/speech/SpeechServiceSheet.qml" line="145"/>
         <source>Remove key</source>
-        <translation type="unfinished"></translation>
+        <translation>移除密钥</translation>
     </message>
     <message>
         <location filename="../src/views/speech/SpeechServiceSheet.qml" line="153"/>
         <source>Check key</source>
-        <translation type="unfinished"></translation>
+        <translation>验证密钥</translation>
     </message>
 </context>
 <context>
@@ -796,12 +797,12 @@ Sign in to start a session.</source>
         <location filename="../src/views/workspace/StopControl.qml" line="11"/>
         <location filename="../src/views/workspace/StopControl.qml" line="13"/>
         <source>Stop recording</source>
-        <translation type="unfinished"></translation>
+        <translation>停止录音</translation>
     </message>
     <message>
         <location filename="../src/views/workspace/StopControl.qml" line="33"/>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>停止</translation>
     </message>
 </context>
 <context>
@@ -809,17 +810,17 @@ Sign in to start a session.</source>
     <message>
         <location filename="../src/views/sidebar/SupportPopoverContent.qml" line="16"/>
         <source>Support</source>
-        <translation type="unfinished"></translation>
+        <translation>支持</translation>
     </message>
     <message>
         <location filename="../src/views/sidebar/SupportPopoverContent.qml" line="28"/>
         <source>SUPPORT</source>
-        <translation type="unfinished"></translation>
+        <translation>支持</translation>
     </message>
     <message>
         <location filename="../src/views/sidebar/SupportPopoverContent.qml" line="51"/>
         <source>Copy %1</source>
-        <translation type="unfinished"></translation>
+        <translation>复制 %1</translation>
     </message>
 </context>
 <context>
@@ -827,17 +828,17 @@ Sign in to start a session.</source>
     <message>
         <location filename="../src/views/transcript/TranslationPanel.qml" line="30"/>
         <source>Select translation language</source>
-        <translation type="unfinished"></translation>
+        <translation>选择翻译语言</translation>
     </message>
     <message>
         <location filename="../src/views/transcript/TranslationPanel.qml" line="34"/>
         <source>Live Translate</source>
-        <translation type="unfinished"></translation>
+        <translation>实时翻译</translation>
     </message>
     <message>
         <location filename="../src/views/transcript/TranslationPanel.qml" line="74"/>
         <source>Translation will appear here</source>
-        <translation type="unfinished"></translation>
+        <translation>翻译将显示在这里</translation>
     </message>
 </context>
 <context>
@@ -845,42 +846,42 @@ Sign in to start a session.</source>
     <message>
         <location filename="../src/app/qml/UpdateDialog.qml" line="47"/>
         <source>A new version of Lexavo is available</source>
-        <translation type="unfinished"></translation>
+        <translation>Lexavo 有新版本可用</translation>
     </message>
     <message>
         <location filename="../src/app/qml/UpdateDialog.qml" line="48"/>
         <source>Update check failed</source>
-        <translation type="unfinished"></translation>
+        <translation>检查更新失败</translation>
     </message>
     <message>
         <location filename="../src/app/qml/UpdateDialog.qml" line="49"/>
         <source>Lexavo is up to date</source>
-        <translation type="unfinished"></translation>
+        <translation>Lexavo 已是最新版本</translation>
     </message>
     <message>
         <location filename="../src/app/qml/UpdateDialog.qml" line="58"/>
         <source>Version %1 is ready to download.</source>
-        <translation type="unfinished"></translation>
+        <translation>版本 %1 已可下载。</translation>
     </message>
     <message>
         <location filename="../src/app/qml/UpdateDialog.qml" line="60"/>
         <source>You have the newest version.</source>
-        <translation type="unfinished"></translation>
+        <translation>您使用的是最新版本。</translation>
     </message>
     <message>
         <location filename="../src/app/qml/UpdateDialog.qml" line="91"/>
         <source>Later</source>
-        <translation type="unfinished"></translation>
+        <translation>稍后</translation>
     </message>
     <message>
         <location filename="../src/app/qml/UpdateDialog.qml" line="91"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>确定</translation>
     </message>
     <message>
         <location filename="../src/app/qml/UpdateDialog.qml" line="99"/>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>下载</translation>
     </message>
 </context>
 <context>
@@ -888,67 +889,67 @@ Sign in to start a session.</source>
     <message>
         <location filename="../src/views/workspace/WindowToolbar.qml" line="49"/>
         <source>Hide sidebar</source>
-        <translation type="unfinished"></translation>
+        <translation>隐藏侧边栏</translation>
     </message>
     <message>
         <location filename="../src/views/workspace/WindowToolbar.qml" line="50"/>
         <source>Show sidebar</source>
-        <translation type="unfinished"></translation>
+        <translation>显示侧边栏</translation>
     </message>
     <message>
         <location filename="../src/views/workspace/WindowToolbar.qml" line="59"/>
         <source>Hide translate panel</source>
-        <translation type="unfinished"></translation>
+        <translation>隐藏翻译面板</translation>
     </message>
     <message>
         <location filename="../src/views/workspace/WindowToolbar.qml" line="59"/>
         <source>Show translate panel</source>
-        <translation type="unfinished"></translation>
+        <translation>显示翻译面板</translation>
     </message>
     <message>
         <location filename="../src/views/workspace/WindowToolbar.qml" line="69"/>
         <source>Audio source: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>音频来源：%1</translation>
     </message>
     <message>
         <location filename="../src/views/workspace/WindowToolbar.qml" line="85"/>
         <source>A new version of Lexavo is available</source>
-        <translation type="unfinished"></translation>
+        <translation>Lexavo 有新版本可用</translation>
     </message>
     <message>
         <location filename="../src/views/workspace/WindowToolbar.qml" line="105"/>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>更新</translation>
     </message>
     <message>
         <location filename="../src/views/workspace/WindowToolbar.qml" line="136"/>
         <source>Close caption overlay</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭字幕悬浮窗</translation>
     </message>
     <message>
         <location filename="../src/views/workspace/WindowToolbar.qml" line="137"/>
         <source>Open caption overlay</source>
-        <translation type="unfinished"></translation>
+        <translation>打开字幕悬浮窗</translation>
     </message>
     <message>
         <location filename="../src/views/workspace/WindowToolbar.qml" line="148"/>
         <source>Unlock caption overlay</source>
-        <translation type="unfinished"></translation>
+        <translation>解锁字幕悬浮窗</translation>
     </message>
     <message>
         <location filename="../src/views/workspace/WindowToolbar.qml" line="148"/>
         <source>Lock caption overlay</source>
-        <translation type="unfinished"></translation>
+        <translation>锁定字幕悬浮窗</translation>
     </message>
     <message>
         <location filename="../src/views/workspace/WindowToolbar.qml" line="157"/>
         <source>Model</source>
-        <translation type="unfinished"></translation>
+        <translation>模型</translation>
     </message>
     <message>
         <location filename="../src/views/workspace/WindowToolbar.qml" line="171"/>
         <source>Context</source>
-        <translation type="unfinished"></translation>
+        <translation>上下文</translation>
     </message>
 </context>
 <context>
@@ -956,12 +957,12 @@ Sign in to start a session.</source>
     <message>
         <location filename="../src/backend/update/appcast.cpp" line="67"/>
         <source>The update feed is not an RSS feed.</source>
-        <translation type="unfinished"></translation>
+        <translation>更新源不是 RSS 源。</translation>
     </message>
     <message>
         <location filename="../src/backend/update/appcast.cpp" line="88"/>
         <source>The update feed is not well-formed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>更新源格式不正确：%1</translation>
     </message>
 </context>
 <context>
@@ -969,7 +970,7 @@ Sign in to start a session.</source>
     <message>
         <location filename="../src/backend/update/appcast_updater.cpp" line="22"/>
         <source>No secure update feed is configured.</source>
-        <translation type="unfinished"></translation>
+        <translation>未配置安全的更新源。</translation>
     </message>
 </context>
 <context>
@@ -977,37 +978,37 @@ Sign in to start a session.</source>
     <message>
         <location filename="../src/presentation/audio/audio_device_rows.cpp" line="18"/>
         <source>System default</source>
-        <translation type="unfinished"></translation>
+        <translation>系统默认</translation>
     </message>
     <message>
         <location filename="../src/presentation/audio/audio_device_rows.cpp" line="29"/>
         <source>Not connected</source>
-        <translation type="unfinished"></translation>
+        <translation>未连接</translation>
     </message>
     <message>
         <location filename="../src/presentation/audio/audio_panel.cpp" line="265"/>
         <source>the default microphone</source>
-        <translation type="unfinished"></translation>
+        <translation>默认麦克风</translation>
     </message>
     <message>
         <location filename="../src/presentation/audio/audio_panel.cpp" line="273"/>
         <source>the default output</source>
-        <translation type="unfinished"></translation>
+        <translation>默认输出设备</translation>
     </message>
     <message>
         <location filename="../src/presentation/audio/audio_panel.cpp" line="279"/>
         <source>Nothing is heard from “%1”. Check that it is the output that plays the sound and that it is not muted.</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1”没有任何声音。请确认它是正在播放声音的输出设备，且未被静音。</translation>
     </message>
     <message>
         <location filename="../src/presentation/audio/audio_panel.cpp" line="283"/>
         <source>Nothing is heard from “%1” or “%2”. Check that they are the right devices and that they are not muted.</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1”和“%2”都没有声音。请确认它们是正确的设备，且未被静音。</translation>
     </message>
     <message>
         <location filename="../src/presentation/audio/audio_panel.cpp" line="289"/>
         <source>Nothing is heard from “%1”. Check that it is the microphone you use and that it is not muted.</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1”没有任何声音。请确认它是您正在使用的麦克风，且未被静音。</translation>
     </message>
 </context>
 <context>
@@ -1015,17 +1016,17 @@ Sign in to start a session.</source>
     <message>
         <location filename="../src/domain/choices.cpp" line="37"/>
         <source>Mic</source>
-        <translation type="unfinished"></translation>
+        <translation>麦克风</translation>
     </message>
     <message>
         <location filename="../src/domain/choices.cpp" line="39"/>
         <source>System</source>
-        <translation type="unfinished"></translation>
+        <translation>系统</translation>
     </message>
     <message>
         <location filename="../src/domain/choices.cpp" line="41"/>
         <source>Both</source>
-        <translation type="unfinished"></translation>
+        <translation>两者</translation>
     </message>
 </context>
 <context>
@@ -1033,27 +1034,27 @@ Sign in to start a session.</source>
     <message>
         <location filename="../src/backend/identity/auth_error.cpp" line="10"/>
         <source>Firebase clientID is missing. Add GoogleService-Info.plist.</source>
-        <translation type="unfinished"></translation>
+        <translation>缺少 Firebase clientID。请添加 GoogleService-Info.plist。</translation>
     </message>
     <message>
         <location filename="../src/backend/identity/auth_error.cpp" line="13"/>
         <source>Could not find a window to present the Google sign-in sheet.</source>
-        <translation type="unfinished"></translation>
+        <translation>找不到用于显示 Google 登录界面的窗口。</translation>
     </message>
     <message>
         <location filename="../src/backend/identity/auth_error.cpp" line="16"/>
         <source>Google did not return an id token.</source>
-        <translation type="unfinished"></translation>
+        <translation>Google 未返回 ID 令牌。</translation>
     </message>
     <message>
         <location filename="../src/backend/identity/auth_error.cpp" line="19"/>
         <source>This platform is not supported.</source>
-        <translation type="unfinished"></translation>
+        <translation>不支持此平台。</translation>
     </message>
     <message>
         <location filename="../src/backend/identity/auth_error.cpp" line="27"/>
         <source>Keyring access failed. Check that the password keyring of this computer is running and unlocked.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法访问密钥环。请确认本机的密码密钥环正在运行且已解锁。</translation>
     </message>
 </context>
 <context>
@@ -1061,7 +1062,7 @@ Sign in to start a session.</source>
     <message>
         <location filename="../src/backend/identity/auth_service.cpp" line="255"/>
         <source>Your sign-in can&apos;t be remembered on this computer because no keyring is available (a Secret Service such as GNOME Keyring or KWallet). You&apos;ll be asked to sign in again next time.</source>
-        <translation type="unfinished"></translation>
+        <translation>由于没有可用的密钥环（如 GNOME Keyring 或 KWallet 等 Secret Service），无法在本机记住您的登录状态。下次需要重新登录。</translation>
     </message>
 </context>
 <context>
@@ -1069,7 +1070,7 @@ Sign in to start a session.</source>
     <message>
         <location filename="../src/backend/backend_call.cpp" line="43"/>
         <source>The backend address is missing or not secure (https is required).</source>
-        <translation type="unfinished"></translation>
+        <translation>后端地址缺失或不安全（需要 https）。</translation>
     </message>
 </context>
 <context>
@@ -1077,22 +1078,22 @@ Sign in to start a session.</source>
     <message>
         <location filename="../src/backend/backend_error.cpp" line="14"/>
         <source>Backend returned HTTP %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>后端返回了 HTTP %1。</translation>
     </message>
     <message>
         <location filename="../src/backend/backend_error.cpp" line="16"/>
         <source>Backend returned HTTP %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>后端返回了 HTTP %1：%2</translation>
     </message>
     <message>
         <location filename="../src/backend/backend_error.cpp" line="20"/>
         <source>No authenticated Firebase user is available.</source>
-        <translation type="unfinished"></translation>
+        <translation>没有已认证的 Firebase 用户。</translation>
     </message>
     <message>
         <location filename="../src/backend/backend_error.cpp" line="23"/>
         <source>Backend returned an invalid response.</source>
-        <translation type="unfinished"></translation>
+        <translation>后端返回了无效的响应。</translation>
     </message>
 </context>
 <context>
@@ -1100,7 +1101,7 @@ Sign in to start a session.</source>
     <message>
         <location filename="../src/presentation/overlay/caption_overlay_settings.cpp" line="85"/>
         <source>This desktop does not let the caption overlay stay above other windows; it may be covered when another window is raised.</source>
-        <translation type="unfinished"></translation>
+        <translation>此桌面环境不允许字幕悬浮窗保持在其他窗口之上；其他窗口被置于前台时，它可能会被遮挡。</translation>
     </message>
 </context>
 <context>
@@ -1108,22 +1109,22 @@ Sign in to start a session.</source>
     <message>
         <location filename="../src/presentation/sidebar/choice_list.cpp" line="45"/>
         <source>MODEL</source>
-        <translation type="unfinished"></translation>
+        <translation>模型</translation>
     </message>
     <message>
         <location filename="../src/presentation/sidebar/choice_list.cpp" line="47"/>
         <source>CONTEXT</source>
-        <translation type="unfinished"></translation>
+        <translation>上下文</translation>
     </message>
     <message>
         <location filename="../src/presentation/sidebar/choice_list.cpp" line="49"/>
         <source>TEXT SIZE</source>
-        <translation type="unfinished"></translation>
+        <translation>文字大小</translation>
     </message>
     <message>
         <location filename="../src/presentation/sidebar/choice_list.cpp" line="51"/>
         <source>AUDIO SOURCE</source>
-        <translation type="unfinished"></translation>
+        <translation>音频来源</translation>
     </message>
 </context>
 <context>
@@ -1131,52 +1132,52 @@ Sign in to start a session.</source>
     <message>
         <location filename="../src/app/main.cpp" line="22"/>
         <source>lexavo: %1. This window runs on its own: later launches cannot hand it addresses.</source>
-        <translation type="unfinished"></translation>
+        <translation>lexavo: %1。此窗口将独立运行：之后启动的 Lexavo 无法向它传递地址。</translation>
     </message>
     <message>
         <location filename="../src/app/main.cpp" line="36"/>
         <source>Write a picture of the window to &lt;file&gt; once it has drawn, then quit.</source>
-        <translation type="unfinished"></translation>
+        <translation>窗口绘制完成后将其图像写入 &lt;文件&gt;，然后退出。</translation>
     </message>
     <message>
         <location filename="../src/app/main.cpp" line="39"/>
         <source>file</source>
-        <translation type="unfinished"></translation>
+        <translation>文件</translation>
     </message>
     <message>
         <location filename="../src/app/main.cpp" line="42"/>
         <source>Open the workspace without signing in and play the built-in demo session.</source>
-        <translation type="unfinished"></translation>
+        <translation>无需登录即打开工作区，并播放内置的演示会话。</translation>
     </message>
     <message>
         <location filename="../src/app/main.cpp" line="47"/>
         <source>Use this computer&apos;s own engine, without an account, from the start.</source>
-        <translation type="unfinished"></translation>
+        <translation>从启动起即使用本机自带的引擎，无需账户。</translation>
     </message>
     <message>
         <location filename="../src/app/main.cpp" line="52"/>
         <source>Start a session as soon as the workspace opens.</source>
-        <translation type="unfinished"></translation>
+        <translation>工作区打开后立即开始会话。</translation>
     </message>
     <message>
         <location filename="../src/app/main.cpp" line="56"/>
         <source>Seconds to wait before the picture of --screenshot (default 2.5).</source>
-        <translation type="unfinished"></translation>
+        <translation>--screenshot 截图前等待的秒数（默认为 2.5）。</translation>
     </message>
     <message>
         <location filename="../src/app/main.cpp" line="59"/>
         <source>seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>秒数</translation>
     </message>
     <message>
         <location filename="../src/app/main.cpp" line="64"/>
         <source>Addresses to hand to the sign-in.</source>
-        <translation type="unfinished"></translation>
+        <translation>要传递给登录流程的地址。</translation>
     </message>
     <message>
         <location filename="../src/app/window_snapshot.cpp" line="20"/>
         <source>Could not write the window picture to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法将窗口图像写入 %1</translation>
     </message>
 </context>
 <context>
@@ -1184,27 +1185,27 @@ Sign in to start a session.</source>
     <message>
         <location filename="../src/presentation/sidebar/sidebar_choices.cpp" line="28"/>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>通用</translation>
     </message>
     <message>
         <location filename="../src/presentation/sidebar/sidebar_choices.cpp" line="30"/>
         <source>Meeting</source>
-        <translation type="unfinished"></translation>
+        <translation>会议</translation>
     </message>
     <message>
         <location filename="../src/presentation/sidebar/sidebar_choices.cpp" line="32"/>
         <source>Lecture</source>
-        <translation type="unfinished"></translation>
+        <translation>讲座</translation>
     </message>
     <message>
         <location filename="../src/presentation/sidebar/sidebar_choices.cpp" line="34"/>
         <source>Medical</source>
-        <translation type="unfinished"></translation>
+        <translation>医疗</translation>
     </message>
     <message>
         <location filename="../src/presentation/sidebar/sidebar_choices.cpp" line="36"/>
         <source>Legal</source>
-        <translation type="unfinished"></translation>
+        <translation>法律</translation>
     </message>
 </context>
 <context>
@@ -1212,27 +1213,27 @@ Sign in to start a session.</source>
     <message>
         <location filename="../src/presentation/context/context_sheet_draft.cpp" line="78"/>
         <source>On this computer, terms are not used yet; a speech service receives them with each session.</source>
-        <translation type="unfinished"></translation>
+        <translation>在本机识别时暂不使用这些术语；语音服务会在每次会话时接收它们。</translation>
     </message>
     <message>
         <location filename="../src/presentation/context/context_sheet_draft.cpp" line="80"/>
         <source>Sent to the speech service with each session.</source>
-        <translation type="unfinished"></translation>
+        <translation>每次会话时发送给语音服务。</translation>
     </message>
     <message>
         <location filename="../src/presentation/context/context_sheet_draft.cpp" line="86"/>
         <source>Translation on this computer takes no prompt, so it is not used here.</source>
-        <translation type="unfinished"></translation>
+        <translation>本机翻译不使用提示词，因此此处不会生效。</translation>
     </message>
     <message>
         <location filename="../src/presentation/context/context_sheet_draft.cpp" line="87"/>
         <source>Prepended to translation instructions. Leave empty for default.</source>
-        <translation type="unfinished"></translation>
+        <translation>将添加到翻译指令的开头。留空则使用默认值。</translation>
     </message>
     <message>
         <location filename="../src/presentation/context/context_sheet_draft.cpp" line="91"/>
         <source>A session is running: what you save applies from the next session.</source>
-        <translation type="unfinished"></translation>
+        <translation>会话正在进行：保存的内容将从下次会话起生效。</translation>
     </message>
 </context>
 <context>
@@ -1240,7 +1241,7 @@ Sign in to start a session.</source>
     <message>
         <location filename="../src/app/desktop_application.cpp" line="216"/>
         <source>%1 Starting it again...</source>
-        <translation type="unfinished"></translation>
+        <translation>%1正在重新启动…</translation>
     </message>
 </context>
 <context>
@@ -1248,27 +1249,27 @@ Sign in to start a session.</source>
     <message>
         <location filename="../src/backend/identity/google_sign_in_client.cpp" line="25"/>
         <source>Could not open a web browser for Google sign-in.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法打开用于 Google 登录的网页浏览器。</translation>
     </message>
     <message>
         <location filename="../src/backend/identity/google_sign_in_client.cpp" line="30"/>
         <source>Sign-in is not set up safely: its addresses must use https. Please contact support.</source>
-        <translation type="unfinished"></translation>
+        <translation>登录设置不安全：其地址必须使用 https。请联系支持人员。</translation>
     </message>
     <message>
         <location filename="../src/backend/identity/google_sign_in_client.cpp" line="36"/>
         <source>Could not open the local address that Google sign-in returns to.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法打开 Google 登录完成后返回的本地地址。</translation>
     </message>
     <message>
         <location filename="../src/backend/identity/google_sign_in_client.cpp" line="42"/>
         <source>Google sign-in failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Google 登录失败：%1</translation>
     </message>
     <message>
         <location filename="../src/backend/identity/google_sign_in_client.cpp" line="103"/>
         <source>Lexavo sign-in is complete. You can close this tab.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lexavo 登录已完成。您可以关闭此标签页。</translation>
     </message>
 </context>
 <context>
@@ -1276,47 +1277,47 @@ Sign in to start a session.</source>
     <message>
         <location filename="../src/presentation/history/history_browser.cpp" line="265"/>
         <source>Plain text (*.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>纯文本 (*.txt)</translation>
     </message>
     <message>
         <location filename="../src/presentation/history/history_browser.cpp" line="265"/>
         <source>Markdown (*.md)</source>
-        <translation type="unfinished"></translation>
+        <translation>Markdown (*.md)</translation>
     </message>
     <message>
         <location filename="../src/presentation/history/history_browser.cpp" line="265"/>
         <source>SubRip subtitles (*.srt)</source>
-        <translation type="unfinished"></translation>
+        <translation>SubRip 字幕 (*.srt)</translation>
     </message>
     <message>
         <location filename="../src/presentation/history/history_browser.cpp" line="266"/>
         <source>WebVTT subtitles (*.vtt)</source>
-        <translation type="unfinished"></translation>
+        <translation>WebVTT 字幕 (*.vtt)</translation>
     </message>
     <message>
         <location filename="../src/presentation/history/history_browser.cpp" line="266"/>
         <source>JSON (*.json)</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON (*.json)</translation>
     </message>
     <message>
         <location filename="../src/presentation/history/history_browser.cpp" line="318"/>
         <source>This session is no longer kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>此会话已不再保存。</translation>
     </message>
     <message>
         <location filename="../src/presentation/history/history_browser.cpp" line="327"/>
         <source>The session was copied.</source>
-        <translation type="unfinished"></translation>
+        <translation>会话已复制。</translation>
     </message>
     <message>
         <location filename="../src/presentation/history/history_browser.cpp" line="346"/>
         <source>Exported to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>已导出到 %1。</translation>
     </message>
     <message>
         <location filename="../src/presentation/history/history_browser.cpp" line="350"/>
         <source>The session could not be exported: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法导出会话：%1。</translation>
     </message>
 </context>
 <context>
@@ -1324,47 +1325,47 @@ Sign in to start a session.</source>
     <message>
         <location filename="../src/history/history_database.cpp" line="146"/>
         <source>its permissions cannot be restricted</source>
-        <translation type="unfinished"></translation>
+        <translation>无法限制其权限</translation>
     </message>
     <message>
         <location filename="../src/history/history_database.cpp" line="223"/>
         <source>its version cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>无法读取其版本</translation>
     </message>
     <message>
         <location filename="../src/history/history_database.cpp" line="227"/>
         <source>it was written by a newer version of Lexavo</source>
-        <translation type="unfinished"></translation>
+        <translation>它由更新版本的 Lexavo 写入</translation>
     </message>
     <message>
         <location filename="../src/history/history_database.cpp" line="265"/>
         <source>Your session history cannot be opened (%1), so this session is not kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法打开会话历史记录（%1），因此不会保存此会话。</translation>
     </message>
     <message>
         <location filename="../src/history/history_database.cpp" line="286"/>
         <source>Your session history is damaged and cannot be moved aside, so nothing new is kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>会话历史记录已损坏且无法移至别处，因此不会保存任何新内容。</translation>
     </message>
     <message>
         <location filename="../src/history/history_database.cpp" line="291"/>
         <source>Your session history was damaged. It was kept as %1 and a new history was started.</source>
-        <translation type="unfinished"></translation>
+        <translation>会话历史记录已损坏。原记录已保留为 %1，并已新建历史记录。</translation>
     </message>
     <message>
         <location filename="../src/history/history_database.cpp" line="299"/>
         <source>Your session history cannot be opened (%1), so nothing new is kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法打开会话历史记录（%1），因此不会保存任何新内容。</translation>
     </message>
     <message>
         <location filename="../src/history/history_database.cpp" line="308"/>
         <source>Your session history was written by a newer version of Lexavo; it is shown but nothing new is kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>会话历史记录由更新版本的 Lexavo 写入；可以查看，但不会保存任何新内容。</translation>
     </message>
     <message>
         <location filename="../src/history/history_database.cpp" line="320"/>
         <source>Your session history cannot be updated (%1), so nothing new is kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法更新会话历史记录（%1），因此不会保存任何新内容。</translation>
     </message>
 </context>
 <context>
@@ -1372,7 +1373,7 @@ Sign in to start a session.</source>
     <message>
         <location filename="../src/presentation/history/history_search_model.cpp" line="26"/>
         <source>translation</source>
-        <translation type="unfinished"></translation>
+        <translation>翻译</translation>
     </message>
 </context>
 <context>
@@ -1380,27 +1381,27 @@ Sign in to start a session.</source>
     <message>
         <location filename="../src/presentation/history/history_session_list_model.cpp" line="66"/>
         <source>Today, %1</source>
-        <translation type="unfinished"></translation>
+        <translation>今天 %1</translation>
     </message>
     <message>
         <location filename="../src/presentation/history/history_session_list_model.cpp" line="68"/>
         <source>Yesterday, %1</source>
-        <translation type="unfinished"></translation>
+        <translation>昨天 %1</translation>
     </message>
     <message>
         <location filename="../src/presentation/history/history_session_list_model.cpp" line="75"/>
         <source>%1 s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 秒</translation>
     </message>
     <message>
         <location filename="../src/presentation/history/history_session_list_model.cpp" line="78"/>
         <source>%1 min</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 分钟</translation>
     </message>
     <message>
         <location filename="../src/presentation/history/history_session_list_model.cpp" line="79"/>
         <source>%1 h %2 min</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 小时 %2 分钟</translation>
     </message>
 </context>
 <context>
@@ -1408,7 +1409,7 @@ Sign in to start a session.</source>
     <message>
         <location filename="../src/history/history_writer.cpp" line="253"/>
         <source>Your session history could not be saved: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法保存会话历史记录：%1。</translation>
     </message>
 </context>
 <context>
@@ -1416,49 +1417,49 @@ Sign in to start a session.</source>
     <message>
         <location filename="../src/presentation/settings/json_preference_store.cpp" line="139"/>
         <source>The settings as they were are kept in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>原先的设置已保存在 %1 中。</translation>
     </message>
     <message>
         <location filename="../src/presentation/settings/json_preference_store.cpp" line="166"/>
         <source>Your settings file could not be read (%1); defaults are used.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法读取设置文件（%1）；将使用默认设置。</translation>
     </message>
     <message>
         <location filename="../src/presentation/settings/json_preference_store.cpp" line="169"/>
         <source>It was kept as %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>该文件已保留为 %1。</translation>
     </message>
     <message numerus="yes">
         <location filename="../src/presentation/settings/json_preference_store.cpp" line="185"/>
         <source>Your settings file was damaged; %n of its settings were recovered.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>设置文件已损坏；已恢复其中的 %n 项设置。</numerusform>
         </translation>
     </message>
     <message>
         <location filename="../src/presentation/settings/json_preference_store.cpp" line="188"/>
         <source>The damaged file was kept as %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>损坏的文件已保留为 %1。</translation>
     </message>
     <message>
         <location filename="../src/presentation/settings/json_preference_store.cpp" line="208"/>
         <source>Some of your latest changes could not be read back.</source>
-        <translation type="unfinished"></translation>
+        <translation>部分最近的更改无法读回。</translation>
     </message>
     <message>
         <location filename="../src/presentation/settings/json_preference_store.cpp" line="209"/>
         <source>Some of your latest changes could not be read back; they were kept in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>部分最近的更改无法读回；这些更改已保存在 %1 中。</translation>
     </message>
     <message>
         <location filename="../src/presentation/settings/json_preference_store.cpp" line="218"/>
         <source>Changes will not be saved until it can be moved.</source>
-        <translation type="unfinished"></translation>
+        <translation>在设置文件能够被移走之前，更改不会被保存。</translation>
     </message>
     <message>
         <location filename="../src/presentation/settings/json_preference_store.cpp" line="280"/>
         <source>Your settings could not be saved: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法保存设置：%1。</translation>
     </message>
 </context>
 <context>
@@ -1466,52 +1467,52 @@ Sign in to start a session.</source>
     <message>
         <location filename="../src/presentation/keyboard_shortcuts.cpp" line="24"/>
         <source>Start or stop captions</source>
-        <translation type="unfinished"></translation>
+        <translation>开始或停止字幕</translation>
     </message>
     <message>
         <location filename="../src/presentation/keyboard_shortcuts.cpp" line="25"/>
         <source>Show or hide the sidebar</source>
-        <translation type="unfinished"></translation>
+        <translation>显示或隐藏侧边栏</translation>
     </message>
     <message>
         <location filename="../src/presentation/keyboard_shortcuts.cpp" line="26"/>
         <source>Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>笔记</translation>
     </message>
     <message>
         <location filename="../src/presentation/keyboard_shortcuts.cpp" line="27"/>
         <source>Dictionary</source>
-        <translation type="unfinished"></translation>
+        <translation>词典</translation>
     </message>
     <message>
         <location filename="../src/presentation/keyboard_shortcuts.cpp" line="28"/>
         <source>Caption overlay</source>
-        <translation type="unfinished"></translation>
+        <translation>字幕悬浮窗</translation>
     </message>
     <message>
         <location filename="../src/presentation/keyboard_shortcuts.cpp" line="29"/>
         <source>Dark or light theme</source>
-        <translation type="unfinished"></translation>
+        <translation>深色或浅色主题</translation>
     </message>
     <message>
         <location filename="../src/presentation/keyboard_shortcuts.cpp" line="31"/>
         <source>Larger text</source>
-        <translation type="unfinished"></translation>
+        <translation>放大文字</translation>
     </message>
     <message>
         <location filename="../src/presentation/keyboard_shortcuts.cpp" line="33"/>
         <source>Smaller text</source>
-        <translation type="unfinished"></translation>
+        <translation>缩小文字</translation>
     </message>
     <message>
         <location filename="../src/presentation/keyboard_shortcuts.cpp" line="34"/>
         <source>Search the history</source>
-        <translation type="unfinished"></translation>
+        <translation>搜索历史记录</translation>
     </message>
     <message>
         <location filename="../src/presentation/keyboard_shortcuts.cpp" line="36"/>
         <source>Keyboard shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>键盘快捷键</translation>
     </message>
 </context>
 <context>
@@ -1519,22 +1520,22 @@ Sign in to start a session.</source>
     <message>
         <location filename="../src/presentation/languages/language_picker.cpp" line="79"/>
         <source>Select Transcription Language</source>
-        <translation type="unfinished"></translation>
+        <translation>选择转写语言</translation>
     </message>
     <message>
         <location filename="../src/presentation/languages/language_picker.cpp" line="80"/>
         <source>Select Translation Language</source>
-        <translation type="unfinished"></translation>
+        <translation>选择翻译语言</translation>
     </message>
     <message>
         <location filename="../src/presentation/languages/language_picker.cpp" line="85"/>
         <source>Choose the primary language — add more for multi-language detection</source>
-        <translation type="unfinished"></translation>
+        <translation>选择主语言——添加更多语言即可进行多语言检测</translation>
     </message>
     <message>
         <location filename="../src/presentation/languages/language_picker.cpp" line="86"/>
         <source>Choose the language to translate into</source>
-        <translation type="unfinished"></translation>
+        <translation>选择要翻译成的语言</translation>
     </message>
 </context>
 <context>
@@ -1542,27 +1543,27 @@ Sign in to start a session.</source>
     <message>
         <location filename="../src/app/local_server.cpp" line="51"/>
         <source>The captioning engine of this computer could not be started (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>无法启动本机字幕引擎（%1）。</translation>
     </message>
     <message>
         <location filename="../src/app/local_server.cpp" line="83"/>
         <source>The captioning engine of this computer (lexavo-server) is not installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>本机字幕引擎（lexavo-server）未安装。</translation>
     </message>
     <message>
         <location filename="../src/app/local_server.cpp" line="167"/>
         <source>The captioning engine of this computer did not start properly.</source>
-        <translation type="unfinished"></translation>
+        <translation>本机字幕引擎未能正常启动。</translation>
     </message>
     <message>
         <location filename="../src/app/local_server.cpp" line="184"/>
         <source>The captioning engine of this computer stopped unexpectedly.</source>
-        <translation type="unfinished"></translation>
+        <translation>本机字幕引擎意外停止。</translation>
     </message>
     <message>
         <location filename="../src/app/local_server.cpp" line="185"/>
         <source>The captioning engine of this computer ended (code %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>本机字幕引擎已退出（代码 %1）。</translation>
     </message>
 </context>
 <context>
@@ -1570,47 +1571,47 @@ Sign in to start a session.</source>
     <message>
         <location filename="../src/transport/audio/microphone_capture.cpp" line="27"/>
         <source>Microphone capture failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>麦克风采集失败：%1</translation>
     </message>
     <message>
         <location filename="../src/transport/audio/microphone_capture.cpp" line="28"/>
         <source>the audio system failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>音频系统出错。</translation>
     </message>
     <message>
         <location filename="../src/transport/audio/microphone_capture.h" line="39"/>
         <source>Microphone access denied. Enable it in the sound settings of this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>麦克风访问被拒绝。请在本机的声音设置中启用。</translation>
     </message>
     <message>
         <location filename="../src/transport/audio/microphone_capture.h" line="42"/>
         <source>Microphone capture failed: no input device available.</source>
-        <translation type="unfinished"></translation>
+        <translation>麦克风采集失败：没有可用的输入设备。</translation>
     </message>
     <message>
         <location filename="../src/transport/audio/microphone_capture.h" line="45"/>
         <source>Microphone capture started.</source>
-        <translation type="unfinished"></translation>
+        <translation>已开始采集麦克风音频。</translation>
     </message>
     <message>
         <location filename="../src/transport/audio/microphone_capture.h" line="47"/>
         <source>Microphone unavailable: the input device was removed. Captions go on when a microphone is connected.</source>
-        <translation type="unfinished"></translation>
+        <translation>麦克风不可用：输入设备已被移除。连接麦克风后字幕将继续。</translation>
     </message>
     <message>
         <location filename="../src/transport/audio/microphone_capture.h" line="51"/>
         <source>Microphone capture resumed.</source>
-        <translation type="unfinished"></translation>
+        <translation>麦克风采集已恢复。</translation>
     </message>
     <message>
         <location filename="../src/transport/audio/microphone_capture.h" line="52"/>
         <source>The microphone “%1” is not connected. Recording from the default microphone instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>麦克风“%1”未连接。现改用默认麦克风录音。</translation>
     </message>
     <message>
         <location filename="../src/transport/audio/microphone_capture.h" line="56"/>
         <source>Recording from the microphone “%1” again.</source>
-        <translation type="unfinished"></translation>
+        <translation>已恢复使用麦克风“%1”录音。</translation>
     </message>
 </context>
 <context>
@@ -1618,8 +1619,8 @@ Sign in to start a session.</source>
     <message numerus="yes">
         <location filename="../src/presentation/settings/preference_store.h" line="51"/>
         <source>Your settings file was damaged; %n of its settings held more than Lexavo can use and were cut back or reset.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>设置文件已损坏；其中 %n 项设置超出了 Lexavo 可用的范围，已被缩减或重置。</numerusform>
         </translation>
     </message>
 </context>
@@ -1630,22 +1631,22 @@ Sign in to start a session.</source>
         <location filename="../src/presentation/sidebar/sidebar_model.cpp" line="24"/>
         <location filename="../src/presentation/sidebar/sidebar_model.h" line="89"/>
         <source>User</source>
-        <translation type="unfinished"></translation>
+        <translation>用户</translation>
     </message>
     <message>
         <location filename="../src/presentation/sidebar/sidebar_model.cpp" line="64"/>
         <source>On this computer</source>
-        <translation type="unfinished"></translation>
+        <translation>在本机使用</translation>
     </message>
     <message>
         <location filename="../src/presentation/sidebar/sidebar_model.cpp" line="85"/>
         <source>Light Theme</source>
-        <translation type="unfinished"></translation>
+        <translation>浅色主题</translation>
     </message>
     <message>
         <location filename="../src/presentation/sidebar/sidebar_model.cpp" line="85"/>
         <source>Dark Theme</source>
-        <translation type="unfinished"></translation>
+        <translation>深色主题</translation>
     </message>
 </context>
 <context>
@@ -1653,78 +1654,78 @@ Sign in to start a session.</source>
     <message>
         <location filename="../src/app/single_instance.cpp" line="32"/>
         <source>%1 is not an absolute path</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 不是绝对路径</translation>
     </message>
     <message>
         <location filename="../src/app/single_instance.cpp" line="35"/>
         <source>%1 cannot be read (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>无法读取 %1（%2）</translation>
     </message>
     <message>
         <location filename="../src/app/single_instance.cpp" line="38"/>
         <source>%1 is not a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 不是文件夹</translation>
     </message>
     <message>
         <location filename="../src/app/single_instance.cpp" line="41"/>
         <source>%1 belongs to user id %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 属于用户 ID %2</translation>
     </message>
     <message>
         <location filename="../src/app/single_instance.cpp" line="45"/>
         <source>%1 is open to other users (mode %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 对其他用户开放（权限模式 %2）</translation>
     </message>
     <message>
         <location filename="../src/app/single_instance.cpp" line="73"/>
         <source>the user of the process behind %1 cannot be told</source>
-        <translation type="unfinished"></translation>
+        <translation>无法确定占用 %1 的进程属于哪个用户</translation>
     </message>
     <message>
         <location filename="../src/app/single_instance.cpp" line="77"/>
         <source>%1 is held by a process of another user (user id %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 被其他用户的进程占用（用户 ID %2）</translation>
     </message>
     <message>
         <location filename="../src/app/single_instance.cpp" line="105"/>
         <source>there is no private folder for the instance socket</source>
-        <translation type="unfinished"></translation>
+        <translation>没有用于存放实例套接字的私有文件夹</translation>
     </message>
     <message>
         <location filename="../src/app/single_instance.cpp" line="111"/>
         <source>%1 cannot be made (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>无法创建 %1（%2）</translation>
     </message>
     <message>
         <location filename="../src/app/single_instance.cpp" line="141"/>
         <source>%1 does not take the addresses (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 未接收这些地址（%2）</translation>
     </message>
     <message>
         <location filename="../src/app/single_instance.cpp" line="146"/>
         <source>%1; nothing was sent to it</source>
-        <translation type="unfinished"></translation>
+        <translation>%1；未向其发送任何内容</translation>
     </message>
     <message>
         <location filename="../src/app/single_instance.cpp" line="167"/>
         <location filename="../src/app/single_instance.cpp" line="188"/>
         <source>%1 cannot be listened on (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>无法在 %1 上监听（%2）</translation>
     </message>
     <message>
         <location filename="../src/app/single_instance.cpp" line="177"/>
         <source>another Lexavo of this user answers on %1</source>
-        <translation type="unfinished"></translation>
+        <translation>此用户的另一个 Lexavo 正在 %1 上响应</translation>
     </message>
     <message>
         <location filename="../src/app/single_instance.cpp" line="178"/>
         <source>%1; it was left alone</source>
-        <translation type="unfinished"></translation>
+        <translation>%1；已保持原样</translation>
     </message>
     <message>
         <location filename="../src/app/single_instance.cpp" line="182"/>
         <source>%1 is in use (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 正在使用中（%2）</translation>
     </message>
 </context>
 <context>
@@ -1732,17 +1733,17 @@ Sign in to start a session.</source>
     <message>
         <location filename="../src/transport/speech_key_check.cpp" line="56"/>
         <source>The speech service did not answer in time.</source>
-        <translation type="unfinished"></translation>
+        <translation>语音服务未及时响应。</translation>
     </message>
     <message>
         <location filename="../src/transport/speech_key_check.cpp" line="99"/>
         <source>The speech service closed the session (code %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>语音服务关闭了会话（代码 %1）。</translation>
     </message>
     <message>
         <location filename="../src/transport/speech_key_check.cpp" line="104"/>
         <source>The speech service answered HTTP %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>语音服务返回了 HTTP %1。</translation>
     </message>
 </context>
 <context>
@@ -1750,52 +1751,52 @@ Sign in to start a session.</source>
     <message>
         <location filename="../src/presentation/speech/speech_service_settings.cpp" line="65"/>
         <source>Paste your speech service key and check it: until there is one, speech is recognised on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>请粘贴您的语音服务密钥并进行验证：在此之前，语音将在本机识别。</translation>
     </message>
     <message>
         <location filename="../src/presentation/speech/speech_service_settings.cpp" line="68"/>
         <source>The running session goes on as it is; the change takes effect at the next Start.</source>
-        <translation type="unfinished"></translation>
+        <translation>当前会话将照常进行；更改将在下次开始时生效。</translation>
     </message>
     <message>
         <location filename="../src/presentation/speech/speech_service_settings.cpp" line="76"/>
         <source>Your speech service key can&apos;t be remembered on this computer because no keyring is available (a Secret Service such as GNOME Keyring or KWallet). It is kept until Lexavo quits.</source>
-        <translation type="unfinished"></translation>
+        <translation>由于没有可用的密钥环（如 GNOME Keyring 或 KWallet 等 Secret Service），无法在本机记住您的语音服务密钥。该密钥将保留到 Lexavo 退出为止。</translation>
     </message>
     <message>
         <location filename="../src/presentation/speech/speech_service_settings.cpp" line="123"/>
         <source>Paste a key first.</source>
-        <translation type="unfinished"></translation>
+        <translation>请先粘贴密钥。</translation>
     </message>
     <message>
         <location filename="../src/presentation/speech/speech_service_settings.cpp" line="127"/>
         <source>Checking the key with the speech service...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在通过语音服务验证密钥…</translation>
     </message>
     <message>
         <location filename="../src/presentation/speech/speech_service_settings.cpp" line="135"/>
         <source>The key works. It is used from the next Start.</source>
-        <translation type="unfinished"></translation>
+        <translation>密钥有效，将从下次开始时启用。</translation>
     </message>
     <message>
         <location filename="../src/presentation/speech/speech_service_settings.cpp" line="140"/>
         <source>The service knows the key, but its account has no credit or quota left (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>服务识别了该密钥，但其账户已没有余额或配额（%1）。</translation>
     </message>
     <message>
         <location filename="../src/presentation/speech/speech_service_settings.cpp" line="148"/>
         <source>The speech service could not be reached, so the key was not checked; it is kept and tried at the next Start. (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>无法连接语音服务，因此未验证密钥；密钥已保存，将在下次开始时尝试使用。（%1）</translation>
     </message>
     <message>
         <location filename="../src/presentation/speech/speech_service_settings.cpp" line="154"/>
         <source>The speech service refused this key. It was not kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>语音服务拒绝了此密钥，该密钥未被保存。</translation>
     </message>
     <message>
         <location filename="../src/presentation/speech/speech_service_settings.cpp" line="158"/>
         <source>The speech service did not take the key: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>语音服务未接受该密钥：%1</translation>
     </message>
 </context>
 <context>
@@ -1803,17 +1804,17 @@ Sign in to start a session.</source>
     <message>
         <location filename="../src/presentation/sidebar/support_popover.cpp" line="61"/>
         <source>Talk to Support</source>
-        <translation type="unfinished"></translation>
+        <translation>联系支持团队</translation>
     </message>
     <message>
         <location filename="../src/presentation/sidebar/support_popover.cpp" line="64"/>
         <source>Book a call</source>
-        <translation type="unfinished"></translation>
+        <translation>预约通话</translation>
     </message>
     <message>
         <location filename="../src/presentation/sidebar/support_popover.cpp" line="67"/>
         <source>WhatsApp Group</source>
-        <translation type="unfinished"></translation>
+        <translation>WhatsApp 群组</translation>
     </message>
 </context>
 <context>
@@ -1821,57 +1822,57 @@ Sign in to start a session.</source>
     <message>
         <location filename="../src/transport/audio/system_audio_capture.cpp" line="27"/>
         <source>no output device is available.</source>
-        <translation type="unfinished"></translation>
+        <translation>没有可用的输出设备。</translation>
     </message>
     <message>
         <location filename="../src/transport/audio/system_audio_capture.cpp" line="34"/>
         <source>Mic capture started.</source>
-        <translation type="unfinished"></translation>
+        <translation>已开始采集麦克风音频。</translation>
     </message>
     <message>
         <location filename="../src/transport/audio/system_audio_capture.cpp" line="36"/>
         <source>Both capture started.</source>
-        <translation type="unfinished"></translation>
+        <translation>已开始采集麦克风和系统音频。</translation>
     </message>
     <message>
         <location filename="../src/transport/audio/system_audio_capture.cpp" line="40"/>
         <source>System capture started.</source>
-        <translation type="unfinished"></translation>
+        <translation>已开始采集系统音频。</translation>
     </message>
     <message>
         <location filename="../src/transport/audio/system_audio_capture.cpp" line="46"/>
         <source>Mic capture failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>麦克风采集失败：%1</translation>
     </message>
     <message>
         <location filename="../src/transport/audio/system_audio_capture.cpp" line="48"/>
         <source>Both capture failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>麦克风和系统音频采集失败：%1</translation>
     </message>
     <message>
         <location filename="../src/transport/audio/system_audio_capture.cpp" line="52"/>
         <source>System capture failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>系统音频采集失败：%1</translation>
     </message>
     <message>
         <location filename="../src/transport/audio/system_audio_capture.cpp" line="56"/>
         <source>The output “%1” is not connected. Captioning the default output instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>输出设备“%1”未连接。现改为给默认输出设备加字幕。</translation>
     </message>
     <message>
         <location filename="../src/transport/audio/system_audio_capture.cpp" line="59"/>
         <source>Captioning the output “%1” again.</source>
-        <translation type="unfinished"></translation>
+        <translation>已恢复给输出设备“%1”加字幕。</translation>
     </message>
     <message>
         <location filename="../src/transport/audio/system_audio_capture.cpp" line="174"/>
         <source>System audio capture failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>系统音频采集失败：%1</translation>
     </message>
     <message>
         <location filename="../src/transport/audio/system_audio_capture.cpp" line="188"/>
         <source>System audio capture stopped: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>系统音频采集已停止：%1</translation>
     </message>
 </context>
 <context>
@@ -1879,22 +1880,22 @@ Sign in to start a session.</source>
     <message>
         <location filename="../src/domain/text_size.h" line="23"/>
         <source>Small</source>
-        <translation type="unfinished"></translation>
+        <translation>小</translation>
     </message>
     <message>
         <location filename="../src/domain/text_size.h" line="24"/>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>中</translation>
     </message>
     <message>
         <location filename="../src/domain/text_size.h" line="25"/>
         <source>Large</source>
-        <translation type="unfinished"></translation>
+        <translation>大</translation>
     </message>
     <message>
         <location filename="../src/domain/text_size.h" line="27"/>
         <source>Extra Large</source>
-        <translation type="unfinished"></translation>
+        <translation>特大</translation>
     </message>
 </context>
 <context>
@@ -1902,37 +1903,37 @@ Sign in to start a session.</source>
     <message>
         <location filename="../src/presentation/transcription_view_model.cpp" line="109"/>
         <source>Check key</source>
-        <translation type="unfinished"></translation>
+        <translation>验证密钥</translation>
     </message>
     <message>
         <location filename="../src/presentation/transcription_view_model.cpp" line="111"/>
         <source>Use this computer</source>
-        <translation type="unfinished"></translation>
+        <translation>使用本机</translation>
     </message>
     <message>
         <location filename="../src/presentation/transcription_view_model.cpp" line="115"/>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>重试</translation>
     </message>
     <message>
         <location filename="../src/presentation/transcription_view_model.cpp" line="134"/>
         <source>Starting this computer&apos;s own recognition for the rest of this session...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在切换到本机识别，直至本次会话结束…</translation>
     </message>
     <message>
         <location filename="../src/presentation/transcription_view_model.cpp" line="149"/>
         <source>This computer cannot translate into %1: no new translation appears here. Choose another translation language.</source>
-        <translation type="unfinished"></translation>
+        <translation>本机无法翻译为%1：此处将不再显示新的翻译。请选择其他翻译语言。</translation>
     </message>
     <message>
         <location filename="../src/presentation/transcription_view_model.cpp" line="367"/>
         <source>Firebase token is unavailable; backend sync is disabled.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法获取 Firebase 令牌；后端同步已停用。</translation>
     </message>
     <message>
         <location filename="../src/presentation/transcription_view_model.cpp" line="376"/>
         <source>No authenticated Firebase user is available.</source>
-        <translation type="unfinished"></translation>
+        <translation>没有已认证的 Firebase 用户。</translation>
     </message>
 </context>
 <context>
@@ -1940,12 +1941,12 @@ Sign in to start a session.</source>
     <message>
         <location filename="../src/backend/translate_request.cpp" line="45"/>
         <source>The translation answer could not be read: it is not a JSON object.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法读取翻译响应：它不是 JSON 对象。</translation>
     </message>
     <message>
         <location filename="../src/backend/translate_request.cpp" line="57"/>
         <source>The translation answer could not be read: &quot;%1&quot; is not a text.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法读取翻译响应：“%1”不是文本。</translation>
     </message>
 </context>
 <context>
@@ -1953,97 +1954,97 @@ Sign in to start a session.</source>
     <message>
         <location filename="../src/transport/server_message_decoder.cpp" line="126"/>
         <source>Soniox %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Soniox %1：%2</translation>
     </message>
     <message>
         <location filename="../src/transport/server_message_decoder.cpp" line="128"/>
         <source>Unknown realtime transcription error.</source>
-        <translation type="unfinished"></translation>
+        <translation>未知的实时转写错误。</translation>
     </message>
     <message>
         <location filename="../src/transport/server_message_decoder.cpp" line="132"/>
         <source>Soniox error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Soniox 错误：%1</translation>
     </message>
     <message>
         <location filename="../src/transport/socket_messages.cpp" line="31"/>
         <source>Transcription unavailable: no backend address is configured; set LEXAVO_BACKEND_URL to the backend&apos;s https address.</source>
-        <translation type="unfinished"></translation>
+        <translation>转写不可用：未配置后端地址；请将 LEXAVO_BACKEND_URL 设置为后端的 https 地址。</translation>
     </message>
     <message>
         <location filename="../src/transport/socket_messages.cpp" line="44"/>
         <source>Transcription unavailable: the backend address must use https (plain http only for this computer).</source>
-        <translation type="unfinished"></translation>
+        <translation>转写不可用：后端地址必须使用 https（仅本机地址可使用普通 http）。</translation>
     </message>
     <message>
         <location filename="../src/transport/websocket_service.cpp" line="14"/>
         <source>Connecting to transcription service...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在连接转写服务…</translation>
     </message>
     <message>
         <location filename="../src/transport/websocket_service.cpp" line="16"/>
         <source>Authenticating transcription socket...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在认证转写套接字…</translation>
     </message>
     <message>
         <location filename="../src/transport/websocket_service.cpp" line="18"/>
         <source>Transcription socket authenticated.</source>
-        <translation type="unfinished"></translation>
+        <translation>转写套接字已通过认证。</translation>
     </message>
     <message>
         <location filename="../src/transport/websocket_service.cpp" line="20"/>
         <source>Transcription socket closed; reconnecting...</source>
-        <translation type="unfinished"></translation>
+        <translation>转写套接字已关闭；正在重新连接…</translation>
     </message>
     <message>
         <location filename="../src/transport/websocket_service.cpp" line="22"/>
         <source>Soniox disconnected; reconnecting...</source>
-        <translation type="unfinished"></translation>
+        <translation>Soniox 已断开连接；正在重新连接…</translation>
     </message>
     <message>
         <location filename="../src/transport/websocket_service.cpp" line="23"/>
         <source>No audio packets reached the backend. Check the selected audio source and the sound settings of this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>后端未收到任何音频数据包。请检查所选的音频来源和本机的声音设置。</translation>
     </message>
     <message>
         <location filename="../src/transport/websocket_service.cpp" line="27"/>
         <source>Could not reach the transcription service. Captions have stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法连接转写服务。字幕已停止。</translation>
     </message>
     <message>
         <location filename="../src/transport/websocket_service.cpp" line="30"/>
         <source>The transcription service is not answering. Captions have stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>转写服务无响应。字幕已停止。</translation>
     </message>
     <message>
         <location filename="../src/transport/websocket_service.cpp" line="34"/>
         <source>Another program answered in place of the transcription service; nothing was sent to it.</source>
-        <translation type="unfinished"></translation>
+        <translation>有其他程序冒充转写服务作出了响应；未向其发送任何内容。</translation>
     </message>
     <message>
         <location filename="../src/transport/websocket_service.cpp" line="51"/>
         <source>The transcription service did not accept your sign-in. Sign out and sign in again.</source>
-        <translation type="unfinished"></translation>
+        <translation>转写服务未接受您的登录。请退出登录后重新登录。</translation>
     </message>
     <message>
         <location filename="../src/transport/websocket_service.cpp" line="63"/>
         <source>The speech service refused your key, so captions have stopped. Check the key or enter another one.</source>
-        <translation type="unfinished"></translation>
+        <translation>语音服务拒绝了您的密钥，字幕已停止。请检查密钥或输入其他密钥。</translation>
     </message>
     <message>
         <location filename="../src/transport/websocket_service.cpp" line="68"/>
         <source>Your speech service account has no credit or quota left, so captions have stopped (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>您的语音服务账户已没有余额或配额，字幕已停止（%1）。</translation>
     </message>
     <message>
         <location filename="../src/transport/websocket_service.cpp" line="77"/>
         <source>The speech service cannot be reached, so captions have stopped. You can recognise speech on this computer instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法连接语音服务，字幕已停止。您可以改为在本机识别语音。</translation>
     </message>
     <message>
         <location filename="../src/transport/websocket_service.cpp" line="88"/>
         <source>The transcription service is busy and cannot take this session now. Try again in a few minutes.</source>
-        <translation type="unfinished"></translation>
+        <translation>转写服务繁忙，目前无法接受此会话。请几分钟后重试。</translation>
     </message>
 </context>
 <context>
@@ -2051,47 +2052,47 @@ Sign in to start a session.</source>
     <message>
         <location filename="../src/backend/identity/identity_texts.cpp" line="14"/>
         <source>The sign-in was interrupted by another sign-in or a sign-out.</source>
-        <translation type="unfinished"></translation>
+        <translation>登录被另一次登录或退出登录操作中断。</translation>
     </message>
     <message>
         <location filename="../src/backend/identity/identity_texts.cpp" line="19"/>
         <source>The user canceled the sign-in flow.</source>
-        <translation type="unfinished"></translation>
+        <translation>用户取消了登录。</translation>
     </message>
     <message>
         <location filename="../src/backend/identity/identity_texts.cpp" line="24"/>
         <source>The sign-in took too long and was stopped. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>登录耗时过长，已中止。请重试。</translation>
     </message>
     <message>
         <location filename="../src/backend/identity/identity_texts.cpp" line="30"/>
         <source>The user account has been disabled by an administrator.</source>
-        <translation type="unfinished"></translation>
+        <translation>该用户账户已被管理员停用。</translation>
     </message>
     <message>
         <location filename="../src/backend/identity/identity_texts.cpp" line="34"/>
         <source>The user&apos;s credential is no longer valid. The user must sign in again.</source>
-        <translation type="unfinished"></translation>
+        <translation>用户凭据已失效，需要重新登录。</translation>
     </message>
     <message>
         <location filename="../src/backend/identity/identity_texts.cpp" line="39"/>
         <source>An account already exists with the same email address but different sign-in credentials.</source>
-        <translation type="unfinished"></translation>
+        <translation>已存在使用相同电子邮件地址但登录凭据不同的账户。</translation>
     </message>
     <message>
         <location filename="../src/backend/identity/identity_texts.cpp" line="43"/>
         <source>The supplied auth credential is malformed or has expired.</source>
-        <translation type="unfinished"></translation>
+        <translation>提供的身份验证凭据格式错误或已过期。</translation>
     </message>
     <message>
         <location filename="../src/backend/identity/identity_texts.cpp" line="46"/>
         <source>Firebase Authentication returned HTTP %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Firebase Authentication 返回了 HTTP %1。</translation>
     </message>
     <message>
         <location filename="../src/backend/identity/identity_texts.cpp" line="49"/>
         <source>Firebase Authentication failed: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Firebase Authentication 失败：%1。</translation>
     </message>
 </context>
 </TS>
