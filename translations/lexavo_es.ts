@@ -6,7 +6,7 @@
     <message>
         <location filename="../src/app/qml/AppWindow.qml" line="17"/>
         <source>Lexavo</source>
-        <translation type="unfinished"></translation>
+        <translation>Lexavo</translation>
     </message>
 </context>
 <context>
@@ -14,7 +14,7 @@
     <message>
         <location filename="../src/views/sidebar/AudioDeviceEntry.qml" line="20"/>
         <source>Devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispositivos</translation>
     </message>
 </context>
 <context>
@@ -22,22 +22,22 @@
     <message>
         <location filename="../src/views/sidebar/AudioDeviceList.qml" line="16"/>
         <source>Audio devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispositivos de audio</translation>
     </message>
     <message>
         <location filename="../src/views/sidebar/AudioDeviceList.qml" line="23"/>
         <source>LEVEL</source>
-        <translation type="unfinished"></translation>
+        <translation>NIVEL</translation>
     </message>
     <message>
         <location filename="../src/views/sidebar/AudioDeviceList.qml" line="38"/>
         <source>MICROPHONE</source>
-        <translation type="unfinished"></translation>
+        <translation>MICRÓFONO</translation>
     </message>
     <message>
         <location filename="../src/views/sidebar/AudioDeviceList.qml" line="46"/>
         <source>SOUND OF THIS COMPUTER</source>
-        <translation type="unfinished"></translation>
+        <translation>SONIDO DE ESTE EQUIPO</translation>
     </message>
 </context>
 <context>
@@ -45,12 +45,12 @@
     <message>
         <location filename="../src/views/workspace/BottomToolbar.qml" line="29"/>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Detener</translation>
     </message>
     <message>
         <location filename="../src/views/workspace/BottomToolbar.qml" line="29"/>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar</translation>
     </message>
 </context>
 <context>
@@ -58,52 +58,52 @@
     <message>
         <location filename="../src/views/overlay/CaptionOverlay.qml" line="16"/>
         <source>Lexavo captions</source>
-        <translation type="unfinished"></translation>
+        <translation>Subtítulos de Lexavo</translation>
     </message>
     <message>
         <location filename="../src/views/overlay/CaptionOverlay.qml" line="88"/>
         <source>The translation appears here</source>
-        <translation type="unfinished"></translation>
+        <translation>Aquí aparece la traducción</translation>
     </message>
     <message>
         <location filename="../src/views/overlay/CaptionOverlay.qml" line="89"/>
         <source>The transcription appears here</source>
-        <translation type="unfinished"></translation>
+        <translation>Aquí aparece la transcripción</translation>
     </message>
     <message>
         <location filename="../src/views/overlay/CaptionOverlay.qml" line="116"/>
         <source>Show the transcription</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar la transcripción</translation>
     </message>
     <message>
         <location filename="../src/views/overlay/CaptionOverlay.qml" line="117"/>
         <source>Show the translation</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar la traducción</translation>
     </message>
     <message>
         <location filename="../src/views/overlay/CaptionOverlay.qml" line="126"/>
         <source>Lines shown: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Líneas visibles: %1</translation>
     </message>
     <message>
         <location filename="../src/views/overlay/CaptionOverlay.qml" line="150"/>
         <source>Smaller text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto más pequeño</translation>
     </message>
     <message>
         <location filename="../src/views/overlay/CaptionOverlay.qml" line="158"/>
         <source>Larger text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto más grande</translation>
     </message>
     <message>
         <location filename="../src/views/overlay/CaptionOverlay.qml" line="164"/>
         <source>Lock: clicks pass through; unlock from the Lexavo window</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloquear: los clics pasan a través; desbloquea desde la ventana de Lexavo</translation>
     </message>
     <message>
         <location filename="../src/views/overlay/CaptionOverlay.qml" line="170"/>
         <source>Close caption overlay</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar subtítulos flotantes</translation>
     </message>
 </context>
 <context>
@@ -111,7 +111,7 @@
     <message>
         <location filename="../src/views/sheets/CloseButton.qml" line="11"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
 </context>
 <context>
@@ -120,13 +120,13 @@
         <location filename="../src/views/workspace/ContentView.qml" line="227"/>
         <location filename="../src/views/workspace/ContentView.qml" line="241"/>
         <source>Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Notas</translation>
     </message>
     <message>
         <location filename="../src/views/workspace/ContentView.qml" line="254"/>
         <location filename="../src/views/workspace/ContentView.qml" line="265"/>
         <source>Dictionary</source>
-        <translation type="unfinished"></translation>
+        <translation>Diccionario</translation>
     </message>
 </context>
 <context>
@@ -135,49 +135,49 @@
         <location filename="../src/views/context/ContextSheetView.qml" line="18"/>
         <location filename="../src/views/context/ContextSheetView.qml" line="53"/>
         <source>Context</source>
-        <translation type="unfinished"></translation>
+        <translation>Contexto</translation>
     </message>
     <message>
         <location filename="../src/views/context/ContextSheetView.qml" line="59"/>
         <source>Context helps captioning recognise domain-specific terms.</source>
-        <translation type="unfinished"></translation>
+        <translation>El contexto ayuda a reconocer términos especializados en los subtítulos.</translation>
     </message>
     <message>
         <location filename="../src/views/context/ContextSheetView.qml" line="82"/>
         <location filename="../src/views/context/ContextSheetView.qml" line="123"/>
         <source>Custom Context</source>
-        <translation type="unfinished"></translation>
+        <translation>Contexto personalizado</translation>
     </message>
     <message>
         <location filename="../src/views/context/ContextSheetView.qml" line="98"/>
         <source>Model %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelo %1</translation>
     </message>
     <message>
         <location filename="../src/views/context/ContextSheetView.qml" line="114"/>
         <source>%1 of %2 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 de %2 caracteres</translation>
     </message>
     <message>
         <location filename="../src/views/context/ContextSheetView.qml" line="122"/>
         <source>Prilosec, Celebrex, Xanax, cardiology, stents...</source>
-        <translation type="unfinished"></translation>
+        <translation>Prilosec, Celebrex, Xanax, cardiología, stents...</translation>
     </message>
     <message>
         <location filename="../src/views/context/ContextSheetView.qml" line="148"/>
         <location filename="../src/views/context/ContextSheetView.qml" line="157"/>
         <source>Default Translation Prompt</source>
-        <translation type="unfinished"></translation>
+        <translation>Indicación de traducción predeterminada</translation>
     </message>
     <message>
         <location filename="../src/views/context/ContextSheetView.qml" line="192"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <location filename="../src/views/context/ContextSheetView.qml" line="197"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar</translation>
     </message>
 </context>
 <context>
@@ -185,63 +185,63 @@
     <message>
         <location filename="../src/views/sidebar/DesktopSidebar.qml" line="58"/>
         <source>Signed in as %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sesión iniciada como %1</translation>
     </message>
     <message>
         <location filename="../src/views/sidebar/DesktopSidebar.qml" line="106"/>
         <source>Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelo</translation>
     </message>
     <message>
         <location filename="../src/views/sidebar/DesktopSidebar.qml" line="115"/>
         <source>Speech recognition</source>
-        <translation type="unfinished"></translation>
+        <translation>Reconocimiento de voz</translation>
     </message>
     <message>
         <location filename="../src/views/sidebar/DesktopSidebar.qml" line="121"/>
         <location filename="../src/views/sidebar/DesktopSidebar.qml" line="147"/>
         <source>Context</source>
-        <translation type="unfinished"></translation>
+        <translation>Contexto</translation>
     </message>
     <message>
         <location filename="../src/views/sidebar/DesktopSidebar.qml" line="128"/>
         <source>Text Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño del texto</translation>
     </message>
     <message>
         <location filename="../src/views/sidebar/DesktopSidebar.qml" line="143"/>
         <source>WORKSPACE</source>
-        <translation type="unfinished"></translation>
+        <translation>ESPACIO DE TRABAJO</translation>
     </message>
     <message>
         <location filename="../src/views/sidebar/DesktopSidebar.qml" line="154"/>
         <source>Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Notas</translation>
     </message>
     <message>
         <location filename="../src/views/sidebar/DesktopSidebar.qml" line="162"/>
         <source>Dictionary</source>
-        <translation type="unfinished"></translation>
+        <translation>Diccionario</translation>
     </message>
     <message>
         <location filename="../src/views/sidebar/DesktopSidebar.qml" line="171"/>
         <source>History</source>
-        <translation type="unfinished"></translation>
+        <translation>Historial</translation>
     </message>
     <message>
         <location filename="../src/views/sidebar/DesktopSidebar.qml" line="179"/>
         <source>AUDIO</source>
-        <translation type="unfinished"></translation>
+        <translation>AUDIO</translation>
     </message>
     <message>
         <location filename="../src/views/sidebar/DesktopSidebar.qml" line="211"/>
         <source>Support</source>
-        <translation type="unfinished"></translation>
+        <translation>Asistencia</translation>
     </message>
     <message>
         <location filename="../src/views/sidebar/DesktopSidebar.qml" line="227"/>
         <source>Log out</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar sesión</translation>
     </message>
 </context>
 <context>
@@ -249,42 +249,42 @@
     <message>
         <location filename="../src/views/dictionary/DictionaryPanel.qml" line="24"/>
         <source>Dictionary</source>
-        <translation type="unfinished"></translation>
+        <translation>Diccionario</translation>
     </message>
     <message>
         <location filename="../src/views/dictionary/DictionaryPanel.qml" line="25"/>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar</translation>
     </message>
     <message>
         <location filename="../src/views/dictionary/DictionaryPanel.qml" line="51"/>
         <source>Enter text to translate...</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribe un texto para traducir...</translation>
     </message>
     <message>
         <location filename="../src/views/dictionary/DictionaryPanel.qml" line="72"/>
         <source>Text to translate</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto para traducir</translation>
     </message>
     <message>
         <location filename="../src/views/dictionary/DictionaryPanel.qml" line="106"/>
         <source>Translate</source>
-        <translation type="unfinished"></translation>
+        <translation>Traducir</translation>
     </message>
     <message>
         <location filename="../src/views/dictionary/DictionaryPanel.qml" line="128"/>
         <source>Translating</source>
-        <translation type="unfinished"></translation>
+        <translation>Traduciendo</translation>
     </message>
     <message>
         <location filename="../src/views/dictionary/DictionaryPanel.qml" line="162"/>
         <source>Translation will appear here</source>
-        <translation type="unfinished"></translation>
+        <translation>La traducción aparecerá aquí</translation>
     </message>
     <message>
         <location filename="../src/views/dictionary/DictionaryPanel.qml" line="184"/>
         <source>Translation</source>
-        <translation type="unfinished"></translation>
+        <translation>Traducción</translation>
     </message>
 </context>
 <context>
@@ -292,7 +292,7 @@
     <message>
         <location filename="../src/views/transcript/EmptyState.qml" line="23"/>
         <source>Start your session to begin</source>
-        <translation type="unfinished"></translation>
+        <translation>Empieza una sesión para comenzar</translation>
     </message>
 </context>
 <context>
@@ -300,7 +300,7 @@
     <message>
         <location filename="../src/views/workspace/FloatingPane.qml" line="87"/>
         <source>Resize</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar tamaño</translation>
     </message>
 </context>
 <context>
@@ -308,32 +308,32 @@
     <message>
         <location filename="../src/views/history/HistoryConfirmation.qml" line="13"/>
         <source>Delete all history</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar todo el historial</translation>
     </message>
     <message>
         <location filename="../src/views/history/HistoryConfirmation.qml" line="13"/>
         <source>Delete session</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar sesión</translation>
     </message>
     <message>
         <location filename="../src/views/history/HistoryConfirmation.qml" line="34"/>
         <source>Every kept session, with its transcription and translation, is deleted from this computer. This cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se eliminarán de este equipo todas las sesiones guardadas, con su transcripción y su traducción. Esta acción no se puede deshacer.</translation>
     </message>
     <message>
         <location filename="../src/views/history/HistoryConfirmation.qml" line="35"/>
         <source>“%1” is deleted from this computer. This cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” se eliminará de este equipo. Esta acción no se puede deshacer.</translation>
     </message>
     <message>
         <location filename="../src/views/history/HistoryConfirmation.qml" line="51"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <location filename="../src/views/history/HistoryConfirmation.qml" line="57"/>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar</translation>
     </message>
 </context>
 <context>
@@ -341,42 +341,42 @@
     <message>
         <location filename="../src/views/history/HistoryPane.qml" line="37"/>
         <source>History</source>
-        <translation type="unfinished"></translation>
+        <translation>Historial</translation>
     </message>
     <message>
         <location filename="../src/views/history/HistoryPane.qml" line="54"/>
         <source>Keep history</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar historial</translation>
     </message>
     <message>
         <location filename="../src/views/history/HistoryPane.qml" line="61"/>
         <source>Delete all history</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar todo el historial</translation>
     </message>
     <message>
         <location filename="../src/views/history/HistoryPane.qml" line="112"/>
         <source>Nothing found</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin resultados</translation>
     </message>
     <message>
         <location filename="../src/views/history/HistoryPane.qml" line="113"/>
         <source>No sessions kept yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Aún no hay sesiones guardadas</translation>
     </message>
     <message>
         <location filename="../src/views/history/HistoryPane.qml" line="115"/>
         <source>No kept session says that.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ninguna sesión guardada contiene ese texto.</translation>
     </message>
     <message>
         <location filename="../src/views/history/HistoryPane.qml" line="117"/>
         <source>Sessions are kept here as they happen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las sesiones se guardan aquí a medida que transcurren.</translation>
     </message>
     <message>
         <location filename="../src/views/history/HistoryPane.qml" line="118"/>
         <source>Keeping history is off.</source>
-        <translation type="unfinished"></translation>
+        <translation>El historial está desactivado.</translation>
     </message>
 </context>
 <context>
@@ -385,7 +385,7 @@
         <location filename="../src/views/history/HistorySearchField.qml" line="11"/>
         <location filename="../src/views/history/HistorySearchField.qml" line="17"/>
         <source>Search all sessions</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar en todas las sesiones</translation>
     </message>
 </context>
 <context>
@@ -393,7 +393,7 @@
     <message>
         <location filename="../src/views/history/HistorySessionRow.qml" line="36"/>
         <source>LIVE</source>
-        <translation type="unfinished"></translation>
+        <translation>EN DIRECTO</translation>
     </message>
 </context>
 <context>
@@ -401,64 +401,64 @@
     <message>
         <location filename="../src/views/history/HistorySessionView.qml" line="36"/>
         <source>Back to the results</source>
-        <translation type="unfinished"></translation>
+        <translation>Volver a los resultados</translation>
     </message>
     <message>
         <location filename="../src/views/history/HistorySessionView.qml" line="36"/>
         <source>All sessions</source>
-        <translation type="unfinished"></translation>
+        <translation>Todas las sesiones</translation>
     </message>
     <message>
         <location filename="../src/views/history/HistorySessionView.qml" line="53"/>
         <source>Session name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de la sesión</translation>
     </message>
     <message>
         <location filename="../src/views/history/HistorySessionView.qml" line="72"/>
         <location filename="../src/views/history/HistorySessionView.qml" line="116"/>
         <source>Transcription</source>
-        <translation type="unfinished"></translation>
+        <translation>Transcripción</translation>
     </message>
     <message>
         <location filename="../src/views/history/HistorySessionView.qml" line="72"/>
         <location filename="../src/views/history/HistorySessionView.qml" line="130"/>
         <source>Translation</source>
-        <translation type="unfinished"></translation>
+        <translation>Traducción</translation>
     </message>
     <message>
         <location filename="../src/views/history/HistorySessionView.qml" line="72"/>
         <source>Both</source>
-        <translation type="unfinished"></translation>
+        <translation>Ambas</translation>
     </message>
     <message>
         <location filename="../src/views/history/HistorySessionView.qml" line="79"/>
         <source>What to copy and export</source>
-        <translation type="unfinished"></translation>
+        <translation>Qué copiar y exportar</translation>
     </message>
     <message>
         <location filename="../src/views/history/HistorySessionView.qml" line="87"/>
         <source>Copy all</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar todo</translation>
     </message>
     <message>
         <location filename="../src/views/history/HistorySessionView.qml" line="93"/>
         <source>Export…</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar…</translation>
     </message>
     <message>
         <location filename="../src/views/history/HistorySessionView.qml" line="99"/>
         <source>Delete this session</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar esta sesión</translation>
     </message>
     <message>
         <location filename="../src/views/history/HistorySessionView.qml" line="142"/>
         <source>Export session</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar sesión</translation>
     </message>
     <message>
         <location filename="../src/views/history/HistorySessionView.qml" line="144"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar</translation>
     </message>
 </context>
 <context>
@@ -466,7 +466,7 @@
     <message>
         <location filename="../src/views/history/HistoryTranscriptColumn.qml" line="82"/>
         <source>Nothing was kept here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aquí no se guardó nada.</translation>
     </message>
 </context>
 <context>
@@ -474,27 +474,27 @@
     <message>
         <location filename="../src/views/languages/LanguageChipButton.qml" line="17"/>
         <source>%1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <location filename="../src/views/languages/LanguageChipButton.qml" line="17"/>
         <source>primary</source>
-        <translation type="unfinished"></translation>
+        <translation>principal</translation>
     </message>
     <message>
         <location filename="../src/views/languages/LanguageChipButton.qml" line="17"/>
         <source>hint</source>
-        <translation type="unfinished"></translation>
+        <translation>adicional</translation>
     </message>
     <message>
         <location filename="../src/views/languages/LanguageChipButton.qml" line="18"/>
         <source>Make primary</source>
-        <translation type="unfinished"></translation>
+        <translation>Convertir en principal</translation>
     </message>
     <message>
         <location filename="../src/views/languages/LanguageChipButton.qml" line="60"/>
         <source>Remove %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar %1</translation>
     </message>
 </context>
 <context>
@@ -502,32 +502,32 @@
     <message>
         <location filename="../src/views/languages/LanguagePickerView.qml" line="135"/>
         <source>Search languages...</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar idiomas...</translation>
     </message>
     <message>
         <location filename="../src/views/languages/LanguagePickerView.qml" line="141"/>
         <source>Search languages</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar idiomas</translation>
     </message>
     <message>
         <location filename="../src/views/languages/LanguagePickerView.qml" line="151"/>
         <source>ALL LANGUAGES</source>
-        <translation type="unfinished"></translation>
+        <translation>TODOS LOS IDIOMAS</translation>
     </message>
     <message>
         <location filename="../src/views/languages/LanguagePickerView.qml" line="165"/>
         <source>Languages</source>
-        <translation type="unfinished"></translation>
+        <translation>Idiomas</translation>
     </message>
     <message>
         <location filename="../src/views/languages/LanguagePickerView.qml" line="189"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <location filename="../src/views/languages/LanguagePickerView.qml" line="194"/>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmar</translation>
     </message>
 </context>
 <context>
@@ -535,7 +535,7 @@
     <message>
         <location filename="../src/views/languages/LanguageRow.qml" line="73"/>
         <source>on this computer</source>
-        <translation type="unfinished"></translation>
+        <translation>en este equipo</translation>
     </message>
 </context>
 <context>
@@ -543,17 +543,17 @@
     <message>
         <location filename="../src/views/sidebar/LevelMeterBar.qml" line="15"/>
         <source>Input level</source>
-        <translation type="unfinished"></translation>
+        <translation>Nivel de entrada</translation>
     </message>
     <message>
         <location filename="../src/views/sidebar/LevelMeterBar.qml" line="16"/>
         <source>%1 percent</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 por ciento</translation>
     </message>
     <message>
         <location filename="../src/views/sidebar/LevelMeterBar.qml" line="17"/>
         <source>Silent</source>
-        <translation type="unfinished"></translation>
+        <translation>Silencio</translation>
     </message>
 </context>
 <context>
@@ -561,12 +561,12 @@
     <message>
         <location filename="../src/views/workspace/LiveIndicator.qml" line="36"/>
         <source>STALLED</source>
-        <translation type="unfinished"></translation>
+        <translation>INTERRUMPIDO</translation>
     </message>
     <message>
         <location filename="../src/views/workspace/LiveIndicator.qml" line="36"/>
         <source>LIVE</source>
-        <translation type="unfinished"></translation>
+        <translation>EN DIRECTO</translation>
     </message>
 </context>
 <context>
@@ -574,33 +574,33 @@
     <message>
         <location filename="../src/views/transcript/LiveTranscriptionPanel.qml" line="39"/>
         <source>Select transcription language</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir el idioma de transcripción</translation>
     </message>
     <message>
         <location filename="../src/views/transcript/LiveTranscriptionPanel.qml" line="45"/>
         <source>Live Transcription</source>
-        <translation type="unfinished"></translation>
+        <translation>Transcripción en directo</translation>
     </message>
     <message>
         <location filename="../src/views/transcript/LiveTranscriptionPanel.qml" line="57"/>
         <source>Newest first</source>
-        <translation type="unfinished"></translation>
+        <translation>Más recientes primero</translation>
     </message>
     <message>
         <location filename="../src/views/transcript/LiveTranscriptionPanel.qml" line="57"/>
         <source>Newest last</source>
-        <translation type="unfinished"></translation>
+        <translation>Más recientes al final</translation>
     </message>
     <message>
         <location filename="../src/views/transcript/LiveTranscriptionPanel.qml" line="90"/>
         <location filename="../src/views/transcript/LiveTranscriptionPanel.qml" line="92"/>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar</translation>
     </message>
     <message>
         <location filename="../src/views/transcript/LiveTranscriptionPanel.qml" line="122"/>
         <source>Transcription will appear here</source>
-        <translation type="unfinished"></translation>
+        <translation>La transcripción aparecerá aquí</translation>
     </message>
 </context>
 <context>
@@ -608,43 +608,44 @@
     <message>
         <location filename="../src/app/qml/LoginCard.qml" line="51"/>
         <source>Welcome to Lexavo</source>
-        <translation type="unfinished"></translation>
+        <translation>Te damos la bienvenida a Lexavo</translation>
     </message>
     <message>
         <location filename="../src/app/qml/LoginCard.qml" line="60"/>
         <source>Real-time transcription and translation.
 Sign in to start a session.</source>
-        <translation type="unfinished"></translation>
+        <translation>Transcripción y traducción en tiempo real.
+Inicia sesión para comenzar.</translation>
     </message>
     <message>
         <location filename="../src/app/qml/LoginCard.qml" line="61"/>
         <source>Real-time transcription and translation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Transcripción y traducción en tiempo real.</translation>
     </message>
     <message>
         <location filename="../src/app/qml/LoginCard.qml" line="83"/>
         <source>Use on this computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar en este equipo</translation>
     </message>
     <message>
         <location filename="../src/app/qml/LoginCard.qml" line="90"/>
         <source>English captions, translated into the languages installed here. Nothing leaves this computer; no account needed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Subtítulos en inglés, traducidos a los idiomas instalados aquí. Nada sale de este equipo; no se necesita ninguna cuenta.</translation>
     </message>
     <message>
         <location filename="../src/app/qml/LoginCard.qml" line="104"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <location filename="../src/app/qml/LoginCard.qml" line="105"/>
         <source>Cancel sign-in</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar el inicio de sesión</translation>
     </message>
     <message>
         <location filename="../src/app/qml/LoginCard.qml" line="138"/>
         <source>By continuing, you agree to our Terms of Service and Privacy Policy.</source>
-        <translation type="unfinished"></translation>
+        <translation>Al continuar, aceptas nuestras Condiciones del servicio y nuestra Política de privacidad.</translation>
     </message>
 </context>
 <context>
@@ -652,7 +653,7 @@ Sign in to start a session.</source>
     <message>
         <location filename="../src/app/qml/LoginView.qml" line="94"/>
         <source>Secure sign-in via Google · Firebase Auth</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicio de sesión seguro con Google · Firebase Auth</translation>
     </message>
 </context>
 <context>
@@ -661,17 +662,17 @@ Sign in to start a session.</source>
         <location filename="../src/views/notes/NotepadPanel.qml" line="27"/>
         <location filename="../src/views/notes/NotepadPanel.qml" line="68"/>
         <source>Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Notas</translation>
     </message>
     <message>
         <location filename="../src/views/notes/NotepadPanel.qml" line="28"/>
         <source>Clear notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar notas</translation>
     </message>
     <message>
         <location filename="../src/views/notes/NotepadPanel.qml" line="46"/>
         <source>Jot down notes during the session…</source>
-        <translation type="unfinished"></translation>
+        <translation>Toma notas durante la sesión…</translation>
     </message>
 </context>
 <context>
@@ -679,13 +680,13 @@ Sign in to start a session.</source>
     <message>
         <location filename="../src/views/workspace/NotificationBanner.qml" line="90"/>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>Reintentar</translation>
     </message>
     <message>
         <location filename="../src/views/workspace/NotificationBanner.qml" line="103"/>
         <location filename="../src/views/workspace/NotificationBanner.qml" line="105"/>
         <source>Dismiss</source>
-        <translation type="unfinished"></translation>
+        <translation>Descartar</translation>
     </message>
 </context>
 <context>
@@ -693,7 +694,7 @@ Sign in to start a session.</source>
     <message>
         <location filename="../src/views/sheets/PaneHeader.qml" line="39"/>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
 </context>
 <context>
@@ -701,7 +702,7 @@ Sign in to start a session.</source>
     <message>
         <location filename="../src/backend/backend_call.cpp" line="16"/>
         <source>Operation canceled</source>
-        <translation type="unfinished"></translation>
+        <translation>Operación cancelada</translation>
     </message>
 </context>
 <context>
@@ -709,7 +710,7 @@ Sign in to start a session.</source>
     <message>
         <location filename="../src/views/transcript/SegmentRowView.qml" line="37"/>
         <source>resumed</source>
-        <translation type="unfinished"></translation>
+        <translation>reanudada</translation>
     </message>
 </context>
 <context>
@@ -717,7 +718,7 @@ Sign in to start a session.</source>
     <message>
         <location filename="../src/views/sheets/SheetCard.qml" line="24"/>
         <source>Close %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar %1</translation>
     </message>
 </context>
 <context>
@@ -725,7 +726,7 @@ Sign in to start a session.</source>
     <message>
         <location filename="../src/views/sheets/ShortcutsSheet.qml" line="9"/>
         <source>Keyboard shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>Atajos de teclado</translation>
     </message>
 </context>
 <context>
@@ -733,12 +734,12 @@ Sign in to start a session.</source>
     <message>
         <location filename="../src/app/qml/SignInButton.qml" line="57"/>
         <source>Signing in…</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciando sesión…</translation>
     </message>
     <message>
         <location filename="../src/app/qml/SignInButton.qml" line="57"/>
         <source>Continue with Google</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuar con Google</translation>
     </message>
 </context>
 <context>
@@ -746,48 +747,48 @@ Sign in to start a session.</source>
     <message>
         <location filename="../src/views/speech/SpeechServiceSheet.qml" line="15"/>
         <source>Speech recognition</source>
-        <translation type="unfinished"></translation>
+        <translation>Reconocimiento de voz</translation>
     </message>
     <message>
         <location filename="../src/views/speech/SpeechServiceSheet.qml" line="41"/>
         <source>Recognise speech on this computer, or with your own key for a cloud speech service: all its languages, two-way translation and speakers told apart.</source>
-        <translation type="unfinished"></translation>
+        <translation>Reconoce la voz en este equipo o, con tu propia clave, en un servicio de voz en la nube: todos sus idiomas, traducción en ambos sentidos y distinción de hablantes.</translation>
     </message>
     <message>
         <location filename="../src/views/speech/SpeechServiceSheet.qml" line="57"/>
         <source>On this computer (English)</source>
-        <translation type="unfinished"></translation>
+        <translation>En este equipo (inglés)</translation>
     </message>
     <message>
         <location filename="../src/views/speech/SpeechServiceSheet.qml" line="59"/>
         <source>Speech service with your key</source>
-        <translation type="unfinished"></translation>
+        <translation>Servicio de voz con tu clave</translation>
     </message>
     <message>
         <location filename="../src/views/speech/SpeechServiceSheet.qml" line="88"/>
         <source>A key is kept in your keyring. Paste another to replace it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hay una clave guardada en tu depósito de claves. Pega otra para sustituirla.</translation>
     </message>
     <message>
         <location filename="../src/views/speech/SpeechServiceSheet.qml" line="89"/>
         <location filename="../src/views/speech/SpeechServiceSheet.qml" line="106"/>
         <source>Speech service key</source>
-        <translation type="unfinished"></translation>
+        <translation>Clave del servicio de voz</translation>
     </message>
     <message>
         <location filename="../src/views/speech/SpeechServiceSheet.qml" line="100"/>
         <source>Paste your key</source>
-        <translation type="unfinished"></translation>
+        <translation>Pega tu clave</translation>
     </message>
     <message>
         <location filename="../src/views/speech/SpeechServiceSheet.qml" line="145"/>
         <source>Remove key</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar clave</translation>
     </message>
     <message>
         <location filename="../src/views/speech/SpeechServiceSheet.qml" line="153"/>
         <source>Check key</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprobar clave</translation>
     </message>
 </context>
 <context>
@@ -796,12 +797,12 @@ Sign in to start a session.</source>
         <location filename="../src/views/workspace/StopControl.qml" line="11"/>
         <location filename="../src/views/workspace/StopControl.qml" line="13"/>
         <source>Stop recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Detener la grabación</translation>
     </message>
     <message>
         <location filename="../src/views/workspace/StopControl.qml" line="33"/>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Detener</translation>
     </message>
 </context>
 <context>
@@ -809,17 +810,17 @@ Sign in to start a session.</source>
     <message>
         <location filename="../src/views/sidebar/SupportPopoverContent.qml" line="16"/>
         <source>Support</source>
-        <translation type="unfinished"></translation>
+        <translation>Asistencia</translation>
     </message>
     <message>
         <location filename="../src/views/sidebar/SupportPopoverContent.qml" line="28"/>
         <source>SUPPORT</source>
-        <translation type="unfinished"></translation>
+        <translation>ASISTENCIA</translation>
     </message>
     <message>
         <location filename="../src/views/sidebar/SupportPopoverContent.qml" line="51"/>
         <source>Copy %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar %1</translation>
     </message>
 </context>
 <context>
@@ -827,17 +828,17 @@ Sign in to start a session.</source>
     <message>
         <location filename="../src/views/transcript/TranslationPanel.qml" line="30"/>
         <source>Select translation language</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir el idioma de traducción</translation>
     </message>
     <message>
         <location filename="../src/views/transcript/TranslationPanel.qml" line="34"/>
         <source>Live Translate</source>
-        <translation type="unfinished"></translation>
+        <translation>Traducción en directo</translation>
     </message>
     <message>
         <location filename="../src/views/transcript/TranslationPanel.qml" line="74"/>
         <source>Translation will appear here</source>
-        <translation type="unfinished"></translation>
+        <translation>La traducción aparecerá aquí</translation>
     </message>
 </context>
 <context>
@@ -845,42 +846,42 @@ Sign in to start a session.</source>
     <message>
         <location filename="../src/app/qml/UpdateDialog.qml" line="47"/>
         <source>A new version of Lexavo is available</source>
-        <translation type="unfinished"></translation>
+        <translation>Hay una nueva versión de Lexavo disponible</translation>
     </message>
     <message>
         <location filename="../src/app/qml/UpdateDialog.qml" line="48"/>
         <source>Update check failed</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo comprobar si hay actualizaciones</translation>
     </message>
     <message>
         <location filename="../src/app/qml/UpdateDialog.qml" line="49"/>
         <source>Lexavo is up to date</source>
-        <translation type="unfinished"></translation>
+        <translation>Lexavo está actualizado</translation>
     </message>
     <message>
         <location filename="../src/app/qml/UpdateDialog.qml" line="58"/>
         <source>Version %1 is ready to download.</source>
-        <translation type="unfinished"></translation>
+        <translation>La versión %1 está lista para descargar.</translation>
     </message>
     <message>
         <location filename="../src/app/qml/UpdateDialog.qml" line="60"/>
         <source>You have the newest version.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tienes la versión más reciente.</translation>
     </message>
     <message>
         <location filename="../src/app/qml/UpdateDialog.qml" line="91"/>
         <source>Later</source>
-        <translation type="unfinished"></translation>
+        <translation>Más tarde</translation>
     </message>
     <message>
         <location filename="../src/app/qml/UpdateDialog.qml" line="91"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <location filename="../src/app/qml/UpdateDialog.qml" line="99"/>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Descargar</translation>
     </message>
 </context>
 <context>
@@ -888,67 +889,67 @@ Sign in to start a session.</source>
     <message>
         <location filename="../src/views/workspace/WindowToolbar.qml" line="49"/>
         <source>Hide sidebar</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocultar barra lateral</translation>
     </message>
     <message>
         <location filename="../src/views/workspace/WindowToolbar.qml" line="50"/>
         <source>Show sidebar</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar barra lateral</translation>
     </message>
     <message>
         <location filename="../src/views/workspace/WindowToolbar.qml" line="59"/>
         <source>Hide translate panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocultar panel de traducción</translation>
     </message>
     <message>
         <location filename="../src/views/workspace/WindowToolbar.qml" line="59"/>
         <source>Show translate panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar panel de traducción</translation>
     </message>
     <message>
         <location filename="../src/views/workspace/WindowToolbar.qml" line="69"/>
         <source>Audio source: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuente de audio: %1</translation>
     </message>
     <message>
         <location filename="../src/views/workspace/WindowToolbar.qml" line="85"/>
         <source>A new version of Lexavo is available</source>
-        <translation type="unfinished"></translation>
+        <translation>Hay una nueva versión de Lexavo disponible</translation>
     </message>
     <message>
         <location filename="../src/views/workspace/WindowToolbar.qml" line="105"/>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizar</translation>
     </message>
     <message>
         <location filename="../src/views/workspace/WindowToolbar.qml" line="136"/>
         <source>Close caption overlay</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar subtítulos flotantes</translation>
     </message>
     <message>
         <location filename="../src/views/workspace/WindowToolbar.qml" line="137"/>
         <source>Open caption overlay</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir subtítulos flotantes</translation>
     </message>
     <message>
         <location filename="../src/views/workspace/WindowToolbar.qml" line="148"/>
         <source>Unlock caption overlay</source>
-        <translation type="unfinished"></translation>
+        <translation>Desbloquear subtítulos flotantes</translation>
     </message>
     <message>
         <location filename="../src/views/workspace/WindowToolbar.qml" line="148"/>
         <source>Lock caption overlay</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloquear subtítulos flotantes</translation>
     </message>
     <message>
         <location filename="../src/views/workspace/WindowToolbar.qml" line="157"/>
         <source>Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelo</translation>
     </message>
     <message>
         <location filename="../src/views/workspace/WindowToolbar.qml" line="171"/>
         <source>Context</source>
-        <translation type="unfinished"></translation>
+        <translation>Contexto</translation>
     </message>
 </context>
 <context>
@@ -956,12 +957,12 @@ Sign in to start a session.</source>
     <message>
         <location filename="../src/backend/update/appcast.cpp" line="67"/>
         <source>The update feed is not an RSS feed.</source>
-        <translation type="unfinished"></translation>
+        <translation>El canal de actualizaciones no es un canal RSS.</translation>
     </message>
     <message>
         <location filename="../src/backend/update/appcast.cpp" line="88"/>
         <source>The update feed is not well-formed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>El canal de actualizaciones no está bien formado: %1</translation>
     </message>
 </context>
 <context>
@@ -969,7 +970,7 @@ Sign in to start a session.</source>
     <message>
         <location filename="../src/backend/update/appcast_updater.cpp" line="22"/>
         <source>No secure update feed is configured.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay configurado ningún canal de actualizaciones seguro.</translation>
     </message>
 </context>
 <context>
@@ -977,37 +978,37 @@ Sign in to start a session.</source>
     <message>
         <location filename="../src/presentation/audio/audio_device_rows.cpp" line="18"/>
         <source>System default</source>
-        <translation type="unfinished"></translation>
+        <translation>Predeterminado del sistema</translation>
     </message>
     <message>
         <location filename="../src/presentation/audio/audio_device_rows.cpp" line="29"/>
         <source>Not connected</source>
-        <translation type="unfinished"></translation>
+        <translation>No conectado</translation>
     </message>
     <message>
         <location filename="../src/presentation/audio/audio_panel.cpp" line="265"/>
         <source>the default microphone</source>
-        <translation type="unfinished"></translation>
+        <translation>el micrófono predeterminado</translation>
     </message>
     <message>
         <location filename="../src/presentation/audio/audio_panel.cpp" line="273"/>
         <source>the default output</source>
-        <translation type="unfinished"></translation>
+        <translation>la salida predeterminada</translation>
     </message>
     <message>
         <location filename="../src/presentation/audio/audio_panel.cpp" line="279"/>
         <source>Nothing is heard from “%1”. Check that it is the output that plays the sound and that it is not muted.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se oye nada de “%1”. Comprueba que es la salida que reproduce el sonido y que no está silenciada.</translation>
     </message>
     <message>
         <location filename="../src/presentation/audio/audio_panel.cpp" line="283"/>
         <source>Nothing is heard from “%1” or “%2”. Check that they are the right devices and that they are not muted.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se oye nada de “%1” ni de “%2”. Comprueba que son los dispositivos correctos y que no están silenciados.</translation>
     </message>
     <message>
         <location filename="../src/presentation/audio/audio_panel.cpp" line="289"/>
         <source>Nothing is heard from “%1”. Check that it is the microphone you use and that it is not muted.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se oye nada de “%1”. Comprueba que es el micrófono que usas y que no está silenciado.</translation>
     </message>
 </context>
 <context>
@@ -1015,17 +1016,17 @@ Sign in to start a session.</source>
     <message>
         <location filename="../src/domain/choices.cpp" line="37"/>
         <source>Mic</source>
-        <translation type="unfinished"></translation>
+        <translation>Micrófono</translation>
     </message>
     <message>
         <location filename="../src/domain/choices.cpp" line="39"/>
         <source>System</source>
-        <translation type="unfinished"></translation>
+        <translation>Sistema</translation>
     </message>
     <message>
         <location filename="../src/domain/choices.cpp" line="41"/>
         <source>Both</source>
-        <translation type="unfinished"></translation>
+        <translation>Ambos</translation>
     </message>
 </context>
 <context>
@@ -1033,27 +1034,27 @@ Sign in to start a session.</source>
     <message>
         <location filename="../src/backend/identity/auth_error.cpp" line="10"/>
         <source>Firebase clientID is missing. Add GoogleService-Info.plist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falta el clientID de Firebase. Añade GoogleService-Info.plist.</translation>
     </message>
     <message>
         <location filename="../src/backend/identity/auth_error.cpp" line="13"/>
         <source>Could not find a window to present the Google sign-in sheet.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encontró ninguna ventana donde mostrar el inicio de sesión de Google.</translation>
     </message>
     <message>
         <location filename="../src/backend/identity/auth_error.cpp" line="16"/>
         <source>Google did not return an id token.</source>
-        <translation type="unfinished"></translation>
+        <translation>Google no devolvió ningún token de ID.</translation>
     </message>
     <message>
         <location filename="../src/backend/identity/auth_error.cpp" line="19"/>
         <source>This platform is not supported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta plataforma no es compatible.</translation>
     </message>
     <message>
         <location filename="../src/backend/identity/auth_error.cpp" line="27"/>
         <source>Keyring access failed. Check that the password keyring of this computer is running and unlocked.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo acceder al depósito de claves. Comprueba que el depósito de contraseñas de este equipo está en funcionamiento y desbloqueado.</translation>
     </message>
 </context>
 <context>
@@ -1061,7 +1062,7 @@ Sign in to start a session.</source>
     <message>
         <location filename="../src/backend/identity/auth_service.cpp" line="255"/>
         <source>Your sign-in can&apos;t be remembered on this computer because no keyring is available (a Secret Service such as GNOME Keyring or KWallet). You&apos;ll be asked to sign in again next time.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede recordar tu sesión en este equipo porque no hay ningún depósito de claves disponible (un Secret Service como GNOME Keyring o KWallet). La próxima vez tendrás que volver a iniciar sesión.</translation>
     </message>
 </context>
 <context>
@@ -1069,7 +1070,7 @@ Sign in to start a session.</source>
     <message>
         <location filename="../src/backend/backend_call.cpp" line="43"/>
         <source>The backend address is missing or not secure (https is required).</source>
-        <translation type="unfinished"></translation>
+        <translation>Falta la dirección del servidor o no es segura (se requiere https).</translation>
     </message>
 </context>
 <context>
@@ -1077,22 +1078,22 @@ Sign in to start a session.</source>
     <message>
         <location filename="../src/backend/backend_error.cpp" line="14"/>
         <source>Backend returned HTTP %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>El servidor respondió con HTTP %1.</translation>
     </message>
     <message>
         <location filename="../src/backend/backend_error.cpp" line="16"/>
         <source>Backend returned HTTP %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>El servidor respondió con HTTP %1: %2</translation>
     </message>
     <message>
         <location filename="../src/backend/backend_error.cpp" line="20"/>
         <source>No authenticated Firebase user is available.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ningún usuario de Firebase autenticado.</translation>
     </message>
     <message>
         <location filename="../src/backend/backend_error.cpp" line="23"/>
         <source>Backend returned an invalid response.</source>
-        <translation type="unfinished"></translation>
+        <translation>El servidor devolvió una respuesta no válida.</translation>
     </message>
 </context>
 <context>
@@ -1100,7 +1101,7 @@ Sign in to start a session.</source>
     <message>
         <location filename="../src/presentation/overlay/caption_overlay_settings.cpp" line="85"/>
         <source>This desktop does not let the caption overlay stay above other windows; it may be covered when another window is raised.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este escritorio no permite que los subtítulos flotantes queden por encima de las demás ventanas; pueden quedar tapados al traer otra ventana al frente.</translation>
     </message>
 </context>
 <context>
@@ -1108,22 +1109,22 @@ Sign in to start a session.</source>
     <message>
         <location filename="../src/presentation/sidebar/choice_list.cpp" line="45"/>
         <source>MODEL</source>
-        <translation type="unfinished"></translation>
+        <translation>MODELO</translation>
     </message>
     <message>
         <location filename="../src/presentation/sidebar/choice_list.cpp" line="47"/>
         <source>CONTEXT</source>
-        <translation type="unfinished"></translation>
+        <translation>CONTEXTO</translation>
     </message>
     <message>
         <location filename="../src/presentation/sidebar/choice_list.cpp" line="49"/>
         <source>TEXT SIZE</source>
-        <translation type="unfinished"></translation>
+        <translation>TAMAÑO DEL TEXTO</translation>
     </message>
     <message>
         <location filename="../src/presentation/sidebar/choice_list.cpp" line="51"/>
         <source>AUDIO SOURCE</source>
-        <translation type="unfinished"></translation>
+        <translation>FUENTE DE AUDIO</translation>
     </message>
 </context>
 <context>
@@ -1131,52 +1132,52 @@ Sign in to start a session.</source>
     <message>
         <location filename="../src/app/main.cpp" line="22"/>
         <source>lexavo: %1. This window runs on its own: later launches cannot hand it addresses.</source>
-        <translation type="unfinished"></translation>
+        <translation>lexavo: %1. Esta ventana funciona por su cuenta: las ejecuciones posteriores no pueden pasarle direcciones.</translation>
     </message>
     <message>
         <location filename="../src/app/main.cpp" line="36"/>
         <source>Write a picture of the window to &lt;file&gt; once it has drawn, then quit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Guarda una imagen de la ventana en &lt;archivo&gt; cuando se haya dibujado y luego sale.</translation>
     </message>
     <message>
         <location filename="../src/app/main.cpp" line="39"/>
         <source>file</source>
-        <translation type="unfinished"></translation>
+        <translation>archivo</translation>
     </message>
     <message>
         <location filename="../src/app/main.cpp" line="42"/>
         <source>Open the workspace without signing in and play the built-in demo session.</source>
-        <translation type="unfinished"></translation>
+        <translation>Abre el espacio de trabajo sin iniciar sesión y reproduce la sesión de demostración incluida.</translation>
     </message>
     <message>
         <location filename="../src/app/main.cpp" line="47"/>
         <source>Use this computer&apos;s own engine, without an account, from the start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Usa el motor propio de este equipo, sin cuenta, desde el principio.</translation>
     </message>
     <message>
         <location filename="../src/app/main.cpp" line="52"/>
         <source>Start a session as soon as the workspace opens.</source>
-        <translation type="unfinished"></translation>
+        <translation>Empieza una sesión en cuanto se abre el espacio de trabajo.</translation>
     </message>
     <message>
         <location filename="../src/app/main.cpp" line="56"/>
         <source>Seconds to wait before the picture of --screenshot (default 2.5).</source>
-        <translation type="unfinished"></translation>
+        <translation>Segundos de espera antes de la imagen de --screenshot (predeterminado: 2.5).</translation>
     </message>
     <message>
         <location filename="../src/app/main.cpp" line="59"/>
         <source>seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>segundos</translation>
     </message>
     <message>
         <location filename="../src/app/main.cpp" line="64"/>
         <source>Addresses to hand to the sign-in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Direcciones que se pasan al inicio de sesión.</translation>
     </message>
     <message>
         <location filename="../src/app/window_snapshot.cpp" line="20"/>
         <source>Could not write the window picture to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo guardar la imagen de la ventana en %1</translation>
     </message>
 </context>
 <context>
@@ -1184,27 +1185,27 @@ Sign in to start a session.</source>
     <message>
         <location filename="../src/presentation/sidebar/sidebar_choices.cpp" line="28"/>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>General</translation>
     </message>
     <message>
         <location filename="../src/presentation/sidebar/sidebar_choices.cpp" line="30"/>
         <source>Meeting</source>
-        <translation type="unfinished"></translation>
+        <translation>Reunión</translation>
     </message>
     <message>
         <location filename="../src/presentation/sidebar/sidebar_choices.cpp" line="32"/>
         <source>Lecture</source>
-        <translation type="unfinished"></translation>
+        <translation>Clase</translation>
     </message>
     <message>
         <location filename="../src/presentation/sidebar/sidebar_choices.cpp" line="34"/>
         <source>Medical</source>
-        <translation type="unfinished"></translation>
+        <translation>Médico</translation>
     </message>
     <message>
         <location filename="../src/presentation/sidebar/sidebar_choices.cpp" line="36"/>
         <source>Legal</source>
-        <translation type="unfinished"></translation>
+        <translation>Jurídico</translation>
     </message>
 </context>
 <context>
@@ -1212,27 +1213,27 @@ Sign in to start a session.</source>
     <message>
         <location filename="../src/presentation/context/context_sheet_draft.cpp" line="78"/>
         <source>On this computer, terms are not used yet; a speech service receives them with each session.</source>
-        <translation type="unfinished"></translation>
+        <translation>En este equipo aún no se usan los términos; un servicio de voz los recibe con cada sesión.</translation>
     </message>
     <message>
         <location filename="../src/presentation/context/context_sheet_draft.cpp" line="80"/>
         <source>Sent to the speech service with each session.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se envían al servicio de voz con cada sesión.</translation>
     </message>
     <message>
         <location filename="../src/presentation/context/context_sheet_draft.cpp" line="86"/>
         <source>Translation on this computer takes no prompt, so it is not used here.</source>
-        <translation type="unfinished"></translation>
+        <translation>La traducción en este equipo no admite indicaciones, así que aquí no se usa.</translation>
     </message>
     <message>
         <location filename="../src/presentation/context/context_sheet_draft.cpp" line="87"/>
         <source>Prepended to translation instructions. Leave empty for default.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se antepone a las instrucciones de traducción. Déjalo vacío para usar la predeterminada.</translation>
     </message>
     <message>
         <location filename="../src/presentation/context/context_sheet_draft.cpp" line="91"/>
         <source>A session is running: what you save applies from the next session.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hay una sesión en curso: lo que guardes se aplicará a partir de la próxima sesión.</translation>
     </message>
 </context>
 <context>
@@ -1240,7 +1241,7 @@ Sign in to start a session.</source>
     <message>
         <location filename="../src/app/desktop_application.cpp" line="216"/>
         <source>%1 Starting it again...</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Volviendo a iniciarlo...</translation>
     </message>
 </context>
 <context>
@@ -1248,27 +1249,27 @@ Sign in to start a session.</source>
     <message>
         <location filename="../src/backend/identity/google_sign_in_client.cpp" line="25"/>
         <source>Could not open a web browser for Google sign-in.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo abrir un navegador web para iniciar sesión con Google.</translation>
     </message>
     <message>
         <location filename="../src/backend/identity/google_sign_in_client.cpp" line="30"/>
         <source>Sign-in is not set up safely: its addresses must use https. Please contact support.</source>
-        <translation type="unfinished"></translation>
+        <translation>El inicio de sesión no está configurado de forma segura: sus direcciones deben usar https. Ponte en contacto con el servicio de asistencia.</translation>
     </message>
     <message>
         <location filename="../src/backend/identity/google_sign_in_client.cpp" line="36"/>
         <source>Could not open the local address that Google sign-in returns to.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo abrir la dirección local a la que vuelve el inicio de sesión de Google.</translation>
     </message>
     <message>
         <location filename="../src/backend/identity/google_sign_in_client.cpp" line="42"/>
         <source>Google sign-in failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Falló el inicio de sesión con Google: %1</translation>
     </message>
     <message>
         <location filename="../src/backend/identity/google_sign_in_client.cpp" line="103"/>
         <source>Lexavo sign-in is complete. You can close this tab.</source>
-        <translation type="unfinished"></translation>
+        <translation>Has iniciado sesión en Lexavo. Ya puedes cerrar esta pestaña.</translation>
     </message>
 </context>
 <context>
@@ -1276,47 +1277,47 @@ Sign in to start a session.</source>
     <message>
         <location filename="../src/presentation/history/history_browser.cpp" line="265"/>
         <source>Plain text (*.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto sin formato (*.txt)</translation>
     </message>
     <message>
         <location filename="../src/presentation/history/history_browser.cpp" line="265"/>
         <source>Markdown (*.md)</source>
-        <translation type="unfinished"></translation>
+        <translation>Markdown (*.md)</translation>
     </message>
     <message>
         <location filename="../src/presentation/history/history_browser.cpp" line="265"/>
         <source>SubRip subtitles (*.srt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Subtítulos SubRip (*.srt)</translation>
     </message>
     <message>
         <location filename="../src/presentation/history/history_browser.cpp" line="266"/>
         <source>WebVTT subtitles (*.vtt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Subtítulos WebVTT (*.vtt)</translation>
     </message>
     <message>
         <location filename="../src/presentation/history/history_browser.cpp" line="266"/>
         <source>JSON (*.json)</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON (*.json)</translation>
     </message>
     <message>
         <location filename="../src/presentation/history/history_browser.cpp" line="318"/>
         <source>This session is no longer kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta sesión ya no está guardada.</translation>
     </message>
     <message>
         <location filename="../src/presentation/history/history_browser.cpp" line="327"/>
         <source>The session was copied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se ha copiado la sesión.</translation>
     </message>
     <message>
         <location filename="../src/presentation/history/history_browser.cpp" line="346"/>
         <source>Exported to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se ha exportado a %1.</translation>
     </message>
     <message>
         <location filename="../src/presentation/history/history_browser.cpp" line="350"/>
         <source>The session could not be exported: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo exportar la sesión: %1.</translation>
     </message>
 </context>
 <context>
@@ -1324,47 +1325,47 @@ Sign in to start a session.</source>
     <message>
         <location filename="../src/history/history_database.cpp" line="146"/>
         <source>its permissions cannot be restricted</source>
-        <translation type="unfinished"></translation>
+        <translation>no se pueden restringir sus permisos</translation>
     </message>
     <message>
         <location filename="../src/history/history_database.cpp" line="223"/>
         <source>its version cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede leer su versión</translation>
     </message>
     <message>
         <location filename="../src/history/history_database.cpp" line="227"/>
         <source>it was written by a newer version of Lexavo</source>
-        <translation type="unfinished"></translation>
+        <translation>lo escribió una versión más reciente de Lexavo</translation>
     </message>
     <message>
         <location filename="../src/history/history_database.cpp" line="265"/>
         <source>Your session history cannot be opened (%1), so this session is not kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede abrir el historial de sesiones (%1), así que esta sesión no se guardará.</translation>
     </message>
     <message>
         <location filename="../src/history/history_database.cpp" line="286"/>
         <source>Your session history is damaged and cannot be moved aside, so nothing new is kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>El historial de sesiones está dañado y no se puede apartar, así que no se guardará nada nuevo.</translation>
     </message>
     <message>
         <location filename="../src/history/history_database.cpp" line="291"/>
         <source>Your session history was damaged. It was kept as %1 and a new history was started.</source>
-        <translation type="unfinished"></translation>
+        <translation>El historial de sesiones estaba dañado. Se ha conservado como %1 y se ha empezado uno nuevo.</translation>
     </message>
     <message>
         <location filename="../src/history/history_database.cpp" line="299"/>
         <source>Your session history cannot be opened (%1), so nothing new is kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede abrir el historial de sesiones (%1), así que no se guardará nada nuevo.</translation>
     </message>
     <message>
         <location filename="../src/history/history_database.cpp" line="308"/>
         <source>Your session history was written by a newer version of Lexavo; it is shown but nothing new is kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>El historial de sesiones lo escribió una versión más reciente de Lexavo; se muestra, pero no se guardará nada nuevo.</translation>
     </message>
     <message>
         <location filename="../src/history/history_database.cpp" line="320"/>
         <source>Your session history cannot be updated (%1), so nothing new is kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede actualizar el historial de sesiones (%1), así que no se guardará nada nuevo.</translation>
     </message>
 </context>
 <context>
@@ -1372,7 +1373,7 @@ Sign in to start a session.</source>
     <message>
         <location filename="../src/presentation/history/history_search_model.cpp" line="26"/>
         <source>translation</source>
-        <translation type="unfinished"></translation>
+        <translation>traducción</translation>
     </message>
 </context>
 <context>
@@ -1380,27 +1381,27 @@ Sign in to start a session.</source>
     <message>
         <location filename="../src/presentation/history/history_session_list_model.cpp" line="66"/>
         <source>Today, %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoy, %1</translation>
     </message>
     <message>
         <location filename="../src/presentation/history/history_session_list_model.cpp" line="68"/>
         <source>Yesterday, %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayer, %1</translation>
     </message>
     <message>
         <location filename="../src/presentation/history/history_session_list_model.cpp" line="75"/>
         <source>%1 s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 s</translation>
     </message>
     <message>
         <location filename="../src/presentation/history/history_session_list_model.cpp" line="78"/>
         <source>%1 min</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 min</translation>
     </message>
     <message>
         <location filename="../src/presentation/history/history_session_list_model.cpp" line="79"/>
         <source>%1 h %2 min</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 h %2 min</translation>
     </message>
 </context>
 <context>
@@ -1408,7 +1409,7 @@ Sign in to start a session.</source>
     <message>
         <location filename="../src/history/history_writer.cpp" line="253"/>
         <source>Your session history could not be saved: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo guardar el historial de sesiones: %1.</translation>
     </message>
 </context>
 <context>
@@ -1416,50 +1417,50 @@ Sign in to start a session.</source>
     <message>
         <location filename="../src/presentation/settings/json_preference_store.cpp" line="139"/>
         <source>The settings as they were are kept in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los ajustes tal como estaban se conservan en %1.</translation>
     </message>
     <message>
         <location filename="../src/presentation/settings/json_preference_store.cpp" line="166"/>
         <source>Your settings file could not be read (%1); defaults are used.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo leer el archivo de ajustes (%1); se usan los valores predeterminados.</translation>
     </message>
     <message>
         <location filename="../src/presentation/settings/json_preference_store.cpp" line="169"/>
         <source>It was kept as %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se ha conservado como %1.</translation>
     </message>
     <message numerus="yes">
         <location filename="../src/presentation/settings/json_preference_store.cpp" line="185"/>
         <source>Your settings file was damaged; %n of its settings were recovered.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>El archivo de ajustes estaba dañado; se recuperó %n de sus ajustes.</numerusform>
+            <numerusform>El archivo de ajustes estaba dañado; se recuperaron %n de sus ajustes.</numerusform>
         </translation>
     </message>
     <message>
         <location filename="../src/presentation/settings/json_preference_store.cpp" line="188"/>
         <source>The damaged file was kept as %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo dañado se ha conservado como %1.</translation>
     </message>
     <message>
         <location filename="../src/presentation/settings/json_preference_store.cpp" line="208"/>
         <source>Some of your latest changes could not be read back.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudieron recuperar algunos de tus últimos cambios.</translation>
     </message>
     <message>
         <location filename="../src/presentation/settings/json_preference_store.cpp" line="209"/>
         <source>Some of your latest changes could not be read back; they were kept in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudieron recuperar algunos de tus últimos cambios; se han conservado en %1.</translation>
     </message>
     <message>
         <location filename="../src/presentation/settings/json_preference_store.cpp" line="218"/>
         <source>Changes will not be saved until it can be moved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los cambios no se guardarán hasta que se pueda mover el archivo.</translation>
     </message>
     <message>
         <location filename="../src/presentation/settings/json_preference_store.cpp" line="280"/>
         <source>Your settings could not be saved: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudieron guardar los ajustes: %1.</translation>
     </message>
 </context>
 <context>
@@ -1467,52 +1468,52 @@ Sign in to start a session.</source>
     <message>
         <location filename="../src/presentation/keyboard_shortcuts.cpp" line="24"/>
         <source>Start or stop captions</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar o detener los subtítulos</translation>
     </message>
     <message>
         <location filename="../src/presentation/keyboard_shortcuts.cpp" line="25"/>
         <source>Show or hide the sidebar</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar u ocultar la barra lateral</translation>
     </message>
     <message>
         <location filename="../src/presentation/keyboard_shortcuts.cpp" line="26"/>
         <source>Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Notas</translation>
     </message>
     <message>
         <location filename="../src/presentation/keyboard_shortcuts.cpp" line="27"/>
         <source>Dictionary</source>
-        <translation type="unfinished"></translation>
+        <translation>Diccionario</translation>
     </message>
     <message>
         <location filename="../src/presentation/keyboard_shortcuts.cpp" line="28"/>
         <source>Caption overlay</source>
-        <translation type="unfinished"></translation>
+        <translation>Subtítulos flotantes</translation>
     </message>
     <message>
         <location filename="../src/presentation/keyboard_shortcuts.cpp" line="29"/>
         <source>Dark or light theme</source>
-        <translation type="unfinished"></translation>
+        <translation>Tema oscuro o claro</translation>
     </message>
     <message>
         <location filename="../src/presentation/keyboard_shortcuts.cpp" line="31"/>
         <source>Larger text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto más grande</translation>
     </message>
     <message>
         <location filename="../src/presentation/keyboard_shortcuts.cpp" line="33"/>
         <source>Smaller text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto más pequeño</translation>
     </message>
     <message>
         <location filename="../src/presentation/keyboard_shortcuts.cpp" line="34"/>
         <source>Search the history</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar en el historial</translation>
     </message>
     <message>
         <location filename="../src/presentation/keyboard_shortcuts.cpp" line="36"/>
         <source>Keyboard shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>Atajos de teclado</translation>
     </message>
 </context>
 <context>
@@ -1520,22 +1521,22 @@ Sign in to start a session.</source>
     <message>
         <location filename="../src/presentation/languages/language_picker.cpp" line="79"/>
         <source>Select Transcription Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir el idioma de transcripción</translation>
     </message>
     <message>
         <location filename="../src/presentation/languages/language_picker.cpp" line="80"/>
         <source>Select Translation Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir el idioma de traducción</translation>
     </message>
     <message>
         <location filename="../src/presentation/languages/language_picker.cpp" line="85"/>
         <source>Choose the primary language — add more for multi-language detection</source>
-        <translation type="unfinished"></translation>
+        <translation>Elige el idioma principal — añade más para detectar varios idiomas</translation>
     </message>
     <message>
         <location filename="../src/presentation/languages/language_picker.cpp" line="86"/>
         <source>Choose the language to translate into</source>
-        <translation type="unfinished"></translation>
+        <translation>Elige el idioma al que traducir</translation>
     </message>
 </context>
 <context>
@@ -1543,27 +1544,27 @@ Sign in to start a session.</source>
     <message>
         <location filename="../src/app/local_server.cpp" line="51"/>
         <source>The captioning engine of this computer could not be started (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo iniciar el motor de subtítulos de este equipo (%1).</translation>
     </message>
     <message>
         <location filename="../src/app/local_server.cpp" line="83"/>
         <source>The captioning engine of this computer (lexavo-server) is not installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>El motor de subtítulos de este equipo (lexavo-server) no está instalado.</translation>
     </message>
     <message>
         <location filename="../src/app/local_server.cpp" line="167"/>
         <source>The captioning engine of this computer did not start properly.</source>
-        <translation type="unfinished"></translation>
+        <translation>El motor de subtítulos de este equipo no se inició correctamente.</translation>
     </message>
     <message>
         <location filename="../src/app/local_server.cpp" line="184"/>
         <source>The captioning engine of this computer stopped unexpectedly.</source>
-        <translation type="unfinished"></translation>
+        <translation>El motor de subtítulos de este equipo se detuvo inesperadamente.</translation>
     </message>
     <message>
         <location filename="../src/app/local_server.cpp" line="185"/>
         <source>The captioning engine of this computer ended (code %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>El motor de subtítulos de este equipo terminó (código %1).</translation>
     </message>
 </context>
 <context>
@@ -1571,47 +1572,47 @@ Sign in to start a session.</source>
     <message>
         <location filename="../src/transport/audio/microphone_capture.cpp" line="27"/>
         <source>Microphone capture failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Falló la captura del micrófono: %1</translation>
     </message>
     <message>
         <location filename="../src/transport/audio/microphone_capture.cpp" line="28"/>
         <source>the audio system failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>falló el sistema de audio.</translation>
     </message>
     <message>
         <location filename="../src/transport/audio/microphone_capture.h" line="39"/>
         <source>Microphone access denied. Enable it in the sound settings of this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Acceso al micrófono denegado. Actívalo en la configuración de sonido de este equipo.</translation>
     </message>
     <message>
         <location filename="../src/transport/audio/microphone_capture.h" line="42"/>
         <source>Microphone capture failed: no input device available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falló la captura del micrófono: no hay ningún dispositivo de entrada disponible.</translation>
     </message>
     <message>
         <location filename="../src/transport/audio/microphone_capture.h" line="45"/>
         <source>Microphone capture started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Captura del micrófono iniciada.</translation>
     </message>
     <message>
         <location filename="../src/transport/audio/microphone_capture.h" line="47"/>
         <source>Microphone unavailable: the input device was removed. Captions go on when a microphone is connected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Micrófono no disponible: se ha quitado el dispositivo de entrada. Los subtítulos continuarán cuando se conecte un micrófono.</translation>
     </message>
     <message>
         <location filename="../src/transport/audio/microphone_capture.h" line="51"/>
         <source>Microphone capture resumed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Captura del micrófono reanudada.</translation>
     </message>
     <message>
         <location filename="../src/transport/audio/microphone_capture.h" line="52"/>
         <source>The microphone “%1” is not connected. Recording from the default microphone instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>El micrófono “%1” no está conectado. Se graba desde el micrófono predeterminado en su lugar.</translation>
     </message>
     <message>
         <location filename="../src/transport/audio/microphone_capture.h" line="56"/>
         <source>Recording from the microphone “%1” again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se vuelve a grabar desde el micrófono “%1”.</translation>
     </message>
 </context>
 <context>
@@ -1619,9 +1620,9 @@ Sign in to start a session.</source>
     <message numerus="yes">
         <location filename="../src/presentation/settings/preference_store.h" line="51"/>
         <source>Your settings file was damaged; %n of its settings held more than Lexavo can use and were cut back or reset.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>El archivo de ajustes estaba dañado; %n de sus ajustes superaba lo que Lexavo puede usar y se ha recortado o restablecido.</numerusform>
+            <numerusform>El archivo de ajustes estaba dañado; %n de sus ajustes superaban lo que Lexavo puede usar y se han recortado o restablecido.</numerusform>
         </translation>
     </message>
 </context>
@@ -1632,22 +1633,22 @@ Sign in to start a session.</source>
         <location filename="../src/presentation/sidebar/sidebar_model.cpp" line="24"/>
         <location filename="../src/presentation/sidebar/sidebar_model.h" line="89"/>
         <source>User</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuario</translation>
     </message>
     <message>
         <location filename="../src/presentation/sidebar/sidebar_model.cpp" line="64"/>
         <source>On this computer</source>
-        <translation type="unfinished"></translation>
+        <translation>En este equipo</translation>
     </message>
     <message>
         <location filename="../src/presentation/sidebar/sidebar_model.cpp" line="85"/>
         <source>Light Theme</source>
-        <translation type="unfinished"></translation>
+        <translation>Tema claro</translation>
     </message>
     <message>
         <location filename="../src/presentation/sidebar/sidebar_model.cpp" line="85"/>
         <source>Dark Theme</source>
-        <translation type="unfinished"></translation>
+        <translation>Tema oscuro</translation>
     </message>
 </context>
 <context>
@@ -1655,78 +1656,78 @@ Sign in to start a session.</source>
     <message>
         <location filename="../src/app/single_instance.cpp" line="32"/>
         <source>%1 is not an absolute path</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no es una ruta absoluta</translation>
     </message>
     <message>
         <location filename="../src/app/single_instance.cpp" line="35"/>
         <source>%1 cannot be read (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede leer %1 (%2)</translation>
     </message>
     <message>
         <location filename="../src/app/single_instance.cpp" line="38"/>
         <source>%1 is not a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no es una carpeta</translation>
     </message>
     <message>
         <location filename="../src/app/single_instance.cpp" line="41"/>
         <source>%1 belongs to user id %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 pertenece al ID de usuario %2</translation>
     </message>
     <message>
         <location filename="../src/app/single_instance.cpp" line="45"/>
         <source>%1 is open to other users (mode %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 está abierto a otros usuarios (modo %2)</translation>
     </message>
     <message>
         <location filename="../src/app/single_instance.cpp" line="73"/>
         <source>the user of the process behind %1 cannot be told</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede saber de qué usuario es el proceso que hay detrás de %1</translation>
     </message>
     <message>
         <location filename="../src/app/single_instance.cpp" line="77"/>
         <source>%1 is held by a process of another user (user id %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 está ocupado por un proceso de otro usuario (ID de usuario %2)</translation>
     </message>
     <message>
         <location filename="../src/app/single_instance.cpp" line="105"/>
         <source>there is no private folder for the instance socket</source>
-        <translation type="unfinished"></translation>
+        <translation>no hay ninguna carpeta privada para el socket de la instancia</translation>
     </message>
     <message>
         <location filename="../src/app/single_instance.cpp" line="111"/>
         <source>%1 cannot be made (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede crear %1 (%2)</translation>
     </message>
     <message>
         <location filename="../src/app/single_instance.cpp" line="141"/>
         <source>%1 does not take the addresses (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no acepta las direcciones (%2)</translation>
     </message>
     <message>
         <location filename="../src/app/single_instance.cpp" line="146"/>
         <source>%1; nothing was sent to it</source>
-        <translation type="unfinished"></translation>
+        <translation>%1; no se le envió nada</translation>
     </message>
     <message>
         <location filename="../src/app/single_instance.cpp" line="167"/>
         <location filename="../src/app/single_instance.cpp" line="188"/>
         <source>%1 cannot be listened on (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede escuchar en %1 (%2)</translation>
     </message>
     <message>
         <location filename="../src/app/single_instance.cpp" line="177"/>
         <source>another Lexavo of this user answers on %1</source>
-        <translation type="unfinished"></translation>
+        <translation>otro Lexavo de este usuario responde en %1</translation>
     </message>
     <message>
         <location filename="../src/app/single_instance.cpp" line="178"/>
         <source>%1; it was left alone</source>
-        <translation type="unfinished"></translation>
+        <translation>%1; no se ha tocado</translation>
     </message>
     <message>
         <location filename="../src/app/single_instance.cpp" line="182"/>
         <source>%1 is in use (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 está en uso (%2)</translation>
     </message>
 </context>
 <context>
@@ -1734,17 +1735,17 @@ Sign in to start a session.</source>
     <message>
         <location filename="../src/transport/speech_key_check.cpp" line="56"/>
         <source>The speech service did not answer in time.</source>
-        <translation type="unfinished"></translation>
+        <translation>El servicio de voz no respondió a tiempo.</translation>
     </message>
     <message>
         <location filename="../src/transport/speech_key_check.cpp" line="99"/>
         <source>The speech service closed the session (code %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>El servicio de voz cerró la sesión (código %1).</translation>
     </message>
     <message>
         <location filename="../src/transport/speech_key_check.cpp" line="104"/>
         <source>The speech service answered HTTP %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>El servicio de voz respondió con HTTP %1.</translation>
     </message>
 </context>
 <context>
@@ -1752,52 +1753,52 @@ Sign in to start a session.</source>
     <message>
         <location filename="../src/presentation/speech/speech_service_settings.cpp" line="65"/>
         <source>Paste your speech service key and check it: until there is one, speech is recognised on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pega la clave de tu servicio de voz y compruébala: mientras no haya ninguna, la voz se reconoce en este equipo.</translation>
     </message>
     <message>
         <location filename="../src/presentation/speech/speech_service_settings.cpp" line="68"/>
         <source>The running session goes on as it is; the change takes effect at the next Start.</source>
-        <translation type="unfinished"></translation>
+        <translation>La sesión en curso continúa igual; el cambio se aplicará la próxima vez que pulses Iniciar.</translation>
     </message>
     <message>
         <location filename="../src/presentation/speech/speech_service_settings.cpp" line="76"/>
         <source>Your speech service key can&apos;t be remembered on this computer because no keyring is available (a Secret Service such as GNOME Keyring or KWallet). It is kept until Lexavo quits.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede recordar la clave de tu servicio de voz en este equipo porque no hay ningún depósito de claves disponible (un Secret Service como GNOME Keyring o KWallet). Se conservará hasta que cierres Lexavo.</translation>
     </message>
     <message>
         <location filename="../src/presentation/speech/speech_service_settings.cpp" line="123"/>
         <source>Paste a key first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Primero pega una clave.</translation>
     </message>
     <message>
         <location filename="../src/presentation/speech/speech_service_settings.cpp" line="127"/>
         <source>Checking the key with the speech service...</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprobando la clave con el servicio de voz...</translation>
     </message>
     <message>
         <location filename="../src/presentation/speech/speech_service_settings.cpp" line="135"/>
         <source>The key works. It is used from the next Start.</source>
-        <translation type="unfinished"></translation>
+        <translation>La clave funciona. Se usará la próxima vez que pulses Iniciar.</translation>
     </message>
     <message>
         <location filename="../src/presentation/speech/speech_service_settings.cpp" line="140"/>
         <source>The service knows the key, but its account has no credit or quota left (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>El servicio reconoce la clave, pero su cuenta no tiene saldo ni cuota (%1).</translation>
     </message>
     <message>
         <location filename="../src/presentation/speech/speech_service_settings.cpp" line="148"/>
         <source>The speech service could not be reached, so the key was not checked; it is kept and tried at the next Start. (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo contactar con el servicio de voz, así que la clave no se comprobó; se guarda y se probará la próxima vez que pulses Iniciar. (%1)</translation>
     </message>
     <message>
         <location filename="../src/presentation/speech/speech_service_settings.cpp" line="154"/>
         <source>The speech service refused this key. It was not kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>El servicio de voz rechazó esta clave. No se ha guardado.</translation>
     </message>
     <message>
         <location filename="../src/presentation/speech/speech_service_settings.cpp" line="158"/>
         <source>The speech service did not take the key: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>El servicio de voz no aceptó la clave: %1</translation>
     </message>
 </context>
 <context>
@@ -1805,17 +1806,17 @@ Sign in to start a session.</source>
     <message>
         <location filename="../src/presentation/sidebar/support_popover.cpp" line="61"/>
         <source>Talk to Support</source>
-        <translation type="unfinished"></translation>
+        <translation>Hablar con asistencia</translation>
     </message>
     <message>
         <location filename="../src/presentation/sidebar/support_popover.cpp" line="64"/>
         <source>Book a call</source>
-        <translation type="unfinished"></translation>
+        <translation>Reservar una llamada</translation>
     </message>
     <message>
         <location filename="../src/presentation/sidebar/support_popover.cpp" line="67"/>
         <source>WhatsApp Group</source>
-        <translation type="unfinished"></translation>
+        <translation>Grupo de WhatsApp</translation>
     </message>
 </context>
 <context>
@@ -1823,57 +1824,57 @@ Sign in to start a session.</source>
     <message>
         <location filename="../src/transport/audio/system_audio_capture.cpp" line="27"/>
         <source>no output device is available.</source>
-        <translation type="unfinished"></translation>
+        <translation>no hay ningún dispositivo de salida disponible.</translation>
     </message>
     <message>
         <location filename="../src/transport/audio/system_audio_capture.cpp" line="34"/>
         <source>Mic capture started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Captura del micrófono iniciada.</translation>
     </message>
     <message>
         <location filename="../src/transport/audio/system_audio_capture.cpp" line="36"/>
         <source>Both capture started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Captura del micrófono y del sistema iniciada.</translation>
     </message>
     <message>
         <location filename="../src/transport/audio/system_audio_capture.cpp" line="40"/>
         <source>System capture started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Captura del sonido del sistema iniciada.</translation>
     </message>
     <message>
         <location filename="../src/transport/audio/system_audio_capture.cpp" line="46"/>
         <source>Mic capture failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Falló la captura del micrófono: %1</translation>
     </message>
     <message>
         <location filename="../src/transport/audio/system_audio_capture.cpp" line="48"/>
         <source>Both capture failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Falló la captura del micrófono y del sistema: %1</translation>
     </message>
     <message>
         <location filename="../src/transport/audio/system_audio_capture.cpp" line="52"/>
         <source>System capture failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Falló la captura del sonido del sistema: %1</translation>
     </message>
     <message>
         <location filename="../src/transport/audio/system_audio_capture.cpp" line="56"/>
         <source>The output “%1” is not connected. Captioning the default output instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>La salida “%1” no está conectada. Se subtitula la salida predeterminada en su lugar.</translation>
     </message>
     <message>
         <location filename="../src/transport/audio/system_audio_capture.cpp" line="59"/>
         <source>Captioning the output “%1” again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se vuelve a subtitular la salida “%1”.</translation>
     </message>
     <message>
         <location filename="../src/transport/audio/system_audio_capture.cpp" line="174"/>
         <source>System audio capture failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Falló la captura del sonido del sistema: %1</translation>
     </message>
     <message>
         <location filename="../src/transport/audio/system_audio_capture.cpp" line="188"/>
         <source>System audio capture stopped: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Se detuvo la captura del sonido del sistema: %1</translation>
     </message>
 </context>
 <context>
@@ -1881,22 +1882,22 @@ Sign in to start a session.</source>
     <message>
         <location filename="../src/domain/text_size.h" line="23"/>
         <source>Small</source>
-        <translation type="unfinished"></translation>
+        <translation>Pequeño</translation>
     </message>
     <message>
         <location filename="../src/domain/text_size.h" line="24"/>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Mediano</translation>
     </message>
     <message>
         <location filename="../src/domain/text_size.h" line="25"/>
         <source>Large</source>
-        <translation type="unfinished"></translation>
+        <translation>Grande</translation>
     </message>
     <message>
         <location filename="../src/domain/text_size.h" line="27"/>
         <source>Extra Large</source>
-        <translation type="unfinished"></translation>
+        <translation>Muy grande</translation>
     </message>
 </context>
 <context>
@@ -1904,37 +1905,37 @@ Sign in to start a session.</source>
     <message>
         <location filename="../src/presentation/transcription_view_model.cpp" line="109"/>
         <source>Check key</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprobar clave</translation>
     </message>
     <message>
         <location filename="../src/presentation/transcription_view_model.cpp" line="111"/>
         <source>Use this computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar este equipo</translation>
     </message>
     <message>
         <location filename="../src/presentation/transcription_view_model.cpp" line="115"/>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>Reintentar</translation>
     </message>
     <message>
         <location filename="../src/presentation/transcription_view_model.cpp" line="134"/>
         <source>Starting this computer&apos;s own recognition for the rest of this session...</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciando el reconocimiento propio de este equipo para el resto de la sesión...</translation>
     </message>
     <message>
         <location filename="../src/presentation/transcription_view_model.cpp" line="149"/>
         <source>This computer cannot translate into %1: no new translation appears here. Choose another translation language.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este equipo no puede traducir a %1: aquí no aparecerá ninguna traducción nueva. Elige otro idioma de traducción.</translation>
     </message>
     <message>
         <location filename="../src/presentation/transcription_view_model.cpp" line="367"/>
         <source>Firebase token is unavailable; backend sync is disabled.</source>
-        <translation type="unfinished"></translation>
+        <translation>El token de Firebase no está disponible; la sincronización con el servidor está desactivada.</translation>
     </message>
     <message>
         <location filename="../src/presentation/transcription_view_model.cpp" line="376"/>
         <source>No authenticated Firebase user is available.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ningún usuario de Firebase autenticado.</translation>
     </message>
 </context>
 <context>
@@ -1942,12 +1943,12 @@ Sign in to start a session.</source>
     <message>
         <location filename="../src/backend/translate_request.cpp" line="45"/>
         <source>The translation answer could not be read: it is not a JSON object.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo leer la respuesta de traducción: no es un objeto JSON.</translation>
     </message>
     <message>
         <location filename="../src/backend/translate_request.cpp" line="57"/>
         <source>The translation answer could not be read: &quot;%1&quot; is not a text.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo leer la respuesta de traducción: &quot;%1&quot; no es un texto.</translation>
     </message>
 </context>
 <context>
@@ -1955,97 +1956,97 @@ Sign in to start a session.</source>
     <message>
         <location filename="../src/transport/server_message_decoder.cpp" line="126"/>
         <source>Soniox %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Soniox %1: %2</translation>
     </message>
     <message>
         <location filename="../src/transport/server_message_decoder.cpp" line="128"/>
         <source>Unknown realtime transcription error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error desconocido en la transcripción en tiempo real.</translation>
     </message>
     <message>
         <location filename="../src/transport/server_message_decoder.cpp" line="132"/>
         <source>Soniox error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de Soniox: %1</translation>
     </message>
     <message>
         <location filename="../src/transport/socket_messages.cpp" line="31"/>
         <source>Transcription unavailable: no backend address is configured; set LEXAVO_BACKEND_URL to the backend&apos;s https address.</source>
-        <translation type="unfinished"></translation>
+        <translation>Transcripción no disponible: no hay ninguna dirección de servidor configurada; define LEXAVO_BACKEND_URL con la dirección https del servidor.</translation>
     </message>
     <message>
         <location filename="../src/transport/socket_messages.cpp" line="44"/>
         <source>Transcription unavailable: the backend address must use https (plain http only for this computer).</source>
-        <translation type="unfinished"></translation>
+        <translation>Transcripción no disponible: la dirección del servidor debe usar https (http sin cifrar solo para este equipo).</translation>
     </message>
     <message>
         <location filename="../src/transport/websocket_service.cpp" line="14"/>
         <source>Connecting to transcription service...</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectando con el servicio de transcripción...</translation>
     </message>
     <message>
         <location filename="../src/transport/websocket_service.cpp" line="16"/>
         <source>Authenticating transcription socket...</source>
-        <translation type="unfinished"></translation>
+        <translation>Autenticando la conexión de transcripción...</translation>
     </message>
     <message>
         <location filename="../src/transport/websocket_service.cpp" line="18"/>
         <source>Transcription socket authenticated.</source>
-        <translation type="unfinished"></translation>
+        <translation>Conexión de transcripción autenticada.</translation>
     </message>
     <message>
         <location filename="../src/transport/websocket_service.cpp" line="20"/>
         <source>Transcription socket closed; reconnecting...</source>
-        <translation type="unfinished"></translation>
+        <translation>Conexión de transcripción cerrada; reconectando...</translation>
     </message>
     <message>
         <location filename="../src/transport/websocket_service.cpp" line="22"/>
         <source>Soniox disconnected; reconnecting...</source>
-        <translation type="unfinished"></translation>
+        <translation>Soniox se ha desconectado; reconectando...</translation>
     </message>
     <message>
         <location filename="../src/transport/websocket_service.cpp" line="23"/>
         <source>No audio packets reached the backend. Check the selected audio source and the sound settings of this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>No llegó ningún paquete de audio al servidor. Comprueba la fuente de audio elegida y la configuración de sonido de este equipo.</translation>
     </message>
     <message>
         <location filename="../src/transport/websocket_service.cpp" line="27"/>
         <source>Could not reach the transcription service. Captions have stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo contactar con el servicio de transcripción. Los subtítulos se han detenido.</translation>
     </message>
     <message>
         <location filename="../src/transport/websocket_service.cpp" line="30"/>
         <source>The transcription service is not answering. Captions have stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>El servicio de transcripción no responde. Los subtítulos se han detenido.</translation>
     </message>
     <message>
         <location filename="../src/transport/websocket_service.cpp" line="34"/>
         <source>Another program answered in place of the transcription service; nothing was sent to it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Otro programa respondió en lugar del servicio de transcripción; no se le envió nada.</translation>
     </message>
     <message>
         <location filename="../src/transport/websocket_service.cpp" line="51"/>
         <source>The transcription service did not accept your sign-in. Sign out and sign in again.</source>
-        <translation type="unfinished"></translation>
+        <translation>El servicio de transcripción no aceptó tu inicio de sesión. Cierra la sesión y vuelve a iniciarla.</translation>
     </message>
     <message>
         <location filename="../src/transport/websocket_service.cpp" line="63"/>
         <source>The speech service refused your key, so captions have stopped. Check the key or enter another one.</source>
-        <translation type="unfinished"></translation>
+        <translation>El servicio de voz rechazó tu clave, así que los subtítulos se han detenido. Comprueba la clave o introduce otra.</translation>
     </message>
     <message>
         <location filename="../src/transport/websocket_service.cpp" line="68"/>
         <source>Your speech service account has no credit or quota left, so captions have stopped (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu cuenta del servicio de voz no tiene saldo ni cuota, así que los subtítulos se han detenido (%1).</translation>
     </message>
     <message>
         <location filename="../src/transport/websocket_service.cpp" line="77"/>
         <source>The speech service cannot be reached, so captions have stopped. You can recognise speech on this computer instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede contactar con el servicio de voz, así que los subtítulos se han detenido. Puedes reconocer la voz en este equipo en su lugar.</translation>
     </message>
     <message>
         <location filename="../src/transport/websocket_service.cpp" line="88"/>
         <source>The transcription service is busy and cannot take this session now. Try again in a few minutes.</source>
-        <translation type="unfinished"></translation>
+        <translation>El servicio de transcripción está ocupado y ahora no puede atender esta sesión. Vuelve a intentarlo en unos minutos.</translation>
     </message>
 </context>
 <context>
@@ -2053,47 +2054,47 @@ Sign in to start a session.</source>
     <message>
         <location filename="../src/backend/identity/identity_texts.cpp" line="14"/>
         <source>The sign-in was interrupted by another sign-in or a sign-out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Otro inicio o cierre de sesión interrumpió el inicio de sesión.</translation>
     </message>
     <message>
         <location filename="../src/backend/identity/identity_texts.cpp" line="19"/>
         <source>The user canceled the sign-in flow.</source>
-        <translation type="unfinished"></translation>
+        <translation>El usuario canceló el inicio de sesión.</translation>
     </message>
     <message>
         <location filename="../src/backend/identity/identity_texts.cpp" line="24"/>
         <source>The sign-in took too long and was stopped. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>El inicio de sesión tardó demasiado y se detuvo. Vuelve a intentarlo.</translation>
     </message>
     <message>
         <location filename="../src/backend/identity/identity_texts.cpp" line="30"/>
         <source>The user account has been disabled by an administrator.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un administrador ha desactivado la cuenta de usuario.</translation>
     </message>
     <message>
         <location filename="../src/backend/identity/identity_texts.cpp" line="34"/>
         <source>The user&apos;s credential is no longer valid. The user must sign in again.</source>
-        <translation type="unfinished"></translation>
+        <translation>La credencial del usuario ya no es válida. El usuario debe volver a iniciar sesión.</translation>
     </message>
     <message>
         <location filename="../src/backend/identity/identity_texts.cpp" line="39"/>
         <source>An account already exists with the same email address but different sign-in credentials.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ya existe una cuenta con la misma dirección de correo electrónico, pero con otras credenciales de inicio de sesión.</translation>
     </message>
     <message>
         <location filename="../src/backend/identity/identity_texts.cpp" line="43"/>
         <source>The supplied auth credential is malformed or has expired.</source>
-        <translation type="unfinished"></translation>
+        <translation>La credencial de autenticación proporcionada no es válida o ha caducado.</translation>
     </message>
     <message>
         <location filename="../src/backend/identity/identity_texts.cpp" line="46"/>
         <source>Firebase Authentication returned HTTP %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Firebase Authentication respondió con HTTP %1.</translation>
     </message>
     <message>
         <location filename="../src/backend/identity/identity_texts.cpp" line="49"/>
         <source>Firebase Authentication failed: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falló Firebase Authentication: %1.</translation>
     </message>
 </context>
 </TS>
