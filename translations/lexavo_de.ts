@@ -773,7 +773,7 @@ Melden Sie sich an, um eine Sitzung zu starten.</translation>
         <location filename="../src/views/speech/SpeechServiceSheet.qml" line="89"/>
         <location filename="../src/views/speech/SpeechServiceSheet.qml" line="106"/>
         <source>Speech service key</source>
-        <translation>Schlüssel für den Sprachdienst</translation>
+        <translation>Sprachdienst-Schlüssel</translation>
     </message>
     <message>
         <location filename="../src/views/speech/SpeechServiceSheet.qml" line="100"/>
