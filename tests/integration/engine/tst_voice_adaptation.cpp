@@ -14,12 +14,21 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QtEndian>
+#include <algorithm>
 #include <span>
+#include <sys/stat.h>
 #include <vector>
 
 using namespace lexavo::server;
 
 namespace {
+
+// The file's permission bits.
+int modeOf(const QString &path) {
+    struct stat status {};
+    return ::stat(QFile::encodeName(path).constData(), &status) == 0 ? int(status.st_mode & 0777)
+                                                                     : -1;
+}
 
 const QStringList enrolment{
     QStringLiteral("the yellow boat drifted slowly past the old stone bridge"),
@@ -137,7 +146,7 @@ private slots:
         transform = made.filePath(QLatin1String(VoiceAdapter::resultName));
         QVERIFY(std::is_sorted(progress.cbegin(), progress.cend()));
         QCOMPARE(progress.last(), 1.0);
-        QCOMPARE(QFile::permissions(transform), QFile::ReadOwner | QFile::WriteOwner);
+        QCOMPARE(modeOf(transform), 0600);
         const QByteArray fingerprint =
             VoiceTransform::modelFingerprint(model.acousticModel, &error);
         QVERIFY(VoiceTransform::load(transform, fingerprint, &error));
