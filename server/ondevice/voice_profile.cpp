@@ -80,6 +80,7 @@ bool VoiceProfile::applyTo(SpeechDecoder &decoder) const {
         qCWarning(lcServer).noquote() << "the voice transform is ignored:" << problem;
         return false;
     }
+    qCInfo(lcServer) << "a session decodes with the user's voice transform";
     return true;
 }
 

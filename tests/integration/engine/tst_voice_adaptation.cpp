@@ -41,6 +41,8 @@ const QStringList heldOut{
     QStringLiteral("we walked along the beach and watched the sun go down"),
     QStringLiteral("please send me the address of the hotel by email"),
     QStringLiteral("the company hired three new engineers last month"),
+    QStringLiteral("heavy rain flooded the streets in the center of town"),
+    QStringLiteral("they argued about the price of the used car"),
 };
 
 QByteArray readAll(const QString &path) {
@@ -194,22 +196,23 @@ private slots:
         QTest::newRow("not a transform") << QByteArray("hello\n") << "is not a voice transform";
     }
 
-    // Each is refused with a warning that says why, and the decoder recognises speech as it
-    // did without it.
+    // Each is refused with a warning that says why, and the decoder hears speech exactly as one
+    // that was never offered a transform.
     void unusableTransformIsIgnored() {
         QFETCH(QByteArray, contents);
         QFETCH(QString, warning);
         QTemporaryDir folder;
         const QString path = folder.filePath(QStringLiteral("voice.transform"));
         writeFile(path, contents);
+        const QByteArray speech = readAll(QStringLiteral(LEXAVO_SPEECH_DIR "/football.raw"));
         std::unique_ptr<SpeechDecoder> decoder = warmedDecoder();
         QTest::ignoreMessage(QtWarningMsg,
                              QRegularExpression(QStringLiteral("voice transform is ignored.*") +
                                                 QRegularExpression::escape(warning)));
         QVERIFY(!VoiceProfile(path, SpeechModel::installed().acousticModel).applyTo(*decoder));
-        const QStringList heard =
-            hear(*decoder, readAll(QStringLiteral(LEXAVO_SPEECH_DIR "/football.raw")));
-        QVERIFY2(heard.contains(QStringLiteral("children")), qPrintable(heard.join(' ')));
+        const QStringList heard = hear(*decoder, speech);
+        QVERIFY(!heard.isEmpty());
+        QCOMPARE(heard, hear(*warmedDecoder(), speech));
     }
 
     // No transform at all is the ordinary case: nothing to say.
