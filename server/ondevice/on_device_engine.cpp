@@ -51,7 +51,8 @@ std::optional<Engine> createOnDevice(const QCommandLineParser &parser, QString *
     // couple of seconds; a second one would hold another 100 MB for a rare second session.
     decoders.spares = 1;
     DecoderWorker::Settings settings;
-    if (parser.isSet(voiceOption))
+    // optionNames(), not isSet(): callers that never defined the option (tests) get no warning.
+    if (parser.optionNames().contains(voiceOption))
         settings.voice =
             std::make_shared<VoiceProfile>(parser.value(voiceOption), decoders.model.acousticModel);
     settings.decoders = std::make_shared<DecoderPool>(std::move(decoders));
