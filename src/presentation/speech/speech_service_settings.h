@@ -46,7 +46,7 @@ class SpeechServiceSettings : public QObject {
     /// Whether the server serves the speech service right now.
     Q_PROPERTY(bool servesService READ servesService NOTIFY changed)
     /// Adapting this computer's engine to the user's voice; null where the app has none.
-    Q_PROPERTY(VoiceEnrolment *voice READ voice CONSTANT)
+    Q_PROPERTY(lexavo::VoiceEnrolment *voice READ voice CONSTANT)
 
 public:
     enum class CheckState { None, Checking, Works, Refused, AccountLimit, Unreachable, Failed };
