@@ -1,12 +1,16 @@
 #include "voice_enrolment.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QThread>
 #include <algorithm>
 #include <cmath>
+#include <csignal>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace lexavo {
 
@@ -234,6 +238,9 @@ void VoiceEnrolment::adapt() {
     m_helperDone = false;
     m_process = new QProcess(this);
     m_process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    // Its own process group holds the helper and the training tools it starts, so that stopping
+    // it reaches them all.
+    m_process->setChildProcessModifier([] { ::setpgid(0, 0); });
     connect(m_process, &QProcess::readyReadStandardOutput, this, &VoiceEnrolment::readHelper);
     connect(m_process, &QProcess::finished, this, &VoiceEnrolment::helperFinished);
     connect(m_process, &QProcess::errorOccurred, this, [this](QProcess::ProcessError error) {
@@ -308,9 +315,13 @@ bool VoiceEnrolment::keepTransform(QString *error) {
 void VoiceEnrolment::endAdaptation() {
     if (m_process) {
         m_process->disconnect(this);
-        if (m_process->state() != QProcess::NotRunning) {
-            m_process->kill();
-            m_process->waitForFinished(2000);
+        if (const qint64 group = m_process->processId(); group > 0) {
+            ::kill(pid_t(-group), SIGKILL);
+            m_process->waitForFinished(5000);
+            // The tools it started may still be writing into the folder until they are gone too.
+            QDeadlineTimer deadline(5000);
+            while (::kill(pid_t(-group), 0) == 0 && !deadline.hasExpired())
+                QThread::msleep(10);
         }
         m_process->deleteLater();
         m_process = nullptr;

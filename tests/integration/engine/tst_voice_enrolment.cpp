@@ -23,6 +23,18 @@ int modeOf(const QString &path) {
                                                                      : -1;
 }
 
+// The processes working inside `folder` (the training tools run in the adaptation's folder).
+QStringList processesIn(const QString &folder) {
+    QStringList found;
+    const QStringList pids = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs);
+    for (const QString &pid : pids) {
+        const QString cwd = QFile::symLinkTarget(QStringLiteral("/proc/%1/cwd").arg(pid));
+        if (cwd.startsWith(folder + QLatin1Char('/')))
+            found << pid + QLatin1Char(' ') + cwd;
+    }
+    return found;
+}
+
 const QStringList sentences{
     QStringLiteral("The yellow boat drifted slowly past the old stone bridge."),
     QStringLiteral("My brother thinks the weather will change before Thursday."),
@@ -191,6 +203,8 @@ private slots:
         }
         enrolment.cancel();
         QCOMPARE(enrolment.stage(), VoiceEnrolment::Stage::Idle);
+        // The helper and the tools it started are gone before their folder is.
+        QCOMPARE(processesIn(e.home.filePath(QStringLiteral("work"))), QStringList());
         QCOMPARE(e.leftovers(), QStringList());
         QVERIFY(earlier.open(QIODevice::ReadOnly));
         QCOMPARE(earlier.readAll(), QByteArray("the transform of an earlier enrolment"));
