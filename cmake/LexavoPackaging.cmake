@@ -38,6 +38,10 @@ set(LEXAVO_ENGINE_DATA_PACKAGES
   apertium-en-gl
   apertium-eo-en
   apertium-hbs-eng
+  # The tools that adapt the speech model to the user's voice.
+  sphinxtrain
+  sphinxbase-utils
+  pocketsphinx
 )
 # Native Wayland windows; without it Qt runs through XWayland.
 set(LEXAVO_RUNTIME_RECOMMENDS qt6-wayland ${LEXAVO_ENGINE_DATA_PACKAGES})
@@ -217,6 +221,8 @@ list(APPEND generated_files "${pkg_out}/changelog.gz")
 add_custom_target(lexavo_package_files ALL DEPENDS ${generated_files})
 
 install(TARGETS lexavo lexavo-server RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}")
+# Run by the app only, never by a person: no manual page, not on the PATH.
+install(TARGETS lexavo-voice-adapt RUNTIME DESTINATION "${CMAKE_INSTALL_LIBEXECDIR}/lexavo")
 install(FILES "${pkg_resources}/${LEXAVO_APP_ID}.desktop" DESTINATION "${CMAKE_INSTALL_DATADIR}/applications")
 install(FILES "${metainfo}" DESTINATION "${CMAKE_INSTALL_DATADIR}/metainfo")
 install(FILES "${icon_svg}" DESTINATION "${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps")

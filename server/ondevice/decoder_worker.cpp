@@ -3,6 +3,7 @@
 #include "apertium_translator.h"
 #include "caption_stream.h"
 #include "server_log.h"
+#include "voice_profile.h"
 
 #include <QtEndian>
 #include <malloc.h>
@@ -105,6 +106,8 @@ void DecoderWorker::run() {
         m_finished = true;
         return;
     }
+    if (m_settings.voice)
+        m_settings.voice->applyTo(*decoder);
     m_events.ready();
 
     CaptionStream captions;

@@ -17,6 +17,7 @@ namespace lexavo::server {
 
 class ApertiumTranslator;
 class CaptionStream;
+class VoiceProfile;
 
 /// One session's decoder on a thread of its own, so that decoding never holds up the server's
 /// network thread or another session. Audio is decoded in the order it arrives; what comes out
@@ -26,6 +27,8 @@ public:
     struct Settings {
         std::shared_ptr<DecoderPool> decoders;
         std::shared_ptr<const ApertiumTranslator> translator;
+        /// The user's voice, when the model was adapted to it; none: the model as it is.
+        std::shared_ptr<const VoiceProfile> voice;
     };
     struct Events {
         std::function<void()> ready; ///< has a warmed decoder: the session may begin

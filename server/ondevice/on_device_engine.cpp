@@ -2,7 +2,9 @@
 
 #include "apertium_translator.h"
 #include "on_device_recogniser.h"
+#include "voice_profile.h"
 
+#include <QCommandLineParser>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonObject>
@@ -10,6 +12,8 @@
 namespace lexavo::server {
 
 namespace {
+
+const QString voiceOption = QStringLiteral("voice-transform");
 
 QByteArray warmUpSpeech() {
     QFile file(QStringLiteral(":/lexavo/engine/warmup.raw"));
@@ -33,7 +37,7 @@ QStringList installedPairs() {
     return lines;
 }
 
-std::optional<Engine> createOnDevice(const QCommandLineParser &, QString *error) {
+std::optional<Engine> createOnDevice(const QCommandLineParser &parser, QString *error) {
     DecoderPool::Settings decoders;
     decoders.model = SpeechModel::installed();
     if (const QString missing = decoders.model.missingPart(); !missing.isEmpty()) {
@@ -47,6 +51,10 @@ std::optional<Engine> createOnDevice(const QCommandLineParser &, QString *error)
     // couple of seconds; a second one would hold another 100 MB for a rare second session.
     decoders.spares = 1;
     DecoderWorker::Settings settings;
+    // optionNames(), not isSet(): callers that never defined the option (tests) get no warning.
+    if (parser.optionNames().contains(voiceOption))
+        settings.voice =
+            std::make_shared<VoiceProfile>(parser.value(voiceOption), decoders.model.acousticModel);
     settings.decoders = std::make_shared<DecoderPool>(std::move(decoders));
     auto translator = std::make_shared<ApertiumTranslator>();
     settings.translator = translator;
@@ -70,7 +78,11 @@ EngineEntry onDeviceEngine() {
     return {QStringLiteral("on-device"),
             QStringLiteral("English speech recognition (PocketSphinx) and translation (Apertium) "
                            "on this computer"),
-            {},
+            {QCommandLineOption(voiceOption,
+                                QStringLiteral("Adapt the speech model to the voice described by "
+                                               "<file> (made by lexavo-voice-adapt), when it "
+                                               "exists and fits the model."),
+                                QStringLiteral("file"))},
             installedPairs,
             createOnDevice};
 }

@@ -1,5 +1,6 @@
 #include "speech_decoder.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <mutex>
 #include <pocketsphinx.h>
@@ -159,6 +160,20 @@ QStringList SpeechDecoder::endUtterance() {
     const bool heard = m_heardSpeech;
     m_heardSpeech = false;
     return heard ? wordsOf(ps_get_hyp(m_decoder, nullptr)) : QStringList();
+}
+
+bool SpeechDecoder::adaptToVoice(const QString &transformFile, QString *error) {
+    ps_mllr_t *transform = ps_mllr_read(QFile::encodeName(transformFile).constData());
+    if (!transform) {
+        *error = QStringLiteral("the speech engine could not read the voice transform");
+        return false;
+    }
+    // The decoder owns the transform from here on, also when it refuses it.
+    if (!ps_update_mllr(m_decoder, transform)) {
+        *error = QStringLiteral("the speech engine refused the voice transform");
+        return false;
+    }
+    return true;
 }
 
 QList<float> SpeechDecoder::normalisation() const {

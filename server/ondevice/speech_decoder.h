@@ -82,6 +82,10 @@ public:
     /// Ends the utterance in progress, whatever the audio, and returns its words.
     QStringList finish();
 
+    /// Decodes with a transform of the acoustic model's means made for one voice (a file in
+    /// PocketSphinx's MLLR text form) from now on; false with `error` when it cannot.
+    bool adaptToVoice(const QString &transformFile, QString *error);
+
     /// The cepstral mean the decoder has learnt from the voice and microphone it heard so far.
     QList<float> normalisation() const;
 

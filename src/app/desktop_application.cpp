@@ -11,14 +11,19 @@
 #include "history/history_database.h"
 #include "presentation/settings/settings_table.h"
 #include "presentation/settings/user_settings.h"
+#include "presentation/speech/enrolment_sentences.h"
 #include "presentation/transcription_view_model.h"
 #include "transport/audio/audio_capture_starter.h"
+#include "transport/audio/microphone_recorder.h"
 #include "transport/audio/pulse_device_directory.h"
 #include "transport/speech_key_check.h"
 #include "transport/websocket_service.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
+#include <QStandardPaths>
 #include <pwd.h>
 #include <unistd.h>
 
@@ -154,6 +159,7 @@ void DesktopApplication::installSpeechService() {
         std::make_unique<SpeechServiceSettings>(m_store, std::move(storage), std::move(checker));
     QObject::connect(store, &CredentialStore::keyringUnavailable, m_speech.get(),
                      &SpeechServiceSettings::keyringUnavailable);
+    installVoiceEnrolment();
     // A change waits for no session to run; the sessions to come find the new server on `ready`.
     QObject::connect(m_speech.get(), &SpeechServiceSettings::backendWanted, &m_localServer, [this] {
         if (!m_auth->isOnThisComputer())
@@ -166,6 +172,41 @@ void DesktopApplication::installSpeechService() {
                                                     : Recognition::ThisComputer,
                              EngineLanguages::fromJson(m_localServer.languages()));
     });
+}
+
+// lexavo-voice-adapt: beside lexavo-server in the build tree, under libexec once installed.
+static QString voiceAdaptProgram(const QString &server) {
+    const QDir here = QFileInfo(server).dir();
+    const QString name = QStringLiteral("lexavo-voice-adapt");
+    for (const QString &candidate :
+         {here.filePath(name), here.filePath(QStringLiteral("../libexec/lexavo/") + name)}) {
+        if (QFileInfo(candidate).isExecutable())
+            return QFileInfo(candidate).canonicalFilePath();
+    }
+    return here.filePath(name); // starting it fails with a message that names it
+}
+
+void DesktopApplication::installVoiceEnrolment() {
+    // The transform describes how the user speaks: it lives with their data, never in a
+    // preview's or a demo's.
+    const QString data = m_scratch
+                             ? m_scratch->path()
+                             : QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    VoiceEnrolment::Settings settings;
+    settings.transformFile = QDir(data).filePath(QStringLiteral("voice.transform"));
+    settings.workParent = QDir(data).filePath(QStringLiteral("enrolment"));
+    settings.helper = voiceAdaptProgram(m_localServer.program());
+    settings.sentences = enrolmentSentences();
+    m_voice = std::make_unique<VoiceEnrolment>(
+        std::move(settings), std::make_unique<MicrophoneRecorder>(makeAudioCaptureStarter()),
+        [this] {
+            return AudioDeviceChoice{readText(m_store, setting::audioInput),
+                                     readText(m_store, setting::audioOutput),
+                                     readText(m_store, setting::audioInputLabel),
+                                     readText(m_store, setting::audioOutputLabel)};
+        });
+    m_speech->setVoice(m_voice.get());
+    m_localServer.setVoiceTransform(m_voice->transformFile());
 }
 
 void DesktopApplication::chooseServerEngine() {

@@ -7,6 +7,7 @@
 #include "presentation/desktop_services.h"
 #include "presentation/settings/json_preference_store.h"
 #include "presentation/speech/speech_service_settings.h"
+#include "presentation/speech/voice_enrolment.h"
 
 #include <QNetworkAccessManager>
 #include <QProcessEnvironment>
@@ -52,6 +53,7 @@ private:
     class Workspaces;
     void installOnThisComputer();
     void installSpeechService();
+    void installVoiceEnrolment();
     /// Has the app's own server run what the speech settings want, from its next start.
     void chooseServerEngine();
 
@@ -70,6 +72,8 @@ private:
     /// The speech service key's keyring entry, and the choice that uses it.
     std::unique_ptr<CredentialStore> m_speechKey;
     std::unique_ptr<SpeechServiceSettings> m_speech;
+    /// Adapting this computer's engine to the user's voice.
+    std::unique_ptr<VoiceEnrolment> m_voice;
     std::unique_ptr<ApplicationContext> m_context;
 };
 

@@ -117,6 +117,8 @@ void LocalServer::launch() {
             arguments << QStringLiteral("--upstream-url") << m_relay->url.toString();
     } else {
         arguments << QStringLiteral("--engine") << QStringLiteral("on-device");
+        if (!m_voiceTransform.isEmpty())
+            arguments << QStringLiteral("--voice-transform") << m_voiceTransform;
     }
     // The server goes when the app goes, also when the app is killed; the key's pipe is the
     // one descriptor of the app it keeps.

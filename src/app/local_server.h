@@ -37,6 +37,10 @@ public:
     void stop();
     /// What the next start runs: the relay, or (none) this computer's own engine.
     void setRelay(std::optional<Relay> relay) { m_relay = std::move(relay); }
+    /// The user's voice transform, which this computer's engine uses when it exists and fits
+    /// (from the next start on).
+    void setVoiceTransform(const QString &file) { m_voiceTransform = file; }
+    QString program() const { return m_program; }
     /// Whether the server started last relays.
     bool relays() const { return m_launchedRelay; }
     /// Stops a running server and starts it with what `setRelay` said, on a fresh port;
@@ -73,6 +77,7 @@ private:
     QJsonObject m_languages;
     QByteArray m_output;
     std::optional<Relay> m_relay;
+    QString m_voiceTransform;
     bool m_launchedRelay = false;
     bool m_ready = false;
     bool m_stopping = false;

@@ -12,6 +12,7 @@
 namespace lexavo {
 
 class PreferenceStore;
+class VoiceEnrolment;
 
 /// Where the speech service key is kept: the desktop keyring, or this process's memory when
 /// there is none. Never a file, a log line, a command line or an environment.
@@ -31,6 +32,7 @@ class SpeechServiceSettings : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The application owns the speech service settings.")
+    Q_MOC_INCLUDE("presentation/speech/voice_enrolment.h")
     /// The choice: the speech service with the user's key, or this computer's own engine.
     Q_PROPERTY(bool usesService READ usesService WRITE setUsesService NOTIFY changed)
     Q_PROPERTY(bool hasKey READ hasKey NOTIFY changed)
@@ -43,6 +45,8 @@ class SpeechServiceSettings : public QObject {
     Q_PROPERTY(QString note READ note NOTIFY changed)
     /// Whether the server serves the speech service right now.
     Q_PROPERTY(bool servesService READ servesService NOTIFY changed)
+    /// Adapting this computer's engine to the user's voice; null where the app has none.
+    Q_PROPERTY(lexavo::VoiceEnrolment *voice READ voice CONSTANT)
 
 public:
     enum class CheckState { None, Checking, Works, Refused, AccountLimit, Unreachable, Failed };
@@ -60,6 +64,9 @@ public:
     QString checkMessage() const { return m_checkMessage; }
     QString note() const;
     bool servesService() const { return m_serves == Recognition::SpeechService; }
+    VoiceEnrolment *voice() const { return m_voice; }
+    /// Set once, before the views see the settings.
+    void setVoice(VoiceEnrolment *voice) { m_voice = voice; }
 
     /// Checks the pasted key in a short session; a key the service takes (or could not be
     /// asked about) is kept, a refused one is not.
@@ -117,6 +124,7 @@ private:
     bool m_sessionRunning = false;
     bool m_hereForNow = false;
     bool m_toldKeyringMissing = false;
+    VoiceEnrolment *m_voice = nullptr;
 };
 
 } // namespace lexavo

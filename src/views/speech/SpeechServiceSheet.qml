@@ -75,6 +75,58 @@ SheetCard {
             }
         }
 
+        ColumnLayout {
+            id: voiceSection
+            objectName: "voiceSection"
+            readonly property VoiceEnrolment voice: view.speech.voice
+            readonly property bool idle: voice !== null && voice.stage === VoiceEnrolment.Idle
+            Layout.fillWidth: true
+            Layout.leftMargin: 22
+            Layout.rightMargin: 22
+            Layout.topMargin: 12
+            visible: !view.speech.usesService && voice !== null
+            spacing: 8
+            Label {
+                text: qsTr("Your voice")
+                font: Theme.plexFont(13, Font.DemiBold)
+                color: Theme.textPrimary
+            }
+            Label {
+                objectName: "voiceState"
+                Layout.fillWidth: true
+                visible: voiceSection.idle
+                text: voiceSection.voice !== null && voiceSection.voice.isAdapted
+                      ? qsTr("Recognition on this computer is adapted to your voice.")
+                      : qsTr("Read %1 short sentences, about two minutes, so that this computer recognises your voice and microphone better.")
+                            .arg(voiceSection.voice !== null ? voiceSection.voice.count : 0)
+                font: Theme.plexFont(12)
+                color: Theme.textSecondary
+                wrapMode: Text.Wrap
+            }
+            RowLayout {
+                visible: voiceSection.idle
+                spacing: 10
+                SheetButton {
+                    objectName: "improveVoiceButton"
+                    text: qsTr("Improve recognition of my voice")
+                    onClicked: voiceSection.voice.begin()
+                }
+                SheetButton {
+                    objectName: "forgetVoiceButton"
+                    visible: voiceSection.voice !== null && voiceSection.voice.isAdapted
+                    text: qsTr("Forget my voice")
+                    onClicked: voiceSection.voice.forget()
+                }
+            }
+            Loader {
+                Layout.fillWidth: true
+                active: voiceSection.voice !== null && !voiceSection.idle
+                sourceComponent: VoiceEnrolmentPanel {
+                    voice: voiceSection.voice
+                }
+            }
+        }
+
         Divider {
             Layout.fillWidth: true
             Layout.topMargin: 8
