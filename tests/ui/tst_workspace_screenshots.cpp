@@ -183,8 +183,9 @@ private slots:
             const QQuickItem *view = ws.item(QString::fromLatin1(list));
             QVERIFY(view);
             QList<QQuickItem *> rows;
-            for (QQuickItem *row : view->findChildren<QQuickItem *>(QStringLiteral("segmentRow")))
-                if (row->isVisible())
+            const auto *content = view->property("contentItem").value<QQuickItem *>();
+            for (QQuickItem *row : content->childItems())
+                if (row->objectName() == QLatin1String("segmentRow") && row->isVisible())
                     rows.append(row);
             QVERIFY2(rows.size() >= 3, list);
             std::sort(rows.begin(), rows.end(),
