@@ -8,7 +8,7 @@
 namespace lexavo {
 
 /// The text sizes offered for the live panes, smallest first.
-enum class TextSizeStep { Small, Medium, Large, ExtraLarge };
+enum class TextSizeStep { Small, Medium, Large, ExtraLarge, Huge, Largest };
 
 /// One offered size: how the sidebar names it, what the user reads, and its size in points.
 struct TextSize {
@@ -25,6 +25,10 @@ inline constexpr std::array textSizes{
     TextSize{TextSizeStep::Large, "large", QT_TRANSLATE_NOOP("lexavo::TextSize", "Large"), 19},
     TextSize{TextSizeStep::ExtraLarge, "extraLarge",
              QT_TRANSLATE_NOOP("lexavo::TextSize", "Extra Large"), 22},
+    // For readers who need captions much larger: up to twice the extra large size.
+    TextSize{TextSizeStep::Huge, "huge", QT_TRANSLATE_NOOP("lexavo::TextSize", "Huge"), 30},
+    TextSize{TextSizeStep::Largest, "largest", QT_TRANSLATE_NOOP("lexavo::TextSize", "Largest"),
+             44},
 };
 
 double textSizePoints(TextSizeStep step);

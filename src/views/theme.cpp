@@ -4,35 +4,56 @@
 #include "icon_image_provider.h"
 #include "system_color_scheme.h"
 
+#include <QEvent>
+#include <QGuiApplication>
 #include <QQmlEngine>
 #include <QUrl>
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <limits>
 
 namespace lexavo {
 
 namespace {
 
-struct RoleValues {
-    QColor dark;
-    QColor light;
-};
+// One value per scheme, in the order of Theme::Scheme: light, dark, and their high-contrast
+// variants. Every text role reads at 4.5:1 or more on the background and the surface of its
+// scheme, the accent and the high-contrast outlines at 3:1 or more (tst_theme checks the
+// table); the ordinary schemes keep their soft hairlines, which only separate regions.
+using RoleValues = std::array<QColor, 4>;
 
-const std::array<RoleValues, 13> &roleTable() {
-    static const std::array<RoleValues, 13> table = [] {
-        const auto pair = [](const char *dark, const char *light) {
-            return RoleValues{Theme::colorFromHex(QLatin1String(dark)),
-                              Theme::colorFromHex(QLatin1String(light))};
+const std::array<RoleValues, 14> &roleTable() {
+    static const std::array<RoleValues, 14> table = [] {
+        const auto row = [](const char *light, const char *dark, const char *contrastLight,
+                            const char *contrastDark) {
+            return RoleValues{Theme::colorFromHex(QLatin1String(light)),
+                              Theme::colorFromHex(QLatin1String(dark)),
+                              Theme::colorFromHex(QLatin1String(contrastLight)),
+                              Theme::colorFromHex(QLatin1String(contrastDark))};
         };
-        return std::array<RoleValues, 13>{
-            pair("#FF3D00", "#FF3D00"),     pair("#131920", "#F5F5F7"), pair("#1A2332", "#FFFFFF"),
-            pair("#2A3441", "#E8E8EC"),     pair("#2A3441", "#EFEFF2"), pair("#E8ECF1", "#0F141A"),
-            pair("#8A95A5", "#6B7280"),     pair("#5C6776", "#A0A6B0"), pair("#8A95A5", "#8A92A0"),
-            pair("#22C55E", "#22C55E"),     pair("#F59E0B", "#F59E0B"), pair("#EF4444", "#EF4444"),
-            pair("#00000052", "#0000001A"),
+        return std::array<RoleValues, 14>{
+            row("#DC3500", "#DC3500", "#B32400", "#FF7A50"),         // accent
+            row("#F5F5F7", "#131920", "#FFFFFF", "#000000"),         // background
+            row("#FFFFFF", "#1A2332", "#FFFFFF", "#0E0E0E"),         // surface
+            row("#E8E8EC", "#2A3441", "#3A3A3A", "#C8C8C8"),         // border
+            row("#EFEFF2", "#2A3441", "#1A1A1A", "#E6E6E6"),         // controlBorder
+            row("#0F141A", "#E8ECF1", "#000000", "#FFFFFF"),         // textPrimary
+            row("#575E6B", "#A0AABA", "#1F1F1F", "#EBEBEB"),         // textSecondary
+            row("#646B78", "#808C9C", "#333333", "#D6D6D6"),         // textTertiary
+            row("#5E6674", "#A0AABA", "#1F1F1F", "#EBEBEB"),         // sectionLabel
+            row("#22C55E", "#22C55E", "#22C55E", "#22C55E"),         // success
+            row("#F59E0B", "#F59E0B", "#F59E0B", "#F59E0B"),         // warning
+            row("#EF4444", "#EF4444", "#EF4444", "#EF4444"),         // danger
+            row("#0000001A", "#00000052", "#0000001A", "#00000052"), // cardShadow
+            row("#FFFFFF", "#FFFFFF", "#FFFFFF", "#000000"),         // onAccent
         };
     }();
     return table;
+}
+
+double linearChannel(double value) {
+    return value <= 0.04045 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
 }
 
 // The platform scanner this mirrors skips white space, takes an optional 0x and reads
@@ -72,6 +93,8 @@ int channel(quint64 value) {
 Theme::Theme(QObject *parent)
     : QObject(parent)
     , m_system(new SystemColorScheme(this)) {
+    if (QCoreApplication *app = QCoreApplication::instance())
+        app->installEventFilter(this);
     connect(m_system, &SystemColorScheme::darkChanged, this, [this] {
         emit systemDarkChanged();
         if (!m_preferred)
@@ -86,9 +109,65 @@ Theme *Theme::create(QQmlEngine *engine, QJSEngine *) {
     return new Theme(nullptr);
 }
 
-QColor Theme::role(Role role, bool dark) {
-    const RoleValues &values = roleTable().at(std::size_t(role));
-    return dark ? values.dark : values.light;
+QColor Theme::role(Role role, bool dark, bool highContrast) {
+    return Theme::role(role, schemeFor(dark, highContrast));
+}
+
+QColor Theme::role(Role role, Scheme scheme) {
+    return roleTable().at(std::size_t(role)).at(std::size_t(scheme));
+}
+
+Theme::Scheme Theme::schemeFor(bool dark, bool highContrast) {
+    if (highContrast)
+        return dark ? Scheme::ContrastDark : Scheme::ContrastLight;
+    return dark ? Scheme::Dark : Scheme::Light;
+}
+
+double Theme::relativeLuminance(const QColor &color) {
+    const QColor rgb = color.toRgb();
+    return 0.2126 * linearChannel(rgb.redF()) + 0.7152 * linearChannel(rgb.greenF()) +
+           0.0722 * linearChannel(rgb.blueF());
+}
+
+double Theme::contrastRatio(const QColor &a, const QColor &b) {
+    const double la = relativeLuminance(a);
+    const double lb = relativeLuminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QColor Theme::legible(const QColor &color, const QColor &ground, double minimum) {
+    if (!ground.isValid() || contrastRatio(color, ground) >= minimum)
+        return color;
+    // A light ground darkens the colour, a dark one lightens it, keeping its hue.
+    const QColor towards = relativeLuminance(ground) > 0.18 ? QColor(Qt::black) : QColor(Qt::white);
+    for (int step = 1; step <= 20; ++step) {
+        const double t = step / 20.0;
+        const QColor mixed =
+            QColor::fromRgbF(float(color.redF() * (1 - t) + towards.redF() * t),
+                             float(color.greenF() * (1 - t) + towards.greenF() * t),
+                             float(color.blueF() * (1 - t) + towards.blueF() * t));
+        if (contrastRatio(mixed, ground) >= minimum)
+            return mixed;
+    }
+    return towards;
+}
+
+double Theme::fontScaleFor(double pointSize) {
+    // 10 points is the interface font the desktops ship with; a larger one is the user
+    // asking for larger text. Capped where the fixed-width columns still hold their text.
+    if (!(pointSize > 0))
+        return 1;
+    return std::clamp(pointSize / 10.0, 1.0, 2.0);
+}
+
+double Theme::desktopFontScale() {
+    if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
+        return 1;
+    // Without a desktop (pictures, tests) the interface font is Qt's fallback, no one's choice.
+    const QString platform = QGuiApplication::platformName();
+    if (platform == QLatin1String("offscreen") || platform == QLatin1String("minimal"))
+        return 1;
+    return fontScaleFor(QGuiApplication::font().pointSizeF());
 }
 
 QColor Theme::colorFromHex(const QString &text) {
@@ -172,9 +251,9 @@ QString Theme::plexFaceName(int weight, bool italic) {
 
 QFont Theme::plexFont(double size, int weight, bool italic) {
     QFont font(plexFamily());
-    // Pixel sizes keep text in the same units as the layout; no user text-size preference
-    // exists on this platform to scale by.
-    font.setPixelSize(qMax(1, qRound(size)));
+    // Pixel sizes keep text in the same units as the layout; the desktop's interface font
+    // size is the user's text-size preference here, so it scales them.
+    font.setPixelSize(qMax(1, qRound(size * desktopFontScale())));
     font.setWeight(faceFor(weight).weight);
     font.setItalic(italic);
     return font;
@@ -192,6 +271,19 @@ bool Theme::isDark() const {
 
 void Theme::setDark(bool dark) {
     setPreferredScheme(int(dark ? ColorScheme::Dark : ColorScheme::Light));
+}
+
+void Theme::setHighContrast(bool highContrast) {
+    if (highContrast == m_highContrast)
+        return;
+    m_highContrast = highContrast;
+    emit schemeChanged();
+}
+
+bool Theme::eventFilter(QObject *watched, QEvent *event) {
+    if (watched == QCoreApplication::instance() && event->type() == QEvent::ApplicationFontChange)
+        emit fontScaleChanged();
+    return QObject::eventFilter(watched, event);
 }
 
 void Theme::setPreferredScheme(int code) {

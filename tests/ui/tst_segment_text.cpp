@@ -29,7 +29,8 @@ QList<Piece> pieces(const QTextDocument &document) {
 SegmentParagraph paragraph(qint64 speaker, const QString &finalText, const QString &tempText,
                            double fontSize = 16) {
     return {
-        speaker, finalText, tempText, fontSize, QColor(0x0F, 0x14, 0x1A), QColor(0x6B, 0x72, 0x80)};
+        speaker, finalText, tempText, fontSize, QColor(0x0F, 0x14, 0x1A), QColor(0x6B, 0x72, 0x80),
+        QColor()};
 }
 
 } // namespace
@@ -38,6 +39,17 @@ class TstSegmentText : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase() { QVERIFY(lexavo::registerPlexFonts().isEmpty()); }
+
+    // The green of speaker 2 is too light to read on white: its label darkens until it reads.
+    void speakerLabelReadsOnItsGround() {
+        QTextDocument doc;
+        SegmentParagraph p = paragraph(2, QStringLiteral(" Hello"), {});
+        p.ground = Qt::white;
+        SegmentTextBuilder::build(doc, p);
+        const QColor label = pieces(doc).at(0).format.foreground().color();
+        QVERIFY(label != lexavo::Theme::speakerColor(2));
+        QVERIFY(lexavo::Theme::contrastRatio(label, Qt::white) >= 4.5);
+    }
 
     void finalAndNonFinalText() {
         QTextDocument doc;

@@ -174,7 +174,7 @@ private slots:
                 QVERIFY(code.size() <= 35);
             QVERIFY(loaded->translationLanguage().size() <= 35);
             QVERIFY(perceivedLength(loaded->customContext()) <= 300);
-            QVERIFY(loaded->fontSize() >= 14 && loaded->fontSize() <= 22);
+            QVERIFY(loaded->fontSize() >= 14 && loaded->fontSize() <= 44);
             const auto *layout =
                 ws.content()->property("layout").value<WorkspaceLayoutSettings *>();
             QVERIFY(layout);

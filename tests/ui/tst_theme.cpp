@@ -138,6 +138,154 @@ private slots:
         QCOMPARE(info.pixelSize(), 13);
     }
 
+    // Every pair of colours the views draw text or a control's outline with, in every scheme:
+    // text at WCAG AA's 4.5:1, the accent's marks and focus ring at 3:1, and in the
+    // high-contrast schemes the outlines of panes, fields and chips at 3:1 too. A failing row
+    // names the scheme, the pair and the ratio it reached.
+    void contrast_data() {
+        QTest::addColumn<Theme::Scheme>("scheme");
+        QTest::addColumn<Theme::Role>("foreground");
+        QTest::addColumn<Theme::Role>("ground");
+        QTest::addColumn<double>("minimum");
+        using R = Theme::Role;
+        struct Pair {
+            const char *name;
+            R foreground;
+            R ground;
+            double minimum;
+            bool contrastSchemesOnly;
+        };
+        const Pair pairs[] = {
+            {"primary text", R::TextPrimary, R::Surface, 4.5, false},
+            {"secondary text", R::TextSecondary, R::Surface, 4.5, false},
+            {"tertiary text", R::TextTertiary, R::Surface, 4.5, false},
+            {"section label", R::SectionLabel, R::Surface, 4.5, false},
+            {"primary text on the window", R::TextPrimary, R::Background, 4.5, false},
+            {"secondary text on the window", R::TextSecondary, R::Background, 4.5, false},
+            {"tertiary text on the window", R::TextTertiary, R::Background, 4.5, false},
+            {"section label on the window", R::SectionLabel, R::Background, 4.5, false},
+            {"text on the accent", R::OnAccent, R::Accent, 4.5, false},
+            {"accent marks and focus ring", R::Accent, R::Surface, 3, false},
+            {"accent marks on the window", R::Accent, R::Background, 3, false},
+            {"control outline", R::ControlBorder, R::Surface, 3, true},
+            {"control outline on the window", R::ControlBorder, R::Background, 3, true},
+            {"divider", R::Border, R::Surface, 3, true},
+        };
+        const std::pair<Theme::Scheme, const char *> schemes[] = {
+            {Theme::Scheme::Light, "light"},
+            {Theme::Scheme::Dark, "dark"},
+            {Theme::Scheme::ContrastLight, "high-contrast light"},
+            {Theme::Scheme::ContrastDark, "high-contrast dark"}};
+        for (const auto &[scheme, schemeName] : schemes) {
+            const bool contrastScheme =
+                scheme == Theme::Scheme::ContrastLight || scheme == Theme::Scheme::ContrastDark;
+            for (const Pair &pair : pairs) {
+                if (pair.contrastSchemesOnly && !contrastScheme)
+                    continue;
+                QTest::addRow("%s: %s", schemeName, pair.name)
+                    << scheme << pair.foreground << pair.ground << pair.minimum;
+            }
+        }
+    }
+    void contrast() {
+        QFETCH(Theme::Scheme, scheme);
+        QFETCH(Theme::Role, foreground);
+        QFETCH(Theme::Role, ground);
+        QFETCH(double, minimum);
+        const QColor fg = Theme::role(foreground, scheme);
+        const QColor bg = Theme::role(ground, scheme);
+        const double ratio = Theme::contrastRatio(fg, bg);
+        QVERIFY2(
+            ratio >= minimum,
+            qPrintable(
+                QStringLiteral("%1 on %2: %3:1").arg(fg.name(), bg.name()).arg(ratio, 0, 'f', 2)));
+    }
+
+    // Speaker labels are drawn in the speaker's colour: made legible on every scheme's panes,
+    // and left alone where the colour already reads well.
+    void speakerLabelsAreLegible() {
+        for (Theme::Scheme scheme : Theme::allSchemes) {
+            const QColor surface = Theme::role(Theme::Role::Surface, scheme);
+            const QColor window = Theme::role(Theme::Role::Background, scheme);
+            for (const QColor &speaker : Theme::speakerPalette()) {
+                const QColor label = Theme::legible(speaker, surface);
+                QVERIFY2(Theme::contrastRatio(label, surface) >= 4.5 &&
+                             Theme::contrastRatio(label, window) >= 4.5,
+                         qPrintable(speaker.name() + QStringLiteral(" as ") + label.name()));
+                if (Theme::contrastRatio(speaker, surface) >= 5)
+                    QCOMPARE(label, speaker);
+            }
+        }
+        QCOMPARE(Theme::legible(Qt::green, QColor()), QColor(Qt::green));
+    }
+
+    // The ratio itself, against WCAG's own figures.
+    void contrastRatio_data() {
+        QTest::addColumn<QColor>("a");
+        QTest::addColumn<QColor>("b");
+        QTest::addColumn<double>("ratio");
+        QTest::newRow("black on white") << QColor(Qt::black) << QColor(Qt::white) << 21.0;
+        QTest::newRow("same colour") << QColor(0x77, 0x77, 0x77) << QColor(0x77, 0x77, 0x77) << 1.0;
+        QTest::newRow("AA grey on white") << QColor(0x76, 0x76, 0x76) << QColor(Qt::white) << 4.54;
+        QTest::newRow("order does not matter")
+            << QColor(Qt::white) << QColor(0x76, 0x76, 0x76) << 4.54;
+    }
+    void contrastRatio() {
+        QFETCH(QColor, a);
+        QFETCH(QColor, b);
+        QFETCH(double, ratio);
+        QCOMPARE(qRound(Theme::contrastRatio(a, b) * 100), qRound(ratio * 100));
+    }
+
+    // The high-contrast variant keeps the user's light or dark choice and switches every role.
+    void highContrastFollowsLightAndDark() {
+        Theme theme(nullptr);
+        QSignalSpy changed(&theme, &Theme::schemeChanged);
+        theme.setDark(false);
+        const QColor ordinary = theme.textSecondary();
+        theme.setHighContrast(true);
+        QCOMPARE(theme.scheme(), Theme::Scheme::ContrastLight);
+        QVERIFY(theme.textSecondary() != ordinary);
+        theme.setDark(true);
+        QCOMPARE(theme.scheme(), Theme::Scheme::ContrastDark);
+        theme.setHighContrast(false);
+        QCOMPARE(theme.scheme(), Theme::Scheme::Dark);
+        QCOMPARE(changed.count(), 4);
+    }
+
+    // The desktop's interface font sets the text scale: a larger one scales every face, a
+    // smaller one never shrinks the design.
+    void fontScale_data() {
+        QTest::addColumn<double>("points");
+        QTest::addColumn<double>("scale");
+        QTest::newRow("usual 10 points") << 10.0 << 1.0;
+        QTest::newRow("smaller desktop font") << 8.0 << 1.0;
+        QTest::newRow("one and a half") << 15.0 << 1.5;
+        QTest::newRow("twice") << 20.0 << 2.0;
+        QTest::newRow("beyond the cap") << 40.0 << 2.0;
+        QTest::newRow("unknown size") << -1.0 << 1.0;
+    }
+    void fontScale() {
+        QFETCH(double, points);
+        QFETCH(double, scale);
+        QCOMPARE(Theme::fontScaleFor(points), scale);
+    }
+    void fontFollowsTheDesktop() {
+        if (QGuiApplication::platformName() == QLatin1String("offscreen"))
+            QSKIP("no desktop to follow here; CTest runs this case again on an X display");
+        const QFont original = QGuiApplication::font();
+        Theme theme(nullptr);
+        QSignalSpy changed(&theme, &Theme::fontScaleChanged);
+        QFont larger = original;
+        larger.setPointSizeF(15);
+        QGuiApplication::setFont(larger);
+        QTRY_VERIFY(changed.count() >= 1);
+        QCOMPARE(theme.fontScale(), 1.5);
+        QCOMPARE(Theme::plexFont(16).pixelSize(), 24);
+        QGuiApplication::setFont(original);
+        QCOMPARE(Theme::plexFont(16).pixelSize(), 16);
+    }
+
     void iconsAreTinted() {
         const QImage image = lexavo::IconImageProvider::render(QStringLiteral("stop.fill"),
                                                                QColor(0xFF, 0x3D, 0x00), {32, 32});

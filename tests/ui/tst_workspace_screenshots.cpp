@@ -13,6 +13,7 @@
 #include "workspace_harness.h"
 
 #include <QDir>
+#include <QFont>
 #include <QNetworkAccessManager>
 #include <QPointer>
 #include <QQuickItem>
@@ -20,6 +21,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
+#include <algorithm>
 
 using namespace lexavo;
 using namespace std::chrono_literals;
@@ -146,6 +148,61 @@ private slots:
         QCOMPARE(pixel(image, sceneOf(stop, {6, stop->height() / 2})).rgb(),
                  QColor(0xEF, 0x44, 0x44).rgb());
         vm->stopRecording();
+    }
+
+    // The high-contrast variants of both schemes, with a conversation and the sidebar.
+    void highContrast_data() { idle_data(); }
+    void highContrast() {
+        QFETCH(bool, dark);
+        m_store.setValue(setting::preferredColorScheme.key(), dark ? 2 : 1);
+        m_store.setValue(setting::highContrast.key(), true);
+        WorkspaceHarness ws;
+        QVERIFY2(ws.isReady(), qPrintable(ws.errors()));
+        ingestConversation(ws.viewModel());
+        const QImage image = shoot(ws, dark ? "high-contrast-dark" : "high-contrast-light");
+        const auto role = [dark](Theme::Role r) { return Theme::role(r, dark, true).rgb(); };
+        QCOMPARE(pixel(image, {600, 8}).rgb(), role(Theme::Role::Background));
+        const QQuickItem *start = ws.item(QStringLiteral("startControlBackground"));
+        QVERIFY(start);
+        QCOMPARE(pixel(image, sceneOf(start, {8, start->height() / 2})).rgb(),
+                 role(Theme::Role::Accent));
+        // The row that switches it says so.
+        const QQuickItem *row = ws.item(QStringLiteral("contrastRow"));
+        QVERIFY(row && row->property("checked").toBool());
+    }
+
+    // Captions at the largest size: every row as tall as its wrapped text, none over another.
+    void largestText() {
+        m_store.setValue(setting::fontSize.key(), 44);
+        WorkspaceHarness ws;
+        QVERIFY2(ws.isReady(), qPrintable(ws.errors()));
+        ingestConversation(ws.viewModel());
+        QTest::qWait(300);
+        shoot(ws, QStringLiteral("largest-text-light"));
+        for (const char *list : {"transcriptionList", "translationList"}) {
+            const QQuickItem *view = ws.item(QString::fromLatin1(list));
+            QVERIFY(view);
+            QList<QQuickItem *> rows;
+            const auto *content = view->property("contentItem").value<QQuickItem *>();
+            for (QQuickItem *row : content->childItems())
+                if (row->objectName() == QLatin1String("segmentRow") && row->isVisible())
+                    rows.append(row);
+            QVERIFY2(rows.size() >= 3, list);
+            std::sort(rows.begin(), rows.end(),
+                      [](QQuickItem *a, QQuickItem *b) { return a->y() < b->y(); });
+            for (qsizetype i = 0; i < rows.size(); ++i) {
+                const auto *paragraph =
+                    rows[i]->findChild<QQuickItem *>(QStringLiteral("paragraph"));
+                QVERIFY(paragraph);
+                QCOMPARE(paragraph->property("font").value<QFont>().pixelSize(), 44);
+                QVERIFY2(paragraph->height() >= paragraph->property("contentHeight").toReal(),
+                         "a paragraph is cut short");
+                QVERIFY(paragraph->x() + paragraph->width() <= view->width());
+                if (i + 1 < rows.size())
+                    QVERIFY2(rows[i]->y() + rows[i]->height() <= rows[i + 1]->y() + 0.5,
+                             "two rows overlap");
+            }
+        }
     }
 
     void resumedDivider() {

@@ -371,7 +371,7 @@ private slots:
         QVERIFY2(ws.isReady(), qPrintable(ws.errors()));
         QVERIFY(QTest::qWaitForWindowExposed(ws.window()));
         QQuickItem *toggle = ws.item(QStringLiteral("translationToggle"));
-        const QColor accent(0xFF, 0x3D, 0x00);
+        const QColor accent(0xDC, 0x35, 0x00);
         QVERIFY(toggle->property("tint").value<QColor>() != accent);
         QTest::mouseClick(ws.window(), Qt::LeftButton, {}, centreOf(toggle));
         QCOMPARE(m_store.value(setting::showTranslationPanel.key()), QJsonValue(false));

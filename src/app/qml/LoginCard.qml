@@ -95,6 +95,7 @@ Item {
         }
         // A browser tab closed without an answer would otherwise leave the screen waiting.
         AbstractButton {
+            Accessible.onPressAction: clicked()
             FocusRing {}
             id: cancel
             objectName: "cancelSignInButton"

@@ -4,9 +4,11 @@ import Lexavo
 
 // "Continue with Google", or a spinner and "Signing in…" while a sign-in runs.
 AbstractButton {
+    Accessible.onPressAction: clicked()
     id: button
     property bool signingIn: false
 
+    text: signingIn ? qsTr("Signing in…") : qsTr("Continue with Google")
     enabled: !signingIn
     opacity: signingIn ? 0.75 : 1
     topPadding: 13
@@ -54,7 +56,7 @@ AbstractButton {
             Text {
                 objectName: "signInButtonText"
                 anchors.verticalCenter: parent.verticalCenter
-                text: button.signingIn ? qsTr("Signing in…") : qsTr("Continue with Google")
+                text: button.text
                 font: Theme.plexFont(14, Font.DemiBold)
                 color: Theme.textPrimary
             }

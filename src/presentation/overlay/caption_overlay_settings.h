@@ -37,7 +37,7 @@ class CaptionOverlaySettings : public QObject {
 public:
     /// The text sizes offered, in pixels, smallest first: larger than the panes', since the
     /// overlay is read from a distance over other content.
-    static constexpr std::array<double, 5> textSizes{18, 22, 26, 32, 40};
+    static constexpr std::array<double, 7> textSizes{18, 22, 26, 32, 40, 54, 72};
     static constexpr double minimumWidth = 240;
     static constexpr double minimumHeight = 56;
 

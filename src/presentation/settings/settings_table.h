@@ -79,12 +79,13 @@ inline constexpr Setting fontSize{.name = "settings.fontSize",
                                   .type = SettingType::Number,
                                   .fallback = 16,
                                   .minimum = 14,
-                                  .maximum = 22,
+                                  .maximum = 44,
                                   .reportsCutBack = true};
 inline constexpr Setting notepadText{"settings.notepadText", SettingType::Text};
 /// 0 follows the system, 1 light, 2 dark; any other number follows the system too.
 inline constexpr Setting preferredColorScheme{"settings.preferredColorScheme", SettingType::Number,
                                               0};
+inline constexpr Setting highContrast{"settings.highContrast", SettingType::Bool, 0};
 
 // The caption overlay (CaptionOverlaySettings).
 inline constexpr Setting overlayLocked{"overlay.locked", SettingType::Bool, 0};
@@ -99,7 +100,7 @@ inline constexpr Setting overlayFontSize{.name = "overlay.fontSize",
                                          .type = SettingType::Number,
                                          .fallback = 26,
                                          .minimum = 18,
-                                         .maximum = 40};
+                                         .maximum = 72};
 // Its place and size fall back to the bottom centre of the screens.
 inline constexpr Setting overlayX{"overlay.x", SettingType::Number};
 inline constexpr Setting overlayY{"overlay.y", SettingType::Number};
@@ -140,6 +141,7 @@ inline constexpr std::array all{&sortNewestFirst,
                                 &fontSize,
                                 &notepadText,
                                 &preferredColorScheme,
+                                &highContrast,
                                 &overlayLocked,
                                 &overlayShowsTranslation,
                                 &overlayLines,

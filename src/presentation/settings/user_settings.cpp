@@ -89,6 +89,7 @@ UserSettings::UserSettings(PreferenceStore &store, QObject *parent)
     m_fontSize = readNumber(store, setting::fontSize);
     m_notepadText = readText(store, setting::notepadText);
     m_colorScheme = colorSchemeFromCode(readNumber(store, setting::preferredColorScheme));
+    m_highContrast = readBool(store, setting::highContrast);
 }
 
 void UserSettings::write(const Setting &setting, const QString &text) {
@@ -175,6 +176,10 @@ void UserSettings::setNotepadText(const QString &value) {
 void UserSettings::setPreferredColorScheme(std::optional<ColorScheme> value) {
     assign(m_colorScheme, value, setting::preferredColorScheme, value ? int(*value) : 0,
            &UserSettings::preferredColorSchemeChanged);
+}
+
+void UserSettings::setHighContrast(bool value) {
+    assign(m_highContrast, value, setting::highContrast, value, &UserSettings::highContrastChanged);
 }
 
 void UserSettings::setAudioSourceRaw(const QString &raw) {

@@ -53,6 +53,8 @@ class UserSettings : public QObject {
     /// 0 follows the system, 1 light, 2 dark.
     Q_PROPERTY(int preferredColorScheme READ preferredColorSchemeCode WRITE
                    setPreferredColorSchemeCode NOTIFY preferredColorSchemeChanged)
+    /// The high-contrast variant of whichever scheme is shown.
+    Q_PROPERTY(bool highContrast READ highContrast WRITE setHighContrast NOTIFY highContrastChanged)
 
 public:
     explicit UserSettings(PreferenceStore &store, QObject *parent = nullptr);
@@ -71,6 +73,7 @@ public:
     double fontSize() const { return m_fontSize; }
     QString notepadText() const { return m_notepadText; }
     std::optional<ColorScheme> preferredColorScheme() const { return m_colorScheme; }
+    bool highContrast() const { return m_highContrast; }
 
     QString audioSourceRaw() const { return rawValue(m_audioSource); }
     QString modelRaw() const { return rawValue(m_model); }
@@ -93,6 +96,7 @@ public:
     Q_INVOKABLE void stepTextSize(int direction);
     void setNotepadText(const QString &value);
     void setPreferredColorScheme(std::optional<ColorScheme> value);
+    void setHighContrast(bool value);
 
     // QML writes the raw forms; unknown raw values fall back as loading does.
     void setAudioSourceRaw(const QString &raw);
@@ -117,6 +121,7 @@ signals:
     void fontSizeChanged();
     void notepadTextChanged();
     void preferredColorSchemeChanged();
+    void highContrastChanged();
 
 private:
     template<typename T, typename Stored, typename Signal>
@@ -138,6 +143,7 @@ private:
     bool m_showTranslationPanel = true;
     bool m_keepHistory = true;
     double m_fontSize = 16;
+    bool m_highContrast = false;
     QString m_notepadText;
     std::optional<ColorScheme> m_colorScheme;
 };

@@ -69,6 +69,15 @@ QVariantList ChoiceList::rows() const {
     return {};
 }
 
+QString ChoiceList::selectedTitle() const {
+    for (const QVariant &row : rows()) {
+        const QVariantMap map = row.toMap();
+        if (map.value(QStringLiteral("isSelected")).toBool())
+            return map.value(QStringLiteral("title")).toString();
+    }
+    return {};
+}
+
 void ChoiceList::choose(const QString &id) {
     if (!m_settings)
         return;

@@ -22,6 +22,9 @@ class ChoiceList : public QObject {
     Q_PROPERTY(QString title READ title NOTIFY kindChanged)
     /// Maps with id, icon, title, isSelected; rebuilt whenever the chosen value changes.
     Q_PROPERTY(QVariantList rows READ rows NOTIFY rowsChanged)
+    /// The title of the selected row, so that a control that opens the list can say what
+    /// is chosen; empty when no row is selected.
+    Q_PROPERTY(QString selectedTitle READ selectedTitle NOTIFY rowsChanged)
 
 public:
     enum class Kind { Model, Context, TextSize, AudioSource };
@@ -36,6 +39,7 @@ public:
     void setSettings(UserSettings *settings);
     QString title() const;
     QVariantList rows() const;
+    QString selectedTitle() const;
 
     /// Sets the value of the row `id` through the settings, which store it even when it is
     /// already the current one. Unknown ids change nothing.

@@ -98,6 +98,7 @@ Item {
                     Layout.fillWidth: true
                 }
                 AbstractButton {
+                    Accessible.onPressAction: clicked()
                     FocusRing {}
                     id: translate
                     objectName: "translateButton"
@@ -123,7 +124,7 @@ Item {
                             width: 14
                             height: 14
                             padding: 0
-                            palette.dark: "white" // drawn on the accent colour
+                            palette.dark: Theme.onAccent // drawn on the accent colour
                             anchors.verticalCenter: parent.verticalCenter
                             Accessible.name: qsTr("Translating")
                         }
@@ -131,7 +132,7 @@ Item {
                             anchors.verticalCenter: parent.verticalCenter
                             text: translate.text
                             font: Theme.plexFont(12, Font.DemiBold)
-                            color: "white"
+                            color: Theme.onAccent
                         }
                     }
                 }

@@ -4,6 +4,7 @@ import Lexavo
 
 // A row of the history's lists: a card that answers the pointer and opens what it shows.
 AbstractButton {
+    Accessible.onPressAction: clicked()
     id: row
     hoverEnabled: true
     leftInset: 12

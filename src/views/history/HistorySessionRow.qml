@@ -35,7 +35,7 @@ HistoryRowFrame {
                 visible: row.isLive
                 text: qsTr("LIVE")
                 font: Theme.plexFont(10, Font.Bold)
-                color: "white"
+                color: Theme.onAccent
                 leftPadding: 6
                 rightPadding: 6
                 topPadding: 2

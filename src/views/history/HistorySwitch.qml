@@ -9,6 +9,14 @@ Switch {
     padding: 0
     font: Theme.plexFont(12, Font.Medium)
     Accessible.name: text
+    Accessible.onPressAction: {
+        toggle();
+        toggled();
+    }
+    Accessible.onToggleAction: {
+        toggle();
+        toggled();
+    }
 
     indicator: Rectangle {
         x: control.leftPadding

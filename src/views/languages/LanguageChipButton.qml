@@ -4,6 +4,7 @@ import Lexavo
 
 // A chosen transcription language: tapping makes it the primary, its cross removes it.
 AbstractButton {
+    Accessible.onPressAction: clicked()
     id: chip
     property string code
     property string label
@@ -52,6 +53,7 @@ AbstractButton {
             }
         }
         AbstractButton {
+            Accessible.onPressAction: clicked()
             FocusRing {}
             objectName: "chipRemoveButton"
             anchors.verticalCenter: parent.verticalCenter

@@ -4,6 +4,7 @@ import Lexavo
 
 // One language of the picker's list: code, name, stored code and the selection mark.
 AbstractButton {
+    Accessible.onPressAction: clicked()
     id: row
     required property int index
     required property string code
@@ -99,7 +100,7 @@ AbstractButton {
                     anchors.centerIn: parent
                     visible: row.isSelected
                     name: "checkmark"
-                    color: "white"
+                    color: Theme.onAccent
                     size: 9
                 }
             }

@@ -118,6 +118,7 @@ Window {
                     onClicked: overlay.settings.showsTranslation = !overlay.settings.showsTranslation
                 }
                 AbstractButton {
+                    Accessible.onPressAction: clicked()
                     id: linesButton
                     objectName: "overlayLinesButton"
                     implicitWidth: 30

@@ -4,6 +4,7 @@ import Lexavo
 
 // The "xmark" in a sheet's header; the whole square is clickable.
 AbstractButton {
+    Accessible.onPressAction: clicked()
     id: button
     property real symbolSize: 13
     implicitWidth: 28

@@ -4,6 +4,7 @@ import Lexavo
 
 // The square icon buttons in the header of the notes and dictionary panes.
 AbstractButton {
+    Accessible.onPressAction: clicked()
     id: button
     property string symbol
     property string tip

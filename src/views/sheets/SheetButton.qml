@@ -5,6 +5,7 @@ import Lexavo
 
 // Cancel, Save and Confirm at the foot of a sheet; `prominent` is the accent-filled one.
 AbstractButton {
+    Accessible.onPressAction: clicked()
     id: button
     property bool prominent: false
 
@@ -36,7 +37,7 @@ AbstractButton {
     contentItem: Text {
         text: button.text
         font: Theme.plexFont(13, Font.DemiBold)
-        color: button.prominent ? "white" : Theme.textPrimary
+        color: button.prominent ? Theme.onAccent : Theme.textPrimary
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
     }

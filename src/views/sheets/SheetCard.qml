@@ -22,6 +22,7 @@ Item {
         color: Qt.rgba(0, 0, 0, 0.32)
         Accessible.role: Accessible.Button
         Accessible.name: qsTr("Close %1").arg(sheet.title)
+        Accessible.onPressAction: sheet.dismissRequested()
         MouseArea {
             anchors.fill: parent
             onClicked: sheet.dismissRequested()

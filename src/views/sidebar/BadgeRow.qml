@@ -5,6 +5,7 @@ import Lexavo
 
 // A popover entry: a tinted badge with its symbol, the title, and an optional trailing mark.
 AbstractButton {
+    Accessible.onPressAction: clicked()
     id: row
     property string symbol
     property color tint: Theme.textSecondary

@@ -72,7 +72,7 @@ Item {
                             textFormat: Text.PlainText // names come from the account
                             text: sidebarModel.accountInitial
                             font: Theme.plexFont(15, Font.DemiBold)
-                            color: "white"
+                            color: Theme.onAccent
                         }
                     }
                     ColumnLayout {
@@ -137,6 +137,14 @@ Item {
                 symbol: sidebarModel.themeIcon
                 onClicked: sidebarModel.toggleTheme()
             }
+            Entry {
+                objectName: "contrastRow"
+                text: qsTr("High Contrast")
+                symbol: "circle.lefthalf.filled"
+                toggles: true
+                isHighlighted: sidebar.viewModel.settings.highContrast
+                onClicked: sidebar.viewModel.settings.highContrast = !isHighlighted
+            }
 
             SectionTitle {
                 Layout.topMargin: Units.margin
@@ -150,6 +158,7 @@ Item {
             }
             Entry {
                 objectName: "notesRow"
+                toggles: true
                 shortcut: "notes"
                 text: qsTr("Notes")
                 symbol: "square.and.pencil"
@@ -158,6 +167,7 @@ Item {
             }
             Entry {
                 objectName: "dictionaryRow"
+                toggles: true
                 shortcut: "dictionary"
                 text: qsTr("Dictionary")
                 symbol: "book"
@@ -166,6 +176,7 @@ Item {
             }
             Entry {
                 objectName: "historyRow"
+                toggles: true
                 shortcut: "historySearch"
                 visible: sidebar.viewModel.history !== null
                 text: qsTr("History")
@@ -249,6 +260,9 @@ Item {
         id: chooser
         required property int popover
         property ChoiceList choices
+        // Says what is chosen, as the popover would: "Model: Zephra Gen 2".
+        Accessible.name: choices && choices.selectedTitle.length > 0
+                         ? qsTr("%1: %2").arg(text).arg(choices.selectedTitle) : text
         isHighlighted: sidebar.surfaces.popover === popover
         onClicked: sidebar.surfaces.togglePopover(popover)
         SidePopover {

@@ -31,6 +31,7 @@ TextEdit { // qmllint disable alias
         textDocument: edit.textDocument
         primaryColor: Theme.textPrimary
         secondaryColor: Theme.textSecondary
+        groundColor: Theme.surface
         lineWidth: edit.width
     }
 }

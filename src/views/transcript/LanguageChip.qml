@@ -4,6 +4,7 @@ import Lexavo
 
 // A language code chip of a pane header; the first chip of a header is the primary one.
 AbstractButton {
+    Accessible.onPressAction: clicked()
     id: chip
     property bool primary: true
     property string tip

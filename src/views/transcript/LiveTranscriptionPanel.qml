@@ -50,6 +50,7 @@ Item {
                 Layout.fillWidth: true
             }
             AbstractButton {
+                Accessible.onPressAction: clicked()
                 FocusRing {}
                 id: sortToggle
                 objectName: "sortToggle"
@@ -82,6 +83,7 @@ Item {
                 }
             }
             AbstractButton {
+                Accessible.onPressAction: clicked()
                 FocusRing {}
                 objectName: "clearButton"
                 implicitWidth: 26
@@ -121,5 +123,18 @@ Item {
             symbol: "mic"
             detail: qsTr("Transcription will appear here")
         }
+    }
+
+    // Declared after the rows for reading order, drawn beneath them.
+    CaptionText {
+        objectName: "transcriptionCaptions"
+        x: segmentList.x
+        y: segmentList.y
+        width: segmentList.width
+        height: segmentList.height
+        z: -1
+        clip: true
+        segments: panel.viewModel.transcriptionModel
+        Accessible.name: qsTr("Transcription")
     }
 }

@@ -56,7 +56,7 @@ Column {
             width: 3
             height: Math.max(0, paragraph.height - 4)
             radius: 1.5
-            color: Theme.speakerColor(row.speaker)
+            color: Theme.legible(Theme.speakerColor(row.speaker), Theme.surface, 3)
             opacity: row.isActive ? 1.0 : 0.85
         }
         JustifiedText {

@@ -74,4 +74,17 @@ Item {
             detail: qsTr("Translation will appear here")
         }
     }
+
+    // Declared after the rows for reading order, drawn beneath them.
+    CaptionText {
+        objectName: "translationCaptions"
+        x: segmentList.x
+        y: segmentList.y
+        width: segmentList.width
+        height: segmentList.height
+        z: -1
+        clip: true
+        segments: panel.viewModel.translationModel
+        Accessible.name: qsTr("Translation")
+    }
 }

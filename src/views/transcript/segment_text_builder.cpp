@@ -66,8 +66,8 @@ struct Formats {
         block.setLineHeight(lineSpacing, QTextBlockFormat::LineDistanceHeight);
         block.setTextIndent(0);
         block.setIndent(0);
-        label =
-            charFormat(Theme::plexFont(labelSize, QFont::DemiBold), Theme::speakerColor(p.speaker));
+        label = charFormat(Theme::plexFont(labelSize, QFont::DemiBold),
+                           Theme::legible(Theme::speakerColor(p.speaker), p.ground));
         body = charFormat(Theme::plexFont(p.fontSize), p.primary);
         pending = charFormat(Theme::plexFont(p.fontSize, QFont::Normal, true), p.secondary);
     }
@@ -169,7 +169,8 @@ QString SegmentTextBuilder::plainText() const {
 }
 
 bool SegmentTextBuilder::update(QTextDocument &document, const SegmentParagraph &paragraph) {
-    const Look look{paragraph.speaker, paragraph.fontSize, paragraph.primary, paragraph.secondary};
+    const Look look{paragraph.speaker, paragraph.fontSize, paragraph.primary, paragraph.secondary,
+                    paragraph.ground};
     // Anything but our own edits since the last update (a text view resetting its document,
     // another look) makes what we know of the document worthless: start again.
     const bool fresh =

@@ -17,6 +17,8 @@ struct SegmentParagraph {
     double fontSize = 16;
     QColor primary;
     QColor secondary;
+    /// What the paragraph is drawn on; the speaker label is kept legible against it.
+    QColor ground;
 };
 
 /// Builds a segment's text as rich text from plain pieces: the speaker label, the final text,
@@ -55,6 +57,7 @@ private:
         double fontSize = 0;
         QColor primary;
         QColor secondary;
+        QColor ground;
         bool operator==(const Look &) const = default;
     };
 

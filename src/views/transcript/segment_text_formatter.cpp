@@ -49,6 +49,9 @@ void SegmentTextFormatter::setPrimaryColor(const QColor &color) {
 void SegmentTextFormatter::setSecondaryColor(const QColor &color) {
     assign(m_paragraph.secondary, color);
 }
+void SegmentTextFormatter::setGroundColor(const QColor &color) {
+    assign(m_paragraph.ground, color);
+}
 
 void SegmentTextFormatter::setLineWidth(double width) {
     if (qFuzzyCompare(m_lineWidth, width))

@@ -26,6 +26,8 @@ class SegmentTextFormatter : public QObject, public QQmlParserStatus {
     Q_PROPERTY(QColor primaryColor READ primaryColor WRITE setPrimaryColor NOTIFY paragraphChanged)
     Q_PROPERTY(
         QColor secondaryColor READ secondaryColor WRITE setSecondaryColor NOTIFY paragraphChanged)
+    /// What the text is drawn on, so that the speaker's colour stays legible.
+    Q_PROPERTY(QColor groundColor READ groundColor WRITE setGroundColor NOTIFY paragraphChanged)
     /// The width the text is laid out in; it decides whether lines are justified.
     Q_PROPERTY(double lineWidth READ lineWidth WRITE setLineWidth NOTIFY lineWidthChanged)
     Q_PROPERTY(bool justified READ justified NOTIFY justifiedChanged)
@@ -52,6 +54,8 @@ public:
     void setPrimaryColor(const QColor &color);
     QColor secondaryColor() const { return m_paragraph.secondary; }
     void setSecondaryColor(const QColor &color);
+    QColor groundColor() const { return m_paragraph.ground; }
+    void setGroundColor(const QColor &color);
     int replacements() const { return m_replacements; }
     QString plainText() const { return m_builder.plainText(); }
     double lineWidth() const { return m_lineWidth; }

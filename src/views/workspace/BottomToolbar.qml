@@ -12,6 +12,7 @@ Item {
     implicitHeight: button.implicitHeight
 
     AbstractButton {
+        Accessible.onPressAction: clicked()
         FocusRing {}
         id: button
         objectName: "startControl"
@@ -67,13 +68,13 @@ Item {
                 Icon {
                     anchors.verticalCenter: parent.verticalCenter
                     name: toolbar.viewModel.isRecording ? "stop.fill" : "mic.fill"
-                    color: "white"
+                    color: Theme.onAccent
                     size: 11
                 }
                 Label {
                     text: button.title
                     font: Theme.plexFont(12, Font.Bold)
-                    color: "white"
+                    color: Theme.onAccent
                 }
             }
         }

@@ -33,6 +33,11 @@ Item {
         property: "preferredScheme"
         value: root.viewModel.settings.preferredColorScheme
     }
+    Binding {
+        target: Theme
+        property: "highContrast"
+        value: root.viewModel.settings.highContrast
+    }
 
     CaptionOverlay {
         id: captionOverlay

@@ -72,6 +72,7 @@ Item {
                 color: Theme.textPrimary
             }
             AbstractButton {
+                Accessible.onPressAction: clicked()
                 FocusRing {}
                 id: retryButton
                 objectName: "bannerRetry"
@@ -91,10 +92,11 @@ Item {
                     horizontalAlignment: Text.AlignHCenter
                     verticalAlignment: Text.AlignVCenter
                     font: Theme.plexFont(11, Font.DemiBold)
-                    color: "white"
+                    color: Theme.onAccent
                 }
             }
             AbstractButton {
+                Accessible.onPressAction: clicked()
                 FocusRing {}
                 objectName: "bannerDismiss"
                 implicitWidth: 18

@@ -4,6 +4,7 @@ import Lexavo
 
 // The window toolbar's red stop capsule, shown while a session runs.
 AbstractButton {
+    Accessible.onPressAction: clicked()
     id: control
     implicitWidth: row.implicitWidth + 24
     implicitHeight: row.implicitHeight + 12

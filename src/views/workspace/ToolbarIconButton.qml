@@ -4,6 +4,7 @@ import Lexavo
 
 // A plain icon button of the window toolbar with its tooltip as accessible name.
 AbstractButton {
+    Accessible.onPressAction: clicked()
     id: button
     property string symbol
     property color tint: Theme.textSecondary

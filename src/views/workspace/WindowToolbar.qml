@@ -74,6 +74,7 @@ Rectangle {
         }
 
         AbstractButton {
+            Accessible.onPressAction: clicked()
             FocusRing {}
             id: updateControl
             objectName: "updateControl"
@@ -155,6 +156,13 @@ Rectangle {
             symbol: "slider.horizontal.3"
             tint: modelPopup.open ? Theme.accent : Theme.textSecondary
             tip: qsTr("Model")
+            // Says what is chosen, as the sidebar's row does.
+            Accessible.name: qsTr("%1: %2").arg(tip).arg(modelChoice.selectedTitle)
+            ChoiceList {
+                id: modelChoice
+                kind: ChoiceList.Model
+                settings: toolbar.viewModel.settings
+            }
             onClicked: toolbar.surfaces.togglePopover(OpenSurfaces.ToolbarModel)
             ChoicePopup {
                 id: modelPopup
@@ -169,6 +177,12 @@ Rectangle {
             symbol: "square.grid.2x2"
             tint: contextPopup.open ? Theme.accent : Theme.textSecondary
             tip: qsTr("Context")
+            Accessible.name: qsTr("%1: %2").arg(tip).arg(contextChoice.selectedTitle)
+            ChoiceList {
+                id: contextChoice
+                kind: ChoiceList.Context
+                settings: toolbar.viewModel.settings
+            }
             onClicked: toolbar.surfaces.togglePopover(OpenSurfaces.ToolbarContext)
             ChoicePopup {
                 id: contextPopup

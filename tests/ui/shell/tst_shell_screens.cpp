@@ -17,7 +17,7 @@ namespace {
 
 const QColor darkBackground(0x13, 0x19, 0x20);
 const QColor lightBackground(0xF5, 0xF5, 0xF7);
-const QColor mark(0xFF, 0x3D, 0x00);
+const QColor mark(0xDC, 0x35, 0x00);
 
 bool near(const QColor &a, const QColor &b) {
     return qAbs(a.red() - b.red()) <= 2 && qAbs(a.green() - b.green()) <= 2 &&

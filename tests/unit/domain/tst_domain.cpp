@@ -51,7 +51,10 @@ private slots:
         QTest::newRow("tie 17.5") << 17.5 << 1;
         QTest::newRow("19") << 19.0 << 2;
         QTest::newRow("tie 20.5") << 20.5 << 2;
-        QTest::newRow("30") << 30.0 << 3;
+        QTest::newRow("tie 26") << 26.0 << 3;
+        QTest::newRow("30") << 30.0 << 4;
+        QTest::newRow("twice the old largest") << 44.0 << 5;
+        QTest::newRow("above all") << 90.0 << 5;
         QTest::newRow("negative") << -5.0 << 0;
     }
     void picksNearestTextSizeStep() {

@@ -210,7 +210,7 @@ private slots:
         QVERIFY(again.isLocked());
         QVERIFY(again.showsTranslation());
         QCOMPARE(again.lines(), 1);
-        QCOMPARE(again.fontSize(), 32.0);
+        QCOMPARE(again.fontSize(), CaptionOverlaySettings::textSizes.end()[-2]);
         QCOMPARE(again.geometry(), CaptionOverlaySettings::fitted(
                                        {store.value(setting::overlayX.key()).toDouble(),
                                         store.value(setting::overlayY.key()).toDouble(),

@@ -41,7 +41,8 @@ private slots:
         QTest::addColumn<double>("to");
         QTest::newRow("up") << 16.0 << 1 << 19.0;
         QTest::newRow("down") << 16.0 << -1 << 14.0;
-        QTest::newRow("largest stays") << 22.0 << 1 << 22.0;
+        QTest::newRow("up from the old largest") << 22.0 << 1 << 30.0;
+        QTest::newRow("largest stays") << 44.0 << 1 << 44.0;
         QTest::newRow("smallest stays") << 14.0 << -1 << 14.0;
         QTest::newRow("between steps goes to the next one") << 15.0 << 1 << 16.0;
     }

@@ -57,6 +57,7 @@ private slots:
         QCOMPARE(user.showTranslationPanel(), false);
         QCOMPARE(user.keepHistory(), false);
         QCOMPARE(user.fontSize(), 19.0);
+        QCOMPARE(user.highContrast(), true);
         QCOMPARE(user.notepadText(), QStringLiteral("Dose 5 mg\nnext patient"));
         QCOMPARE(user.preferredColorScheme(), std::optional(ColorScheme::Dark));
 

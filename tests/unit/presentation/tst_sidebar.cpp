@@ -106,7 +106,8 @@ private slots:
         QTest::addColumn<QString>("selected");
         QTest::newRow("17.5 between steps") << 17.5 << "medium";
         QTest::newRow("15 halfway: smaller step") << 15.0 << "small";
-        QTest::newRow("30 above all") << 30.0 << "extraLarge";
+        QTest::newRow("60 above all") << 60.0 << "largest";
+        QTest::newRow("twice extra large") << 44.0 << "largest";
         QTest::newRow("19 exact") << 19.0 << "large";
     }
 
@@ -136,12 +137,13 @@ private slots:
         QCOMPARE(store.value(setting::model.key()).toString(), "zephra25");
         const QVariantMap last = sidebar.modelChoices()->rows().last().toMap();
         QCOMPARE(last.value("title"), QVariant("Zephra 2.5"));
+        QCOMPARE(sidebar.modelChoices()->selectedTitle(), QStringLiteral("Zephra 2.5"));
 
         sidebar.contextChoices()->choose("legal");
         QCOMPARE(settings.context(), ContextCategory::Legal);
         sidebar.textSizeChoices()->choose("extraLarge");
         QCOMPARE(settings.fontSize(), 22.0);
-        sidebar.textSizeChoices()->choose("huge"); // unknown ids change nothing
+        sidebar.textSizeChoices()->choose("gigantic"); // unknown ids change nothing
         sidebar.contextChoices()->choose("Legal");
         QCOMPARE(settings.fontSize(), 22.0);
         QCOMPARE(settings.context(), ContextCategory::Legal);
