@@ -42,9 +42,10 @@ struct DecoderTuning {
     int endSilenceFrames = 30; ///< 10 ms frames of silence that end an utterance
     double vadThreshold = 2.0; ///< log ratio of signal to noise that counts as speech
     /// How likely a word taught for a session is wherever it comes, as if the language model had
-    /// it as a fairly common word. Chosen with lexavo-terms-bench: term recall against errors
-    /// in ordinary speech with terms taught.
-    double taughtWordProbability = 1e-3;
+    /// it as a word of its own. Chosen with lexavo-terms-bench: 1e-4 heard as many terms as
+    /// 3e-4 and 1e-3 in the voice the model hears best, where those two made ordinary sentences'
+    /// word error rate 5 points worse with 500 terms taught; 3e-5 heard fewer terms.
+    double taughtWordProbability = 1e-4;
     /// Further PocketSphinx arguments, for trying settings out.
     QList<std::pair<QByteArray, QByteArray>> otherArguments;
 
