@@ -3,8 +3,12 @@
 #include "apertium_translator.h"
 #include "caption_stream.h"
 #include "server_log.h"
+#include "term_pronouncer.h"
 #include "voice_profile.h"
 
+#include <QElapsedTimer>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QtEndian>
 #include <malloc.h>
 #include <vector>
@@ -41,15 +45,19 @@ void DecoderWorker::start() {
 }
 
 void DecoderWorker::translateInto(std::optional<QString> language) {
-    post({Command::Kind::Translate, {}, language.value_or(QString())});
+    post({Command::Kind::Translate, {}, language.value_or(QString()), {}});
+}
+
+void DecoderWorker::learnTerms(const QStringList &terms) {
+    post({Command::Kind::Terms, {}, {}, terms});
 }
 
 void DecoderWorker::audio(const QByteArray &pcm16) {
-    post({Command::Kind::Audio, pcm16, {}});
+    post({Command::Kind::Audio, pcm16, {}, {}});
 }
 
 void DecoderWorker::endOfAudio() {
-    post({Command::Kind::EndOfAudio, {}, {}});
+    post({Command::Kind::EndOfAudio, {}, {}, {}});
 }
 
 void DecoderWorker::stop() {
@@ -136,13 +144,16 @@ void DecoderWorker::run() {
                     });
             }
             break;
+        case Command::Kind::Terms:
+            learn(*decoder, captions, command->terms);
+            break;
         case Command::Kind::Audio:
             decode(*decoder, captions, command->pcm);
             break;
         case Command::Kind::EndOfAudio:
             m_oddByte.clear();
             m_samplesSincePartial = 0;
-            send(captions.utteranceEnded(decoder->finish()));
+            send(captions.utteranceEnded(spelt(decoder->finish())));
             // Everything heard is final now; clients ignore this, tools wait for it.
             send(QByteArrayLiteral(R"({"finished":true})"));
             break;
@@ -167,7 +178,7 @@ void DecoderWorker::decode(SpeechDecoder &decoder, CaptionStream &captions, cons
         m_samplesSincePartial += step.consumed;
         if (step.utteranceEnded) {
             m_samplesSincePartial = 0;
-            send(captions.utteranceEnded(step.words));
+            send(captions.utteranceEnded(spelt(step.words)));
         }
     }
     if (!decoder.inUtterance() || m_samplesSincePartial < partialEverySamples)
@@ -178,7 +189,36 @@ void DecoderWorker::decode(SpeechDecoder &decoder, CaptionStream &captions, cons
             return;
     }
     m_samplesSincePartial = 0;
-    send(captions.hypothesis(decoder.partialWords()));
+    send(captions.hypothesis(spelt(decoder.partialWords())));
+}
+
+void DecoderWorker::learn(SpeechDecoder &decoder, CaptionStream &captions,
+                          const QStringList &terms) {
+    if (m_vocabulary)
+        return;
+    QElapsedTimer clock;
+    clock.start();
+    // Words heard before the terms came stay as they were heard.
+    if (decoder.inUtterance())
+        send(captions.utteranceEnded(decoder.finish()));
+    SessionVocabulary vocabulary = SessionVocabulary::plan(
+        terms, [&decoder](const QString &word) { return decoder.pronunciation(word); },
+        TermPronouncer());
+    QList<SpeechDecoder::NewWord> words;
+    for (const SessionVocabulary::Entry &entry : vocabulary.entries())
+        words.append({entry.key, entry.phones});
+    const QList<QByteArray> taken = decoder.teach(words);
+    vocabulary.keepOnly({taken.cbegin(), taken.cend()});
+    qCInfo(lcServer).noquote() << "decoder taught" << taken.size() << "words for" << terms.size()
+                               << "terms in" << clock.elapsed() << "ms";
+    if (const QString notice = vocabulary.report().notice(); !notice.isEmpty())
+        send(QJsonDocument(QJsonObject{{QStringLiteral("notice"), notice}})
+                 .toJson(QJsonDocument::Compact));
+    m_vocabulary = std::move(vocabulary);
+}
+
+QStringList DecoderWorker::spelt(const QStringList &words) const {
+    return m_vocabulary ? m_vocabulary->spell(words) : words;
 }
 
 void DecoderWorker::send(const std::optional<QByteArray> &frame) {

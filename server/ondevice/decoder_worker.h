@@ -1,6 +1,7 @@
 #pragma once
 
 #include "decoder_pool.h"
+#include "session_vocabulary.h"
 
 #include <QByteArray>
 #include <QString>
@@ -45,6 +46,9 @@ public:
     void start();
     /// Streams translations into `language` from now on ("en" repeats the English).
     void translateInto(std::optional<QString> language);
+    /// Teaches the decoder the session's terms before the audio that follows; only the first
+    /// terms given count. What was taken is said in a notice frame.
+    void learnTerms(const QStringList &terms);
     void audio(const QByteArray &pcm16);
     void endOfAudio();
     /// Asks the thread to end after what it is doing now, without waiting for it.
@@ -55,16 +59,20 @@ public:
 
 private:
     struct Command {
-        enum class Kind { Translate, Audio, EndOfAudio } kind;
+        enum class Kind { Translate, Terms, Audio, EndOfAudio } kind;
         QByteArray pcm;
         QString language; ///< Translate: empty for none
+        QStringList terms;
     };
 
     void post(Command command);
     std::optional<Command> next();
     void run();
+    void learn(SpeechDecoder &decoder, CaptionStream &captions, const QStringList &terms);
     void decode(SpeechDecoder &decoder, CaptionStream &captions, const QByteArray &pcm);
     void send(const std::optional<QByteArray> &frame);
+    /// Taught words as the user wrote them.
+    QStringList spelt(const QStringList &words) const;
 
     const Settings m_settings;
     const Events m_events;
@@ -77,6 +85,7 @@ private:
     std::thread m_thread;
     QByteArray m_oddByte;
     qsizetype m_samplesSincePartial = 0;
+    std::optional<SessionVocabulary> m_vocabulary;
 };
 
 } // namespace lexavo::server

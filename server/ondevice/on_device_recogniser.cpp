@@ -94,6 +94,8 @@ void OnDeviceRecogniser::configure(const QJsonObject &config) {
     if (!plan.warning.isEmpty())
         m_sink->sendText(compact({{QStringLiteral("warning"), plan.warning}}));
     m_worker->translateInto(plan.translationLanguage);
+    if (const QStringList terms = SessionVocabulary::termsOf(config); !terms.isEmpty())
+        m_worker->learnTerms(terms);
 }
 
 void OnDeviceRecogniser::audio(QByteArrayView pcm16) {

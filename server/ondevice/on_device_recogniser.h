@@ -11,7 +11,8 @@ namespace lexavo::server {
 
 /// One connection's English speech recognition on this computer: a decoder of its own on a
 /// worker thread, acknowledged once the decoder is warm, with streaming translation through
-/// Apertium when the configuration asks for an installed language. What it cannot serve (another
+/// Apertium when the configuration asks for an installed language, and the terms of the
+/// configuration's context taught to its decoder. What it cannot serve (another
 /// speech language, a missing translation) it says once, as a warning, and goes on in English.
 class OnDeviceRecogniser : public QObject, public Recogniser {
     Q_OBJECT

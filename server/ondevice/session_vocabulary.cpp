@@ -35,8 +35,7 @@ QList<Word> wordsOf(const QString &term) {
 // Only a plain word is looked up: a number, a hyphenated word or an abbreviation is said the way
 // espeak-ng reads it ("B12" as "B twelve", "Dr." as "doctor"), not as the dictionary's
 // nearest spelling ("dr" is "drive" there).
-// Decoder words are ASCII: the library's word tables fold case byte by byte, and a name such as
-// "Wrocław" as a word crashed its language model once a few dozen words had been added.
+// Keys are lower-case ASCII, which the decoder's logs and word tables take as they are.
 QByteArray keyOf(const QStringList &words) {
     QByteArray key(1, keyMark);
     for (const QString &word : words) {
@@ -138,6 +137,13 @@ SessionVocabulary SessionVocabulary::plan(const QStringList &terms, const Lookup
     }
     vocabulary.count();
     return vocabulary;
+}
+
+void SessionVocabulary::keepOnly(const QSet<QByteArray> &keys) {
+    m_entries.removeIf([&keys](const Entry &entry) { return !keys.contains(entry.key); });
+    for (auto it = m_spelling.begin(); it != m_spelling.end();)
+        it = keys.contains(it.key()) ? std::next(it) : m_spelling.erase(it);
+    count();
 }
 
 void SessionVocabulary::count() {

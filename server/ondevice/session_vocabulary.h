@@ -4,6 +4,7 @@
 #include <QHash>
 #include <QJsonObject>
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -16,9 +17,7 @@ class TermPronouncer;
 /// one decoder word, however many words it has, so that a name is heard whole ("Dr. Okonkwo"),
 /// and each word of a longer term that the dictionary lacks becomes one as well, so that it is
 /// heard alone too; words already in the dictionary are not planned on their own, which would
-/// pull ordinary speech towards them. Not yet taught to the decoder: adding words to Debian's
-/// PocketSphinx 0.8+5prealpha language model corrupts it (reads out of bounds, then crashes)
-/// once a few dozen words are in.
+/// pull ordinary speech towards them.
 class SessionVocabulary {
 public:
     /// Far more than the app sends; what is beyond is ignored.
@@ -55,6 +54,8 @@ public:
                                   const TermPronouncer &pronouncer);
 
     const QList<Entry> &entries() const { return m_entries; }
+    /// Drops the entries the decoder did not take; the report counts what is left.
+    void keepOnly(const QSet<QByteArray> &keys);
     Report report() const { return m_report; }
 
     /// The decoder's words as caption words: a term's word becomes the term as it was written.

@@ -41,6 +41,11 @@ struct DecoderTuning {
     int maxActiveHmms = 3000;  ///< per frame; -1: no limit
     int endSilenceFrames = 30; ///< 10 ms frames of silence that end an utterance
     double vadThreshold = 2.0; ///< log ratio of signal to noise that counts as speech
+    /// How likely a word taught for a session is wherever it comes, as if the language model had
+    /// it as a word of its own. Chosen with lexavo-terms-bench: 1e-4 heard as many terms as
+    /// 3e-4 and 1e-3 in the voice the model hears best, where those two made ordinary sentences'
+    /// word error rate 5 points worse with 500 terms taught; 3e-5 heard fewer terms.
+    double taughtWordProbability = 1e-4;
     /// Further PocketSphinx arguments, for trying settings out.
     QList<std::pair<QByteArray, QByteArray>> otherArguments;
 
@@ -49,11 +54,20 @@ struct DecoderTuning {
 };
 
 /// One PocketSphinx decoder listening to one continuous stream of 16 kHz mono samples. It finds
-/// utterances itself: speech followed by a third of a second of silence ends one. Not
-/// thread-safe; one thread drives it.
+/// utterances itself: speech followed by a third of a second of silence ends one. It can be
+/// taught words the dictionary lacks, for the rest of its life. Not thread-safe; one thread
+/// drives it.
 class SpeechDecoder {
 public:
     static constexpr int sampleRate = 16000;
+    /// Words one decoder can be taught, in all.
+    static constexpr int maximumTaughtWords = 4500;
+
+    /// A word to teach: the name it is reported by, and its phones ("M EH T F AO R M IH N").
+    struct NewWord {
+        QByteArray key;
+        QByteArray phones;
+    };
 
     /// Loads the model (about a second, about 100 MB), or says why it cannot.
     static std::unique_ptr<SpeechDecoder> create(const SpeechModel &model, QString *error,
@@ -89,13 +103,25 @@ public:
     /// The cepstral mean the decoder has learnt from the voice and microphone it heard so far.
     QList<float> normalisation() const;
 
+    /// The dictionary's phones of a lower-case word, or nothing when it lacks the word.
+    QByteArray pronunciation(const QString &word) const;
+    /// Teaches words, between utterances (an utterance in progress is ended and its words are
+    /// lost). They are heard from then on with the tuning's probability and reported by their
+    /// keys. Returns the keys taken: not those with a phone the model lacks, nor those beyond
+    /// `maximumTaughtWords`.
+    QList<QByteArray> teach(const QList<NewWord> &words);
+
 private:
-    explicit SpeechDecoder(ps_decoder_s *decoder);
+    SpeechDecoder(ps_decoder_s *decoder, double taughtWordWeight);
     void ensureUtterance();
     QStringList endUtterance();
+    QStringList wordsOf(const char *hypothesis) const;
     void adaptNormalisation(qsizetype samples);
 
     ps_decoder_s *m_decoder;
+    double m_taughtWordWeight;
+    QList<QByteArray> m_taughtKeys; ///< by the number in the decoder's name of the word
+    int m_updates = 0;
     bool m_uttStarted = false;
     bool m_heardSpeech = false;
     qsizetype m_samplesSinceAdapt = 0;

@@ -311,8 +311,7 @@ private slots:
             << QStringLiteral("Prepended to translation instructions. Leave empty for default.");
         QTest::newRow("on this computer")
             << true
-            << QStringLiteral("On this computer, terms are not used yet; a speech service "
-                              "receives them with each session.")
+            << QStringLiteral("Taught to the recogniser on this computer when a session starts.")
             << QStringLiteral("Translation on this computer takes no prompt, so it is not used "
                               "here.");
     }

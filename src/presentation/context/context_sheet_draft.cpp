@@ -72,11 +72,10 @@ void ContextSheetDraft::setSessionRunning(bool running) {
     emit sessionRunningChanged();
 }
 
-// The recogniser on this computer accepts the terms but does not learn them yet; say only
-// what is true.
+// The recogniser on this computer learns the terms when a session starts; a speech service is
+// sent them with each session.
 QString ContextSheetDraft::termsNote() const {
-    return m_recognisesHere ? tr("On this computer, terms are not used yet; a speech service "
-                                 "receives them with each session.")
+    return m_recognisesHere ? tr("Taught to the recogniser on this computer when a session starts.")
                             : tr("Sent to the speech service with each session.");
 }
 

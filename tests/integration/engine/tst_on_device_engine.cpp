@@ -48,6 +48,15 @@ int countOf(const QString &text, const QString &word) {
     return int(text.toLower().count(word));
 }
 
+QStringList notices(const EngineClient &client) {
+    QStringList found;
+    for (const EngineClient::Frame &frame : client.frames()) {
+        if (frame.message.contains(QStringLiteral("notice")))
+            found.append(frame.message.value(QStringLiteral("notice")).toString());
+    }
+    return found;
+}
+
 // The contract's batch rule, checked on every batch of a stream: per list (transcription,
 // translation), the tokens that became final come first and the non-final set follows; every
 // token is a word with its own leading space (or the empty token that clears the set).
@@ -254,8 +263,9 @@ private slots:
         EngineClient football(socketUrl());
         QVERIFY(weather.begin(token));
         QVERIFY(football.begin(token));
-        // One session says what it is about, in the app's form; the engine takes no terms yet
-        // and must not fail the session for them.
+        // One session says what it is about, in the app's form, with a term it is taught and one
+        // that cannot be said: neither fails the session, and the taught name is not heard in
+        // ordinary speech.
         QJsonObject withContext = sessionConfig(QStringLiteral("en"), QString());
         withContext.insert(
             QStringLiteral("context"),
@@ -285,6 +295,48 @@ private slots:
                                  10000);
         QCOMPARE(countOf(weather.finalText(), QStringLiteral("football")), 0);
         QCOMPARE(countOf(football.finalText(), QStringLiteral("park")), 0);
+        QCOMPARE(countOf(weather.finalText(), QStringLiteral("okonkwo")), 0);
+        QCOMPARE(notices(weather),
+                 QStringList{QStringLiteral("1 term added to this session's recogniser; 1 left out "
+                                            "(nothing in it can be said).")});
+    }
+
+    // Two sessions at once hear a sentence with two drugs the dictionary lacks: only the one
+    // whose context names them hears them, as they were written, and it is told so.
+    void termsAreHeardOnlyInTheSessionThatGaveThem() {
+        EngineClient taught(socketUrl());
+        EngineClient plain(socketUrl());
+        QVERIFY(taught.begin(token));
+        QVERIFY(plain.begin(token));
+        QJsonObject withTerms = sessionConfig(QStringLiteral("en"), QString());
+        withTerms.insert(
+            QStringLiteral("context"),
+            QJsonObject{{QStringLiteral("terms"),
+                         QJsonArray{QStringLiteral("Metformin"), QStringLiteral("atorvastatin")}}});
+        taught.configure(withTerms);
+        plain.configure(sessionConfig(QStringLiteral("en"), QString()));
+        const QByteArray speech = spokenFixture(QStringLiteral("medication"));
+        QElapsedTimer clock;
+        clock.start();
+        for (qsizetype at = 0; at < speech.size(); at += 3200) {
+            taught.socket().sendBinaryMessage(speech.mid(at, 3200));
+            plain.socket().sendBinaryMessage(speech.mid(at, 3200));
+            while (clock.elapsed() < at / 64) // twice real time
+                QTest::qWait(5);
+        }
+        taught.endOfAudio();
+        plain.endOfAudio();
+        QTRY_VERIFY_WITH_TIMEOUT(taught.finished() && plain.finished(), 10000);
+        const QString heard = taught.finalText();
+        QVERIFY2(heard.contains(QStringLiteral(" Metformin")) &&
+                     heard.contains(QStringLiteral(" atorvastatin")),
+                 qPrintable(heard));
+        QVERIFY2(countOf(plain.finalText(), QStringLiteral("metformin")) == 0 &&
+                     countOf(plain.finalText(), QStringLiteral("atorvastatin")) == 0,
+                 qPrintable(plain.finalText()));
+        QCOMPARE(notices(taught),
+                 QStringList{QStringLiteral("2 terms added to this session's recogniser.")});
+        QCOMPARE(notices(plain), QStringList());
     }
 };
 

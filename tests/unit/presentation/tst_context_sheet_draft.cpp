@@ -95,9 +95,8 @@ private slots:
         QTest::addColumn<QString>("prompt");
         QTest::addColumn<QString>("saving");
         const QString service = QStringLiteral("Sent to the speech service with each session.");
-        const QString local = QStringLiteral(
-            "On this computer, terms are not used yet; a speech service receives them with each "
-            "session.");
+        const QString local =
+            QStringLiteral("Taught to the recogniser on this computer when a session starts.");
         const QString promptService =
             QStringLiteral("Prepended to translation instructions. Leave empty for default.");
         const QString promptLocal =
