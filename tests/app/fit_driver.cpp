@@ -283,9 +283,10 @@ public:
     void runWorkspace() {
         QTest::qWait(1500); // a few lines of the demo
         look(QStringLiteral("workspace"), QStringLiteral("workspace"));
-        for (const char *row :
-             {"modelRow", "contextRow", "textSizeRow", "languageRow", "supportRow"})
+        for (const char *row : {"modelRow", "contextRow", "textSizeRow", "supportRow"})
             visit(QStringLiteral("sidebar popovers"), QString::fromLatin1(row), {});
+        visit(QStringLiteral("sidebar popovers"), QStringLiteral("languageRow"), {}, {},
+              QStringLiteral("language-popover"));
         visit(QStringLiteral("toolbar popovers"), QStringLiteral("modelButton"), {});
         visit(QStringLiteral("toolbar popovers"), QStringLiteral("contextButton"), {});
         visit(QStringLiteral("context sheet"), QStringLiteral("contextSheetRow"),
