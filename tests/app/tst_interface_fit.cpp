@@ -1,6 +1,6 @@
-// The real `lexavo`, offscreen, in German and Japanese, and under two stand-in translations that
-// every text has (longer words than German's; CJK characters): a driver preloaded into it
-// opens each surface and walks its visible texts (fit_driver.cpp). No text may be wider or
+// The real `lexavo`, offscreen, in German, Japanese and Chinese, and under two stand-in
+// translations that every text has (longer words than German's; CJK characters): a driver preloaded
+// into it opens each surface and walks its visible texts (fit_driver.cpp). No text may be wider or
 // taller than its box unless it elides, stick out of the item it sits in, miss a glyph, or be
 // cut short without a tooltip; the app prints no QML warning; and the real languages show
 // their translations. Pictures of the sign-in screen and of the workspace with a sheet open
@@ -18,7 +18,9 @@
 
 namespace {
 
-const QStringList languages{"de", "ja", "pseudo-long", "pseudo-cjk"};
+const QStringList languages{"de", "ja", "zh_CN", "pseudo-long", "pseudo-cjk"};
+// Chinese and Japanese share characters but not their shapes: each is drawn with its own face.
+const QHash<QString, QString> cjkFaces{{"ja", "Noto Sans CJK JP"}, {"zh_CN", "Noto Sans CJK SC"}};
 // Every surface the demo reaches; the speech service sheet belongs to "On this computer".
 const QStringList surfaces{"sign-in",          "workspace",     "sidebar popovers",
                            "toolbar popovers", "context sheet", "language pickers",
@@ -157,12 +159,11 @@ private slots:
                 problems.append(what + QStringLiteral(" lies outside the window"));
             if (text.value("missingGlyph").toBool())
                 problems.append(what + QStringLiteral(" has a character no font draws"));
-            // Chinese and Japanese share characters but not their shapes: Japanese is drawn
-            // with the Japanese face.
             static const QRegularExpression cjk(QStringLiteral("[\\x{3040}-\\x{9fff}]"));
-            if (language == QLatin1String("ja") && text.value("text").toString().contains(cjk) &&
-                !text.value("faces").toArray().contains(QStringLiteral("Noto Sans CJK JP")))
-                problems.append(what + QStringLiteral(" is not drawn with the Japanese face"));
+            if (cjkFaces.contains(language) && text.value("text").toString().contains(cjk) &&
+                !text.value("faces").toArray().contains(cjkFaces.value(language)))
+                problems.append(what + QStringLiteral(" is not drawn with ") +
+                                cjkFaces.value(language));
             if (text.value("truncated").toBool() && !text.value("tooltip").toBool() &&
                 interfaceTexts.contains(text.value("text").toString()))
                 problems.append(what + QStringLiteral(" is cut short without a tooltip"));

@@ -107,13 +107,14 @@ if out="$("$root/usr/bin/lexavo" --version 2>&1)"; then
 else
     fail "lexavo --version failed: $out"
 fi
-# The program carries its catalogues: a language with translations answers --help in it.
-english_help="$(LANGUAGE=en "$root/usr/bin/lexavo" --help 2>&1)"
+# The program carries its catalogues: where a catalogue translates one of the app's own --help
+# lines, --help in that language no longer says it in English. (Qt's own lines change anyway.)
+own_line="Start a session as soon as the workspace opens."
 for code in "${codes[@]}"; do
-    awk '/<name>lexavo::CommandLine<\/name>/ { inside = 1 } inside && /<\/context>/ { inside = 0 } inside' \
-        "$translations/lexavo_$code.ts" | grep -q '<translation>[^<]' || continue
-    [[ "$(LANGUAGE=$code "$root/usr/bin/lexavo" --help 2>&1)" != "$english_help" ]] ||
-        fail "lexavo --help under LANGUAGE=$code is in English"
+    entry="$(grep -A1 "<source>$own_line</source>" "$translations/lexavo_$code.ts" || true)"
+    [[ "$entry" =~ \<translation\>[^\<] ]] || continue
+    [[ "$(LANGUAGE=$code "$root/usr/bin/lexavo" --help 2>&1)" != *"$own_line"* ]] ||
+        fail "lexavo --help under LANGUAGE=$code says \"$own_line\" in English"
 done
 if out="$("$root/usr/bin/lexavo-server" --help 2>&1)"; then
     [[ "$out" == *"--port"* ]] || fail "lexavo-server --help says '$out'"
