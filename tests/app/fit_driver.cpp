@@ -287,6 +287,13 @@ public:
             visit(QStringLiteral("sidebar popovers"), QString::fromLatin1(row), {});
         visit(QStringLiteral("sidebar popovers"), QStringLiteral("languageRow"), {}, {},
               QStringLiteral("language-popover"));
+        // A language other than the one shown: the list says it comes with the next start.
+        if (click(QStringLiteral("languageRow")) && click(QStringLiteral("language_fr")) &&
+            waitFor(QStringLiteral("languageNote"))) {
+            look(QStringLiteral("sidebar popovers"), QStringLiteral("language-chosen"));
+            click(QStringLiteral("language_system"));
+            escape();
+        }
         visit(QStringLiteral("toolbar popovers"), QStringLiteral("modelButton"), {});
         visit(QStringLiteral("toolbar popovers"), QStringLiteral("contextButton"), {});
         visit(QStringLiteral("context sheet"), QStringLiteral("contextSheetRow"),
