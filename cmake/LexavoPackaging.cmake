@@ -43,8 +43,12 @@ set(LEXAVO_ENGINE_DATA_PACKAGES
   sphinxbase-utils
   pocketsphinx
 )
-# Native Wayland windows; without it Qt runs through XWayland.
-set(LEXAVO_RUNTIME_RECOMMENDS qt6-wayland ${LEXAVO_ENGINE_DATA_PACKAGES})
+# Native Wayland windows; without it Qt runs through XWayland. Qt's own translations, for the
+# texts of its dialogs in the interface's language. The bundled IBM Plex has no Chinese or
+# Japanese glyphs: Noto Sans CJK draws them (most desktops have it already; without it those
+# texts would show as boxes, so apt brings it unless told not to).
+set(LEXAVO_RUNTIME_RECOMMENDS qt6-wayland qt6-translations-l10n fonts-noto-cjk
+                              ${LEXAVO_ENGINE_DATA_PACKAGES})
 
 set(LEXAVO_ICON_SIZES 16 22 24 32 48 64 128 256 512)
 
@@ -148,6 +152,14 @@ if(NOT LEXAVO_RELEASES_XML MATCHES "^    <release version=\"${PROJECT_VERSION}\"
   message(WARNING "resources/release-notes.txt does not start with version ${PROJECT_VERSION}: "
                   "the package would ship without its release notes")
 endif()
+
+# The interface languages, English and one per catalogue the program carries.
+file(GLOB catalogue_sources CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/translations/lexavo_*.ts")
+set(LEXAVO_LANGUAGES_XML "    <lang>en</lang>\n")
+foreach(source IN LISTS catalogue_sources)
+  string(REGEX REPLACE ".*/lexavo_(.+)\\.ts$" "\\1" code "${source}")
+  string(APPEND LEXAVO_LANGUAGES_XML "    <lang>${code}</lang>\n")
+endforeach()
 
 set(metainfo "${pkg_out}/${LEXAVO_APP_ID}.metainfo.xml")
 configure_file("${pkg_resources}/${LEXAVO_APP_ID}.metainfo.xml.in" "${metainfo}" @ONLY)

@@ -9,6 +9,8 @@
 #include "backend/update/appcast_updater.h"
 #include "backend/update/update_service.h"
 #include "history/history_database.h"
+#include "interface_catalogues.h"
+#include "presentation/settings/interface_language.h"
 #include "presentation/settings/settings_table.h"
 #include "presentation/settings/user_settings.h"
 #include "presentation/speech/enrolment_sentences.h"
@@ -23,6 +25,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QLocale>
 #include <QStandardPaths>
 #include <pwd.h>
 #include <unistd.h>
@@ -121,6 +124,8 @@ DesktopApplication::DesktopApplication(const Options &options)
     , m_store(JsonPreferenceStore::defaultFilePath(), options.readOnlySettings
                                                           ? JsonPreferenceStore::Access::ReadOnly
                                                           : JsonPreferenceStore::Access::ReadWrite)
+    , m_language(std::make_unique<InterfaceLanguage>(m_store, InterfaceCatalogues::shipped(),
+                                                     QLocale::system().uiLanguages()))
     , m_localServer(options.localServerProgram)
     , m_scratch(options.readOnlySettings ? std::make_optional<QTemporaryDir>() : std::nullopt)
     , m_history(std::make_unique<HistoryStore>(
@@ -133,10 +138,20 @@ DesktopApplication::DesktopApplication(const Options &options)
     m_context = std::make_unique<ApplicationContext>(
         m_auth.get(), std::make_unique<Workspaces>(*this), m_deployment.support(), m_links,
         m_desktop, options.demo, options.startsSession);
+    m_context->setInterfaceLanguage(m_language.get());
     if (!options.localServerProgram.isEmpty()) {
         installSpeechService();
         installOnThisComputer();
     }
+}
+
+QString DesktopApplication::interfaceLanguageAtStart() {
+    // A look at the settings that moves and writes nothing: the store proper is made later,
+    // and its own messages are then already translated.
+    const JsonPreferenceStore settings(JsonPreferenceStore::defaultFilePath(),
+                                       JsonPreferenceStore::Access::ReadOnly);
+    return InterfaceLanguage::atStart(settings, QLocale::system().uiLanguages(),
+                                      InterfaceCatalogues::shipped());
 }
 
 void DesktopApplication::installSpeechService() {

@@ -20,6 +20,7 @@ namespace lexavo {
 class ApplicationContext;
 class AuthService;
 class CredentialStore;
+class InterfaceLanguage;
 
 /// The composition root of the desktop app. It reads the deployment once and builds, and owns
 /// for the application's whole life, the one HTTP client, the one way links are opened, the
@@ -39,6 +40,11 @@ public:
         QString localServerProgram = LocalServer::findProgram();
     };
 
+    /// The interface language a start uses: the one the user chose in the settings, else the
+    /// desktop's, among the catalogues the program carries. Read before anything is built,
+    /// since texts are translated as they are made.
+    static QString interfaceLanguageAtStart();
+
     explicit DesktopApplication(const Options &options);
     ~DesktopApplication();
     DesktopApplication(const DesktopApplication &) = delete;
@@ -48,6 +54,7 @@ public:
     ApplicationContext *context() const { return m_context.get(); }
     LocalServer &localServer() { return m_localServer; }
     SpeechServiceSettings *speechService() const { return m_speech.get(); }
+    InterfaceLanguage *interfaceLanguage() const { return m_language.get(); }
 
 private:
     class Workspaces;
@@ -64,6 +71,7 @@ private:
     SystemDesktopServices m_desktop;
     QNetworkAccessManager m_network;
     JsonPreferenceStore m_store;
+    std::unique_ptr<InterfaceLanguage> m_language;
     LocalServer m_localServer;
     /// Holds the history of a preview or a demo.
     std::optional<QTemporaryDir> m_scratch;

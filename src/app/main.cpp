@@ -2,6 +2,7 @@
 #include "app/qml/qml_modules.h"
 #include "backend/identity/auth_service.h"
 #include "desktop_application.h"
+#include "interface_catalogues.h"
 #include "single_instance.h"
 #include "views/plex_fonts.h"
 #include "window_snapshot.h"
@@ -87,6 +88,8 @@ void answerHelpOrVersion(int argc, char *argv[]) {
         return;
     QCoreApplication console(argc, argv);
     nameApplication();
+    const lexavo::InterfaceCatalogues catalogues(
+        lexavo::DesktopApplication::interfaceLanguageAtStart());
     CommandLine line;
     line.parser.parse(QCoreApplication::arguments());
     if (helpAll)
@@ -130,6 +133,9 @@ int main(int argc, char *argv[]) {
     QGuiApplication app(argc, argv);
     nameApplication();
     quitOnSignals(app);
+    // Texts are translated as they are made: the catalogues come before the first one is.
+    const lexavo::InterfaceCatalogues catalogues(
+        lexavo::DesktopApplication::interfaceLanguageAtStart());
 
     CommandLine line;
     QCommandLineParser &options = line.parser;
@@ -162,6 +168,7 @@ int main(int argc, char *argv[]) {
 
     // The faces must be known before the first window lays out text.
     lexavo::registerPlexFonts();
+    lexavo::preferFallbackFontsFor(catalogues.language());
 
     // A preview or a demo starts from the user's settings but keeps its changes to itself.
     lexavo::DesktopApplication::Options settings;

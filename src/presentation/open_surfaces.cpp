@@ -30,6 +30,7 @@ bool OpenSurfaces::belongsToSidebar(Popover popover) {
     case Popover::SidebarContext:
     case Popover::SidebarTextSize:
     case Popover::SidebarAudioDevices:
+    case Popover::SidebarLanguage:
     case Popover::Support:
         return true;
     case Popover::NoPopover:

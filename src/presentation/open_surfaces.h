@@ -38,6 +38,7 @@ public:
         SidebarContext,
         SidebarTextSize,
         SidebarAudioDevices,
+        SidebarLanguage,
         Support,
         ToolbarModel,
         ToolbarContext

@@ -1,6 +1,9 @@
 #include "plex_fonts.h"
 
+#include "theme.h"
+
 #include <QDir>
+#include <QFont>
 #include <QFontDatabase>
 
 namespace lexavo {
@@ -19,6 +22,25 @@ QStringList registerPlexFonts() {
         return missing;
     }();
     return failed;
+}
+
+QString preferFallbackFontsFor(const QString &language) {
+    static const struct {
+        const char *language;
+        const char *family;
+    } faces[] = {{"ja", "Noto Sans CJK JP"},
+                 {"zh_CN", "Noto Sans CJK SC"},
+                 {"zh_TW", "Noto Sans CJK TC"},
+                 {"zh_HK", "Noto Sans CJK HK"},
+                 {"ko", "Noto Sans CJK KR"}};
+    for (const auto &face : faces) {
+        const QString family = QString::fromLatin1(face.family);
+        if (language == QLatin1String(face.language) && QFontDatabase::hasFamily(family)) {
+            QFont::insertSubstitution(Theme::plexFamily(), family);
+            return family;
+        }
+    }
+    return {};
 }
 
 } // namespace lexavo

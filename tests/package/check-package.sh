@@ -2,12 +2,13 @@
 # Builds the Debian package from a built tree and checks it the way a user's machine would meet
 # it: what it installs and where, its desktop entry and AppStream metadata, lintian, and the
 # programs started from the unpacked files rather than from the build tree.
-# Usage: check-package.sh <cpack> <build dir> <version>
+# Usage: check-package.sh <cpack> <build dir> <version> <translations dir>
 set -euo pipefail
 
 cpack="$1"
 build="$2"
 version="$3"
+translations="$4"
 work="$(mktemp -d "${TMPDIR:-/tmp}/lexavo-package.XXXXXX")"
 trap 'rm -rf "$work"' EXIT
 
@@ -67,6 +68,29 @@ root="$work/root"
 dpkg-deb -x "$deb" "$root"
 desktop-file-validate "$root/usr/share/applications/$app_id.desktop" || fail "the desktop entry is not valid"
 appstreamcli validate-tree --no-net "$root" || fail "the AppStream metadata is not valid"
+# Every interface language the program carries names the app in the menus and software centres.
+desktop_entry="$root/usr/share/applications/$app_id.desktop"
+metainfo="$root/usr/share/metainfo/$app_id.metainfo.xml"
+codes=()
+for source in "$translations"/lexavo_*.ts; do
+    code="${source##*/lexavo_}"
+    codes+=("${code%.ts}")
+done
+((${#codes[@]})) || fail "no catalogue in $translations"
+for code in "${codes[@]}"; do
+    for key in Name GenericName Comment; do
+        grep -q "^$key\[$code\]=." "$desktop_entry" || fail "the desktop entry has no $key[$code]"
+    done
+    for element in name summary; do
+        grep -q "<$element xml:lang=\"$code\">" "$metainfo" || fail "the metainfo has no <$element> in $code"
+    done
+    grep -q "<lang>$code</lang>" "$metainfo" || fail "the metainfo does not list $code among the languages"
+done
+recommends=",$(dpkg-deb -f "$deb" Recommends | tr -d ' '),"
+for font_or_texts in fonts-noto-cjk qt6-translations-l10n; do
+    [[ "$recommends" == *",$font_or_texts,"* ]] || fail "the package does not recommend $font_or_texts"
+done
+
 newest_release="$(grep -oE '<release version="[^"]+"' "$root/usr/share/metainfo/$app_id.metainfo.xml" |
     head -n 1 | cut -d'"' -f2)"
 [[ "$newest_release" == "$version" ]] ||
@@ -83,6 +107,15 @@ if out="$("$root/usr/bin/lexavo" --version 2>&1)"; then
 else
     fail "lexavo --version failed: $out"
 fi
+# The program carries its catalogues: where a catalogue translates one of the app's own --help
+# lines, --help in that language no longer says it in English. (Qt's own lines change anyway.)
+own_line="Start a session as soon as the workspace opens."
+for code in "${codes[@]}"; do
+    entry="$(grep -A1 "<source>$own_line</source>" "$translations/lexavo_$code.ts" || true)"
+    [[ "$entry" =~ \<translation\>[^\<] ]] || continue
+    [[ "$(LANGUAGE=$code "$root/usr/bin/lexavo" --help 2>&1)" != *"$own_line"* ]] ||
+        fail "lexavo --help under LANGUAGE=$code says \"$own_line\" in English"
+done
 if out="$("$root/usr/bin/lexavo-server" --help 2>&1)"; then
     [[ "$out" == *"--port"* ]] || fail "lexavo-server --help says '$out'"
 else

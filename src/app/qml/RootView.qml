@@ -39,6 +39,7 @@ Item {
         sourceComponent: Workspace {
             services: router.workspace
             support: root.context.support
+            interfaceLanguage: root.context.interfaceLanguage
             startsSession: root.context.startsSession
         }
     }

@@ -9,6 +9,8 @@ Item {
     required property WorkspaceServices services
     /// The ways to reach support, for the sidebar.
     required property SupportPopover support
+    /// The interface language's chooser, for the sidebar.
+    property InterfaceLanguage interfaceLanguage: null
     /// Starts a session as soon as the workspace opens.
     property bool startsSession: false
     // Not "content": inside a sheet that name is the sheet card's own list of children.
@@ -36,6 +38,7 @@ Item {
                 viewModel: workspaceContent.viewModel
                 auth: root.services.auth
                 support: root.support
+                interfaceLanguage: root.interfaceLanguage
             }
         }
         transcriptionLanguagePicker: Component {

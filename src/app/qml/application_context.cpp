@@ -21,6 +21,13 @@ ApplicationContext::ApplicationContext(AuthService *auth,
 
 ApplicationContext::~ApplicationContext() = default;
 
+void ApplicationContext::setInterfaceLanguage(InterfaceLanguage *language) {
+    if (m_language == language)
+        return;
+    m_language = language;
+    emit interfaceLanguageChanged();
+}
+
 WorkspaceServices *ApplicationContext::openWorkspace(QObject *parent) {
     m_workspace = new WorkspaceServices(m_auth, m_workspaces->makeViewModel(),
                                         m_workspaces->makeUpdater(), parent);

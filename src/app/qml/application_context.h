@@ -4,6 +4,7 @@
 #include "domain/deployment_config.h"
 #include "domain/notification.h"
 #include "domain/url_opener.h"
+#include "presentation/settings/interface_language.h"
 #include "presentation/sidebar/support_popover.h"
 
 #include <QObject>
@@ -41,6 +42,9 @@ class ApplicationContext : public QObject {
     Q_PROPERTY(bool startsSession READ startsSession CONSTANT)
     /// The deployment's support contacts and what choosing each does, for the sidebar.
     Q_PROPERTY(lexavo::SupportPopover *support READ support CONSTANT)
+    /// The interface language and its chooser; null where the app offers no choice.
+    Q_PROPERTY(lexavo::InterfaceLanguage *interfaceLanguage READ interfaceLanguage NOTIFY
+                   interfaceLanguageChanged)
 public:
     /// Support links open through `links` and addresses are copied through `desktop`; both
     /// must outlive the context.
@@ -53,16 +57,23 @@ public:
     bool demo() const { return m_demo; }
     bool startsSession() const { return m_startsSession; }
     SupportPopover *support() const { return m_support; }
+    InterfaceLanguage *interfaceLanguage() const { return m_language; }
+    /// `language` must outlive the context.
+    void setInterfaceLanguage(InterfaceLanguage *language);
 
     /// A new workspace's view model and updater, following the signed-in user.
     WorkspaceServices *openWorkspace(QObject *parent);
     /// Puts a text of the application's own on the open workspace's banner.
     void announce(NotificationKind kind, const QString &text);
 
+signals:
+    void interfaceLanguageChanged();
+
 private:
     AuthService *m_auth;
     std::unique_ptr<WorkspaceFactory> m_workspaces;
     SupportPopover *m_support;
+    InterfaceLanguage *m_language = nullptr;
     bool m_demo;
     bool m_startsSession;
     QPointer<WorkspaceServices> m_workspace; ///< the newest one opened

@@ -122,6 +122,10 @@ inline constexpr Setting onThisComputer{"account.onThisComputer", SettingType::B
 /// (which is kept in the keyring, never here).
 inline constexpr Setting speechRecognition{
     .name = "speech.recognition", .type = SettingType::Text, .fallbackText = "thisComputer"};
+/// The interface language (InterfaceLanguage): the code of a catalogue the program carries
+/// ("de", "pt_BR"), "en", or empty to follow the desktop. Read once, at start.
+inline constexpr Setting interfaceLanguage{
+    .name = "app.interfaceLanguage", .type = SettingType::Text, .maximum = 35};
 
 inline constexpr std::array all{&sortNewestFirst,
                                 &transcriptionLanguages,
@@ -158,7 +162,8 @@ inline constexpr std::array all{&sortNewestFirst,
                                 &dictionaryOffsetX,
                                 &dictionaryOffsetY,
                                 &onThisComputer,
-                                &speechRecognition};
+                                &speechRecognition,
+                                &interfaceLanguage};
 
 } // namespace setting
 

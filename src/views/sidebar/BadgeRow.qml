@@ -16,6 +16,10 @@ AbstractButton {
     horizontalPadding: 18
     verticalPadding: 10
     Accessible.name: text
+    // The whole title, where it is cut short.
+    ToolTip.visible: row.hovered && label.truncated
+    ToolTip.text: label.truncated ? row.text : ""
+    ToolTip.delay: 600
     background: Rectangle {
         color: row.hovered ? Qt.rgba(Theme.textTertiary.r, Theme.textTertiary.g, Theme.textTertiary.b, 0.08)
                            : "transparent"
@@ -36,6 +40,7 @@ AbstractButton {
             }
         }
         Text {
+            id: label
             Layout.fillWidth: true
             text: row.text
             font: Theme.plexFont(14, Font.DemiBold)

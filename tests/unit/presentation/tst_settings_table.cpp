@@ -78,6 +78,7 @@ private slots:
 
         QCOMPARE(readBool(store, setting::onThisComputer), true);
         QCOMPARE(readText(store, setting::speechRecognition), QStringLiteral("speechService"));
+        QCOMPARE(readText(store, setting::interfaceLanguage), QStringLiteral("pt_BR"));
 
         QCOMPARE(store.problem(), QString());
         for (const Setting *setting : setting::all)
