@@ -60,7 +60,7 @@ private slots:
         events.ready = [&ready] { ready = true; };
         events.failed = [](const QString &problem) { qWarning() << problem; };
         events.frame = [](const QByteArray &) {};
-        DecoderWorker worker({decoders, nullptr}, std::move(events));
+        DecoderWorker worker({decoders, nullptr, nullptr}, std::move(events));
         worker.start();
         QTRY_VERIFY(ready);
         QCOMPARE(decoders->counts().fromSpares, 1);
@@ -82,7 +82,7 @@ private slots:
         // No spare: the worker loads its decoder while the speech queues up.
         auto decoders = std::make_shared<DecoderPool>(DecoderPool::Settings{
             SpeechModel::installed(), spokenFixture(QStringLiteral("weather")), {}, 0});
-        DecoderWorker worker({decoders, nullptr}, std::move(events));
+        DecoderWorker worker({decoders, nullptr, nullptr}, std::move(events));
         // Speech that stops mid-sentence, in the capture's 100 ms chunks: no utterance ends.
         const QByteArray speech = spokenFixture(QStringLiteral("football-cut"));
         constexpr qsizetype chunkBytes = 3200;
