@@ -43,12 +43,12 @@
 <context>
     <name>BottomToolbar</name>
     <message>
-        <location filename="../src/views/workspace/BottomToolbar.qml" line="29"/>
+        <location filename="../src/views/workspace/BottomToolbar.qml" line="30"/>
         <source>Stop</source>
         <translation>Stoppen</translation>
     </message>
     <message>
-        <location filename="../src/views/workspace/BottomToolbar.qml" line="29"/>
+        <location filename="../src/views/workspace/BottomToolbar.qml" line="30"/>
         <source>Start</source>
         <translation>Starten</translation>
     </message>
@@ -81,27 +81,27 @@
         <translation>Übersetzung anzeigen</translation>
     </message>
     <message>
-        <location filename="../src/views/overlay/CaptionOverlay.qml" line="126"/>
+        <location filename="../src/views/overlay/CaptionOverlay.qml" line="127"/>
         <source>Lines shown: %1</source>
         <translation>Angezeigte Zeilen: %1</translation>
     </message>
     <message>
-        <location filename="../src/views/overlay/CaptionOverlay.qml" line="150"/>
+        <location filename="../src/views/overlay/CaptionOverlay.qml" line="151"/>
         <source>Smaller text</source>
         <translation>Kleinere Schrift</translation>
     </message>
     <message>
-        <location filename="../src/views/overlay/CaptionOverlay.qml" line="158"/>
+        <location filename="../src/views/overlay/CaptionOverlay.qml" line="159"/>
         <source>Larger text</source>
         <translation>Größere Schrift</translation>
     </message>
     <message>
-        <location filename="../src/views/overlay/CaptionOverlay.qml" line="164"/>
+        <location filename="../src/views/overlay/CaptionOverlay.qml" line="165"/>
         <source>Lock: clicks pass through; unlock from the Lexavo window</source>
         <translation>Sperren: Klicks gehen hindurch; Entsperren im Lexavo-Fenster</translation>
     </message>
     <message>
-        <location filename="../src/views/overlay/CaptionOverlay.qml" line="170"/>
+        <location filename="../src/views/overlay/CaptionOverlay.qml" line="171"/>
         <source>Close caption overlay</source>
         <translation>Untertitelfenster schließen</translation>
     </message>
@@ -109,7 +109,7 @@
 <context>
     <name>CloseButton</name>
     <message>
-        <location filename="../src/views/sheets/CloseButton.qml" line="11"/>
+        <location filename="../src/views/sheets/CloseButton.qml" line="12"/>
         <source>Close</source>
         <translation>Schließen</translation>
     </message>
@@ -117,14 +117,14 @@
 <context>
     <name>ContentView</name>
     <message>
-        <location filename="../src/views/workspace/ContentView.qml" line="227"/>
-        <location filename="../src/views/workspace/ContentView.qml" line="241"/>
+        <location filename="../src/views/workspace/ContentView.qml" line="232"/>
+        <location filename="../src/views/workspace/ContentView.qml" line="246"/>
         <source>Notes</source>
         <translation>Notizen</translation>
     </message>
     <message>
-        <location filename="../src/views/workspace/ContentView.qml" line="254"/>
-        <location filename="../src/views/workspace/ContentView.qml" line="265"/>
+        <location filename="../src/views/workspace/ContentView.qml" line="259"/>
+        <location filename="../src/views/workspace/ContentView.qml" line="270"/>
         <source>Dictionary</source>
         <translation>Wörterbuch</translation>
     </message>
@@ -183,65 +183,80 @@
 <context>
     <name>DesktopSidebar</name>
     <message>
-        <location filename="../src/views/sidebar/DesktopSidebar.qml" line="58"/>
+        <location filename="../src/views/sidebar/DesktopSidebar.qml" line="75"/>
         <source>Signed in as %1</source>
         <translation>Angemeldet als %1</translation>
     </message>
     <message>
-        <location filename="../src/views/sidebar/DesktopSidebar.qml" line="106"/>
+        <location filename="../src/views/sidebar/DesktopSidebar.qml" line="123"/>
         <source>Model</source>
         <translation>Modell</translation>
     </message>
     <message>
-        <location filename="../src/views/sidebar/DesktopSidebar.qml" line="115"/>
+        <location filename="../src/views/sidebar/DesktopSidebar.qml" line="132"/>
         <source>Speech recognition</source>
         <translation>Spracherkennung</translation>
     </message>
     <message>
-        <location filename="../src/views/sidebar/DesktopSidebar.qml" line="121"/>
-        <location filename="../src/views/sidebar/DesktopSidebar.qml" line="147"/>
+        <location filename="../src/views/sidebar/DesktopSidebar.qml" line="138"/>
+        <location filename="../src/views/sidebar/DesktopSidebar.qml" line="193"/>
         <source>Context</source>
         <translation>Kontext</translation>
     </message>
     <message>
-        <location filename="../src/views/sidebar/DesktopSidebar.qml" line="128"/>
+        <location filename="../src/views/sidebar/DesktopSidebar.qml" line="145"/>
         <source>Text Size</source>
         <translation>Schriftgröße</translation>
     </message>
     <message>
-        <location filename="../src/views/sidebar/DesktopSidebar.qml" line="143"/>
+        <location filename="../src/views/sidebar/DesktopSidebar.qml" line="159"/>
+        <source>High Contrast</source>
+        <translation>Hoher Kontrast</translation>
+    </message>
+    <message>
+        <location filename="../src/views/sidebar/DesktopSidebar.qml" line="169"/>
+        <source>App Language</source>
+        <translation>Anzeigesprache</translation>
+    </message>
+    <message>
+        <location filename="../src/views/sidebar/DesktopSidebar.qml" line="189"/>
         <source>WORKSPACE</source>
         <translation>ARBEITSBEREICH</translation>
     </message>
     <message>
-        <location filename="../src/views/sidebar/DesktopSidebar.qml" line="154"/>
+        <location filename="../src/views/sidebar/DesktopSidebar.qml" line="201"/>
         <source>Notes</source>
         <translation>Notizen</translation>
     </message>
     <message>
-        <location filename="../src/views/sidebar/DesktopSidebar.qml" line="162"/>
+        <location filename="../src/views/sidebar/DesktopSidebar.qml" line="210"/>
         <source>Dictionary</source>
         <translation>Wörterbuch</translation>
     </message>
     <message>
-        <location filename="../src/views/sidebar/DesktopSidebar.qml" line="171"/>
+        <location filename="../src/views/sidebar/DesktopSidebar.qml" line="220"/>
         <source>History</source>
         <translation>Verlauf</translation>
     </message>
     <message>
-        <location filename="../src/views/sidebar/DesktopSidebar.qml" line="179"/>
+        <location filename="../src/views/sidebar/DesktopSidebar.qml" line="228"/>
         <source>AUDIO</source>
         <translation>AUDIO</translation>
     </message>
     <message>
-        <location filename="../src/views/sidebar/DesktopSidebar.qml" line="211"/>
+        <location filename="../src/views/sidebar/DesktopSidebar.qml" line="260"/>
         <source>Support</source>
         <translation>Support</translation>
     </message>
     <message>
-        <location filename="../src/views/sidebar/DesktopSidebar.qml" line="227"/>
+        <location filename="../src/views/sidebar/DesktopSidebar.qml" line="276"/>
         <source>Log out</source>
         <translation>Abmelden</translation>
+    </message>
+    <message>
+        <location filename="../src/views/sidebar/DesktopSidebar.qml" line="304"/>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -267,22 +282,22 @@
         <translation>Zu übersetzender Text</translation>
     </message>
     <message>
-        <location filename="../src/views/dictionary/DictionaryPanel.qml" line="106"/>
+        <location filename="../src/views/dictionary/DictionaryPanel.qml" line="107"/>
         <source>Translate</source>
         <translation>Übersetzen</translation>
     </message>
     <message>
-        <location filename="../src/views/dictionary/DictionaryPanel.qml" line="128"/>
+        <location filename="../src/views/dictionary/DictionaryPanel.qml" line="129"/>
         <source>Translating</source>
         <translation>Wird übersetzt</translation>
     </message>
     <message>
-        <location filename="../src/views/dictionary/DictionaryPanel.qml" line="162"/>
+        <location filename="../src/views/dictionary/DictionaryPanel.qml" line="163"/>
         <source>Translation will appear here</source>
         <translation>Hier erscheint die Übersetzung</translation>
     </message>
     <message>
-        <location filename="../src/views/dictionary/DictionaryPanel.qml" line="184"/>
+        <location filename="../src/views/dictionary/DictionaryPanel.qml" line="185"/>
         <source>Translation</source>
         <translation>Übersetzung</translation>
     </message>
@@ -472,27 +487,27 @@
 <context>
     <name>LanguageChipButton</name>
     <message>
-        <location filename="../src/views/languages/LanguageChipButton.qml" line="17"/>
+        <location filename="../src/views/languages/LanguageChipButton.qml" line="18"/>
         <source>%1, %2</source>
         <translation>%1, %2</translation>
     </message>
     <message>
-        <location filename="../src/views/languages/LanguageChipButton.qml" line="17"/>
+        <location filename="../src/views/languages/LanguageChipButton.qml" line="18"/>
         <source>primary</source>
         <translation>Hauptsprache</translation>
     </message>
     <message>
-        <location filename="../src/views/languages/LanguageChipButton.qml" line="17"/>
+        <location filename="../src/views/languages/LanguageChipButton.qml" line="18"/>
         <source>hint</source>
         <translation>Zusatzsprache</translation>
     </message>
     <message>
-        <location filename="../src/views/languages/LanguageChipButton.qml" line="18"/>
+        <location filename="../src/views/languages/LanguageChipButton.qml" line="19"/>
         <source>Make primary</source>
         <translation>Als Hauptsprache festlegen</translation>
     </message>
     <message>
-        <location filename="../src/views/languages/LanguageChipButton.qml" line="60"/>
+        <location filename="../src/views/languages/LanguageChipButton.qml" line="62"/>
         <source>Remove %1</source>
         <translation>%1 entfernen</translation>
     </message>
@@ -533,7 +548,7 @@
 <context>
     <name>LanguageRow</name>
     <message>
-        <location filename="../src/views/languages/LanguageRow.qml" line="73"/>
+        <location filename="../src/views/languages/LanguageRow.qml" line="74"/>
         <source>on this computer</source>
         <translation>auf diesem Computer</translation>
     </message>
@@ -582,25 +597,30 @@
         <translation>Live-Transkription</translation>
     </message>
     <message>
-        <location filename="../src/views/transcript/LiveTranscriptionPanel.qml" line="57"/>
+        <location filename="../src/views/transcript/LiveTranscriptionPanel.qml" line="58"/>
         <source>Newest first</source>
         <translation>Neueste zuerst</translation>
     </message>
     <message>
-        <location filename="../src/views/transcript/LiveTranscriptionPanel.qml" line="57"/>
+        <location filename="../src/views/transcript/LiveTranscriptionPanel.qml" line="58"/>
         <source>Newest last</source>
         <translation>Neueste zuletzt</translation>
     </message>
     <message>
-        <location filename="../src/views/transcript/LiveTranscriptionPanel.qml" line="90"/>
         <location filename="../src/views/transcript/LiveTranscriptionPanel.qml" line="92"/>
+        <location filename="../src/views/transcript/LiveTranscriptionPanel.qml" line="94"/>
         <source>Clear</source>
         <translation>Leeren</translation>
     </message>
     <message>
-        <location filename="../src/views/transcript/LiveTranscriptionPanel.qml" line="122"/>
+        <location filename="../src/views/transcript/LiveTranscriptionPanel.qml" line="124"/>
         <source>Transcription will appear here</source>
         <translation>Hier erscheint die Transkription</translation>
+    </message>
+    <message>
+        <location filename="../src/views/transcript/LiveTranscriptionPanel.qml" line="138"/>
+        <source>Transcription</source>
+        <translation>Transkription</translation>
     </message>
 </context>
 <context>
@@ -633,17 +653,17 @@ Melden Sie sich an, um eine Sitzung zu starten.</translation>
         <translation>Englische Untertitel, übersetzt in die hier installierten Sprachen. Nichts verlässt diesen Computer; kein Konto nötig.</translation>
     </message>
     <message>
-        <location filename="../src/app/qml/LoginCard.qml" line="104"/>
+        <location filename="../src/app/qml/LoginCard.qml" line="105"/>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <location filename="../src/app/qml/LoginCard.qml" line="105"/>
+        <location filename="../src/app/qml/LoginCard.qml" line="106"/>
         <source>Cancel sign-in</source>
         <translation>Anmeldung abbrechen</translation>
     </message>
     <message>
-        <location filename="../src/app/qml/LoginCard.qml" line="138"/>
+        <location filename="../src/app/qml/LoginCard.qml" line="139"/>
         <source>By continuing, you agree to our Terms of Service and Privacy Policy.</source>
         <translation>Wenn Sie fortfahren, stimmen Sie unseren Nutzungsbedingungen und unserer Datenschutzerklärung zu.</translation>
     </message>
@@ -678,13 +698,13 @@ Melden Sie sich an, um eine Sitzung zu starten.</translation>
 <context>
     <name>NotificationBanner</name>
     <message>
-        <location filename="../src/views/workspace/NotificationBanner.qml" line="90"/>
+        <location filename="../src/views/workspace/NotificationBanner.qml" line="91"/>
         <source>Retry</source>
         <translation>Erneut versuchen</translation>
     </message>
     <message>
-        <location filename="../src/views/workspace/NotificationBanner.qml" line="103"/>
         <location filename="../src/views/workspace/NotificationBanner.qml" line="105"/>
+        <location filename="../src/views/workspace/NotificationBanner.qml" line="107"/>
         <source>Dismiss</source>
         <translation>Ausblenden</translation>
     </message>
@@ -732,12 +752,12 @@ Melden Sie sich an, um eine Sitzung zu starten.</translation>
 <context>
     <name>SignInButton</name>
     <message>
-        <location filename="../src/app/qml/SignInButton.qml" line="57"/>
+        <location filename="../src/app/qml/SignInButton.qml" line="11"/>
         <source>Signing in…</source>
         <translation>Anmeldung läuft…</translation>
     </message>
     <message>
-        <location filename="../src/app/qml/SignInButton.qml" line="57"/>
+        <location filename="../src/app/qml/SignInButton.qml" line="11"/>
         <source>Continue with Google</source>
         <translation>Weiter mit Google</translation>
     </message>
@@ -765,28 +785,53 @@ Melden Sie sich an, um eine Sitzung zu starten.</translation>
         <translation>Sprachdienst mit Ihrem Schlüssel</translation>
     </message>
     <message>
-        <location filename="../src/views/speech/SpeechServiceSheet.qml" line="88"/>
+        <location filename="../src/views/speech/SpeechServiceSheet.qml" line="90"/>
+        <source>Your voice</source>
+        <translation>Ihre Stimme</translation>
+    </message>
+    <message>
+        <location filename="../src/views/speech/SpeechServiceSheet.qml" line="99"/>
+        <source>Recognition on this computer is adapted to your voice.</source>
+        <translation>Die Erkennung auf diesem Computer ist an Ihre Stimme angepasst.</translation>
+    </message>
+    <message>
+        <location filename="../src/views/speech/SpeechServiceSheet.qml" line="100"/>
+        <source>Read %1 short sentences, about two minutes, so that this computer recognises your voice and microphone better.</source>
+        <translation>Lesen Sie %1 kurze Sätze vor (etwa zwei Minuten), damit dieser Computer Ihre Stimme und Ihr Mikrofon besser erkennt.</translation>
+    </message>
+    <message>
+        <location filename="../src/views/speech/SpeechServiceSheet.qml" line="111"/>
+        <source>Improve recognition of my voice</source>
+        <translation>Erkennung meiner Stimme verbessern</translation>
+    </message>
+    <message>
+        <location filename="../src/views/speech/SpeechServiceSheet.qml" line="117"/>
+        <source>Forget my voice</source>
+        <translation>Meine Stimme vergessen</translation>
+    </message>
+    <message>
+        <location filename="../src/views/speech/SpeechServiceSheet.qml" line="140"/>
         <source>A key is kept in your keyring. Paste another to replace it.</source>
         <translation>Ein Schlüssel ist in Ihrem Schlüsselbund gespeichert. Fügen Sie einen anderen ein, um ihn zu ersetzen.</translation>
     </message>
     <message>
-        <location filename="../src/views/speech/SpeechServiceSheet.qml" line="89"/>
-        <location filename="../src/views/speech/SpeechServiceSheet.qml" line="106"/>
+        <location filename="../src/views/speech/SpeechServiceSheet.qml" line="141"/>
+        <location filename="../src/views/speech/SpeechServiceSheet.qml" line="158"/>
         <source>Speech service key</source>
         <translation>Sprachdienst-Schlüssel</translation>
     </message>
     <message>
-        <location filename="../src/views/speech/SpeechServiceSheet.qml" line="100"/>
+        <location filename="../src/views/speech/SpeechServiceSheet.qml" line="152"/>
         <source>Paste your key</source>
         <translation>Schlüssel einfügen</translation>
     </message>
     <message>
-        <location filename="../src/views/speech/SpeechServiceSheet.qml" line="145"/>
+        <location filename="../src/views/speech/SpeechServiceSheet.qml" line="197"/>
         <source>Remove key</source>
         <translation>Schlüssel entfernen</translation>
     </message>
     <message>
-        <location filename="../src/views/speech/SpeechServiceSheet.qml" line="153"/>
+        <location filename="../src/views/speech/SpeechServiceSheet.qml" line="205"/>
         <source>Check key</source>
         <translation>Schlüssel prüfen</translation>
     </message>
@@ -794,13 +839,13 @@ Melden Sie sich an, um eine Sitzung zu starten.</translation>
 <context>
     <name>StopControl</name>
     <message>
-        <location filename="../src/views/workspace/StopControl.qml" line="11"/>
-        <location filename="../src/views/workspace/StopControl.qml" line="13"/>
+        <location filename="../src/views/workspace/StopControl.qml" line="12"/>
+        <location filename="../src/views/workspace/StopControl.qml" line="14"/>
         <source>Stop recording</source>
         <translation>Aufnahme stoppen</translation>
     </message>
     <message>
-        <location filename="../src/views/workspace/StopControl.qml" line="33"/>
+        <location filename="../src/views/workspace/StopControl.qml" line="34"/>
         <source>Stop</source>
         <translation>Stoppen</translation>
     </message>
@@ -839,6 +884,11 @@ Melden Sie sich an, um eine Sitzung zu starten.</translation>
         <location filename="../src/views/transcript/TranslationPanel.qml" line="74"/>
         <source>Translation will appear here</source>
         <translation>Hier erscheint die Übersetzung</translation>
+    </message>
+    <message>
+        <location filename="../src/views/transcript/TranslationPanel.qml" line="88"/>
+        <source>Translation</source>
+        <translation>Übersetzung</translation>
     </message>
 </context>
 <context>
@@ -885,6 +935,84 @@ Melden Sie sich an, um eine Sitzung zu starten.</translation>
     </message>
 </context>
 <context>
+    <name>VoiceEnrolmentPanel</name>
+    <message>
+        <location filename="../src/views/speech/VoiceEnrolmentPanel.qml" line="20"/>
+        <source>Sentence %1 of %2</source>
+        <translation>Satz %1 von %2</translation>
+    </message>
+    <message>
+        <location filename="../src/views/speech/VoiceEnrolmentPanel.qml" line="21"/>
+        <source>Learning your voice…</source>
+        <translation>Ihre Stimme wird gelernt…</translation>
+    </message>
+    <message>
+        <location filename="../src/views/speech/VoiceEnrolmentPanel.qml" line="23"/>
+        <source>Done. Sessions on this computer now use what was learnt of your voice.</source>
+        <translation>Fertig. Sitzungen auf diesem Computer nutzen jetzt, was über Ihre Stimme gelernt wurde.</translation>
+    </message>
+    <message>
+        <location filename="../src/views/speech/VoiceEnrolmentPanel.qml" line="24"/>
+        <source>Your voice could not be learnt.</source>
+        <translation>Ihre Stimme konnte nicht gelernt werden.</translation>
+    </message>
+    <message>
+        <location filename="../src/views/speech/VoiceEnrolmentPanel.qml" line="50"/>
+        <source>Adaptation progress</source>
+        <translation>Fortschritt der Anpassung</translation>
+    </message>
+    <message>
+        <location filename="../src/views/speech/VoiceEnrolmentPanel.qml" line="50"/>
+        <source>Sentences recorded</source>
+        <translation>Aufgenommene Sätze</translation>
+    </message>
+    <message>
+        <location filename="../src/views/speech/VoiceEnrolmentPanel.qml" line="66"/>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <location filename="../src/views/speech/VoiceEnrolmentPanel.qml" line="66"/>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <location filename="../src/views/speech/VoiceEnrolmentPanel.qml" line="76"/>
+        <source>Back</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <location filename="../src/views/speech/VoiceEnrolmentPanel.qml" line="82"/>
+        <source>Stop</source>
+        <translation>Stopp</translation>
+    </message>
+    <message>
+        <location filename="../src/views/speech/VoiceEnrolmentPanel.qml" line="83"/>
+        <source>Record again</source>
+        <translation>Neu aufnehmen</translation>
+    </message>
+    <message>
+        <location filename="../src/views/speech/VoiceEnrolmentPanel.qml" line="83"/>
+        <source>Record</source>
+        <translation>Aufnehmen</translation>
+    </message>
+    <message>
+        <location filename="../src/views/speech/VoiceEnrolmentPanel.qml" line="92"/>
+        <source>Next</source>
+        <translation>Weiter</translation>
+    </message>
+    <message>
+        <location filename="../src/views/speech/VoiceEnrolmentPanel.qml" line="92"/>
+        <source>Finish</source>
+        <translation>Fertigstellen</translation>
+    </message>
+    <message>
+        <location filename="../src/views/speech/VoiceEnrolmentPanel.qml" line="99"/>
+        <source>Try again</source>
+        <translation>Erneut versuchen</translation>
+    </message>
+</context>
+<context>
     <name>WindowToolbar</name>
     <message>
         <location filename="../src/views/workspace/WindowToolbar.qml" line="49"/>
@@ -912,42 +1040,48 @@ Melden Sie sich an, um eine Sitzung zu starten.</translation>
         <translation>Audioquelle: %1</translation>
     </message>
     <message>
-        <location filename="../src/views/workspace/WindowToolbar.qml" line="85"/>
+        <location filename="../src/views/workspace/WindowToolbar.qml" line="86"/>
         <source>A new version of Lexavo is available</source>
         <translation>Eine neue Version von Lexavo ist verfügbar</translation>
     </message>
     <message>
-        <location filename="../src/views/workspace/WindowToolbar.qml" line="105"/>
+        <location filename="../src/views/workspace/WindowToolbar.qml" line="106"/>
         <source>Update</source>
         <translation>Aktualisieren</translation>
     </message>
     <message>
-        <location filename="../src/views/workspace/WindowToolbar.qml" line="136"/>
+        <location filename="../src/views/workspace/WindowToolbar.qml" line="137"/>
         <source>Close caption overlay</source>
         <translation>Untertitelfenster schließen</translation>
     </message>
     <message>
-        <location filename="../src/views/workspace/WindowToolbar.qml" line="137"/>
+        <location filename="../src/views/workspace/WindowToolbar.qml" line="138"/>
         <source>Open caption overlay</source>
         <translation>Untertitelfenster öffnen</translation>
     </message>
     <message>
-        <location filename="../src/views/workspace/WindowToolbar.qml" line="148"/>
+        <location filename="../src/views/workspace/WindowToolbar.qml" line="149"/>
         <source>Unlock caption overlay</source>
         <translation>Untertitelfenster entsperren</translation>
     </message>
     <message>
-        <location filename="../src/views/workspace/WindowToolbar.qml" line="148"/>
+        <location filename="../src/views/workspace/WindowToolbar.qml" line="149"/>
         <source>Lock caption overlay</source>
         <translation>Untertitelfenster sperren</translation>
     </message>
     <message>
-        <location filename="../src/views/workspace/WindowToolbar.qml" line="157"/>
+        <location filename="../src/views/workspace/WindowToolbar.qml" line="158"/>
         <source>Model</source>
         <translation>Modell</translation>
     </message>
     <message>
-        <location filename="../src/views/workspace/WindowToolbar.qml" line="171"/>
+        <location filename="../src/views/workspace/WindowToolbar.qml" line="160"/>
+        <location filename="../src/views/workspace/WindowToolbar.qml" line="180"/>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <location filename="../src/views/workspace/WindowToolbar.qml" line="179"/>
         <source>Context</source>
         <translation>Kontext</translation>
     </message>
@@ -1105,6 +1239,14 @@ Melden Sie sich an, um eine Sitzung zu starten.</translation>
     </message>
 </context>
 <context>
+    <name>lexavo::CaptionReader</name>
+    <message>
+        <location filename="../src/presentation/caption_reader.cpp" line="50"/>
+        <source>Speaker %1: %2</source>
+        <translation>Sprecher %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>lexavo::ChoiceList</name>
     <message>
         <location filename="../src/presentation/sidebar/choice_list.cpp" line="45"/>
@@ -1130,47 +1272,47 @@ Melden Sie sich an, um eine Sitzung zu starten.</translation>
 <context>
     <name>lexavo::CommandLine</name>
     <message>
-        <location filename="../src/app/main.cpp" line="22"/>
+        <location filename="../src/app/main.cpp" line="23"/>
         <source>lexavo: %1. This window runs on its own: later launches cannot hand it addresses.</source>
         <translation>lexavo: %1. Dieses Fenster läuft für sich allein: Spätere Aufrufe können ihm keine Adressen übergeben.</translation>
     </message>
     <message>
-        <location filename="../src/app/main.cpp" line="36"/>
+        <location filename="../src/app/main.cpp" line="37"/>
         <source>Write a picture of the window to &lt;file&gt; once it has drawn, then quit.</source>
         <translation>Ein Bild des Fensters in &lt;Datei&gt; schreiben, sobald es gezeichnet ist, und dann beenden.</translation>
     </message>
     <message>
-        <location filename="../src/app/main.cpp" line="39"/>
+        <location filename="../src/app/main.cpp" line="40"/>
         <source>file</source>
         <translation>Datei</translation>
     </message>
     <message>
-        <location filename="../src/app/main.cpp" line="42"/>
+        <location filename="../src/app/main.cpp" line="43"/>
         <source>Open the workspace without signing in and play the built-in demo session.</source>
         <translation>Den Arbeitsbereich ohne Anmeldung öffnen und die eingebaute Demo-Sitzung abspielen.</translation>
     </message>
     <message>
-        <location filename="../src/app/main.cpp" line="47"/>
+        <location filename="../src/app/main.cpp" line="48"/>
         <source>Use this computer&apos;s own engine, without an account, from the start.</source>
         <translation>Von Anfang an die Engine dieses Computers verwenden, ohne Konto.</translation>
     </message>
     <message>
-        <location filename="../src/app/main.cpp" line="52"/>
+        <location filename="../src/app/main.cpp" line="53"/>
         <source>Start a session as soon as the workspace opens.</source>
         <translation>Eine Sitzung starten, sobald der Arbeitsbereich geöffnet ist.</translation>
     </message>
     <message>
-        <location filename="../src/app/main.cpp" line="56"/>
+        <location filename="../src/app/main.cpp" line="57"/>
         <source>Seconds to wait before the picture of --screenshot (default 2.5).</source>
         <translation>Wartezeit in Sekunden vor dem Bild von --screenshot (Standard: 2.5).</translation>
     </message>
     <message>
-        <location filename="../src/app/main.cpp" line="59"/>
+        <location filename="../src/app/main.cpp" line="60"/>
         <source>seconds</source>
         <translation>Sekunden</translation>
     </message>
     <message>
-        <location filename="../src/app/main.cpp" line="64"/>
+        <location filename="../src/app/main.cpp" line="65"/>
         <source>Addresses to hand to the sign-in.</source>
         <translation>Adressen, die an die Anmeldung übergeben werden.</translation>
     </message>
@@ -1212,26 +1354,26 @@ Melden Sie sich an, um eine Sitzung zu starten.</translation>
     <name>lexavo::ContextSheetDraft</name>
     <message>
         <location filename="../src/presentation/context/context_sheet_draft.cpp" line="78"/>
-        <source>On this computer, terms are not used yet; a speech service receives them with each session.</source>
-        <translation>Auf diesem Computer werden die Begriffe noch nicht verwendet; ein Sprachdienst erhält sie mit jeder Sitzung.</translation>
+        <source>Taught to the recogniser on this computer when a session starts.</source>
+        <translation>Auf diesem Computer lernt die Spracherkennung die Begriffe beim Start jeder Sitzung.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/context/context_sheet_draft.cpp" line="80"/>
+        <location filename="../src/presentation/context/context_sheet_draft.cpp" line="79"/>
         <source>Sent to the speech service with each session.</source>
         <translation>Wird mit jeder Sitzung an den Sprachdienst gesendet.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/context/context_sheet_draft.cpp" line="86"/>
+        <location filename="../src/presentation/context/context_sheet_draft.cpp" line="85"/>
         <source>Translation on this computer takes no prompt, so it is not used here.</source>
         <translation>Die Übersetzung auf diesem Computer nimmt keinen Prompt an, daher wird er hier nicht verwendet.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/context/context_sheet_draft.cpp" line="87"/>
+        <location filename="../src/presentation/context/context_sheet_draft.cpp" line="86"/>
         <source>Prepended to translation instructions. Leave empty for default.</source>
         <translation>Wird den Übersetzungsanweisungen vorangestellt. Leer lassen für den Standard.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/context/context_sheet_draft.cpp" line="91"/>
+        <location filename="../src/presentation/context/context_sheet_draft.cpp" line="90"/>
         <source>A session is running: what you save applies from the next session.</source>
         <translation>Eine Sitzung läuft: Was Sie speichern, gilt ab der nächsten Sitzung.</translation>
     </message>
@@ -1239,7 +1381,7 @@ Melden Sie sich an, um eine Sitzung zu starten.</translation>
 <context>
     <name>lexavo::DesktopApplication</name>
     <message>
-        <location filename="../src/app/desktop_application.cpp" line="216"/>
+        <location filename="../src/app/desktop_application.cpp" line="272"/>
         <source>%1 Starting it again...</source>
         <translation>%1 Neustart läuft…</translation>
     </message>
@@ -1413,6 +1555,24 @@ Melden Sie sich an, um eine Sitzung zu starten.</translation>
     </message>
 </context>
 <context>
+    <name>lexavo::InterfaceLanguage</name>
+    <message>
+        <location filename="../src/presentation/settings/interface_language.cpp" line="84"/>
+        <source>APP LANGUAGE</source>
+        <translation>ANZEIGESPRACHE</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/settings/interface_language.cpp" line="97"/>
+        <source>As the system (%1)</source>
+        <translation>Wie das System (%1)</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/settings/interface_language.cpp" line="116"/>
+        <source>The new language is used from the next time Lexavo starts.</source>
+        <translation>Die neue Sprache gilt ab dem nächsten Start von Lexavo.</translation>
+    </message>
+</context>
+<context>
     <name>lexavo::JsonPreferenceStore</name>
     <message>
         <location filename="../src/presentation/settings/json_preference_store.cpp" line="139"/>
@@ -1552,17 +1712,17 @@ Melden Sie sich an, um eine Sitzung zu starten.</translation>
         <translation>Die Untertitel-Engine dieses Computers (lexavo-server) ist nicht installiert.</translation>
     </message>
     <message>
-        <location filename="../src/app/local_server.cpp" line="167"/>
+        <location filename="../src/app/local_server.cpp" line="169"/>
         <source>The captioning engine of this computer did not start properly.</source>
         <translation>Die Untertitel-Engine dieses Computers ist nicht richtig gestartet.</translation>
     </message>
     <message>
-        <location filename="../src/app/local_server.cpp" line="184"/>
+        <location filename="../src/app/local_server.cpp" line="186"/>
         <source>The captioning engine of this computer stopped unexpectedly.</source>
         <translation>Die Untertitel-Engine dieses Computers wurde unerwartet beendet.</translation>
     </message>
     <message>
-        <location filename="../src/app/local_server.cpp" line="185"/>
+        <location filename="../src/app/local_server.cpp" line="187"/>
         <source>The captioning engine of this computer ended (code %1).</source>
         <translation>Die Untertitel-Engine dieses Computers wurde beendet (Code %1).</translation>
     </message>
@@ -1899,6 +2059,16 @@ Melden Sie sich an, um eine Sitzung zu starten.</translation>
         <source>Extra Large</source>
         <translation>Sehr groß</translation>
     </message>
+    <message>
+        <location filename="../src/domain/text_size.h" line="29"/>
+        <source>Huge</source>
+        <translation>Riesig</translation>
+    </message>
+    <message>
+        <location filename="../src/domain/text_size.h" line="30"/>
+        <source>Largest</source>
+        <translation>Maximal</translation>
+    </message>
 </context>
 <context>
     <name>lexavo::TranscriptionViewModel</name>
@@ -1949,6 +2119,64 @@ Melden Sie sich an, um eine Sitzung zu starten.</translation>
         <location filename="../src/backend/translate_request.cpp" line="57"/>
         <source>The translation answer could not be read: &quot;%1&quot; is not a text.</source>
         <translation>Die Antwort der Übersetzung konnte nicht gelesen werden: „%1“ ist kein Text.</translation>
+    </message>
+</context>
+<context>
+    <name>lexavo::VoiceEnrolment</name>
+    <message>
+        <location filename="../src/presentation/speech/voice_enrolment.cpp" line="93"/>
+        <source>No microphone can be recorded. Choose one in the audio list.</source>
+        <translation>Es kann kein Mikrofon aufgenommen werden. Wählen Sie eines in der Audioliste.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/speech/voice_enrolment.cpp" line="117"/>
+        <source>That was too short or too quiet. Check the microphone and read the sentence again.</source>
+        <translation>Das war zu kurz oder zu leise. Prüfen Sie das Mikrofon und lesen Sie den Satz noch einmal.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/speech/voice_enrolment.cpp" line="122"/>
+        <source>The recording stopped after 30 seconds; read at your normal pace.</source>
+        <translation>Die Aufnahme wurde nach 30 Sekunden beendet; lesen Sie in Ihrem normalen Tempo.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/speech/voice_enrolment.cpp" line="143"/>
+        <source>Record the sentence first.</source>
+        <translation>Nehmen Sie zuerst den Satz auf.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/speech/voice_enrolment.cpp" line="174"/>
+        <source>Your voice could not be forgotten: %1 cannot be removed.</source>
+        <translation>Ihre Stimme konnte nicht vergessen werden: %1 kann nicht entfernt werden.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/speech/voice_enrolment.cpp" line="232"/>
+        <source>The recordings could not be stored for the adaptation.</source>
+        <translation>Die Aufnahmen konnten für die Anpassung nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/speech/voice_enrolment.cpp" line="250"/>
+        <source>The voice adaptation tool (lexavo-voice-adapt) could not be started.</source>
+        <translation>Das Werkzeug zur Stimmanpassung (lexavo-voice-adapt) konnte nicht gestartet werden.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/speech/voice_enrolment.cpp" line="285"/>
+        <source>The adaptation stopped unexpectedly.</source>
+        <translation>Die Anpassung wurde unerwartet beendet.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/speech/voice_enrolment.cpp" line="288"/>
+        <source>Your voice could not be learnt: %1</source>
+        <translation>Ihre Stimme konnte nicht gelernt werden: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/speech/voice_enrolment.cpp" line="301"/>
+        <source>the adaptation left no result.</source>
+        <translation>die Anpassung hat kein Ergebnis geliefert.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/speech/voice_enrolment.cpp" line="309"/>
+        <source>%1 cannot be written.</source>
+        <translation>%1 kann nicht geschrieben werden.</translation>
     </message>
 </context>
 <context>

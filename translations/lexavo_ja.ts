@@ -43,12 +43,12 @@
 <context>
     <name>BottomToolbar</name>
     <message>
-        <location filename="../src/views/workspace/BottomToolbar.qml" line="29"/>
+        <location filename="../src/views/workspace/BottomToolbar.qml" line="30"/>
         <source>Stop</source>
         <translation>停止</translation>
     </message>
     <message>
-        <location filename="../src/views/workspace/BottomToolbar.qml" line="29"/>
+        <location filename="../src/views/workspace/BottomToolbar.qml" line="30"/>
         <source>Start</source>
         <translation>開始</translation>
     </message>
@@ -81,27 +81,27 @@
         <translation>翻訳を表示</translation>
     </message>
     <message>
-        <location filename="../src/views/overlay/CaptionOverlay.qml" line="126"/>
+        <location filename="../src/views/overlay/CaptionOverlay.qml" line="127"/>
         <source>Lines shown: %1</source>
         <translation>表示行数：%1</translation>
     </message>
     <message>
-        <location filename="../src/views/overlay/CaptionOverlay.qml" line="150"/>
+        <location filename="../src/views/overlay/CaptionOverlay.qml" line="151"/>
         <source>Smaller text</source>
         <translation>文字を小さく</translation>
     </message>
     <message>
-        <location filename="../src/views/overlay/CaptionOverlay.qml" line="158"/>
+        <location filename="../src/views/overlay/CaptionOverlay.qml" line="159"/>
         <source>Larger text</source>
         <translation>文字を大きく</translation>
     </message>
     <message>
-        <location filename="../src/views/overlay/CaptionOverlay.qml" line="164"/>
+        <location filename="../src/views/overlay/CaptionOverlay.qml" line="165"/>
         <source>Lock: clicks pass through; unlock from the Lexavo window</source>
         <translation>ロック：クリックを背後のウィンドウに通します（解除はLexavoのウィンドウから）</translation>
     </message>
     <message>
-        <location filename="../src/views/overlay/CaptionOverlay.qml" line="170"/>
+        <location filename="../src/views/overlay/CaptionOverlay.qml" line="171"/>
         <source>Close caption overlay</source>
         <translation>字幕オーバーレイを閉じる</translation>
     </message>
@@ -109,7 +109,7 @@
 <context>
     <name>CloseButton</name>
     <message>
-        <location filename="../src/views/sheets/CloseButton.qml" line="11"/>
+        <location filename="../src/views/sheets/CloseButton.qml" line="12"/>
         <source>Close</source>
         <translation>閉じる</translation>
     </message>
@@ -117,14 +117,14 @@
 <context>
     <name>ContentView</name>
     <message>
-        <location filename="../src/views/workspace/ContentView.qml" line="227"/>
-        <location filename="../src/views/workspace/ContentView.qml" line="241"/>
+        <location filename="../src/views/workspace/ContentView.qml" line="232"/>
+        <location filename="../src/views/workspace/ContentView.qml" line="246"/>
         <source>Notes</source>
         <translation>メモ</translation>
     </message>
     <message>
-        <location filename="../src/views/workspace/ContentView.qml" line="254"/>
-        <location filename="../src/views/workspace/ContentView.qml" line="265"/>
+        <location filename="../src/views/workspace/ContentView.qml" line="259"/>
+        <location filename="../src/views/workspace/ContentView.qml" line="270"/>
         <source>Dictionary</source>
         <translation>辞書</translation>
     </message>
@@ -183,65 +183,80 @@
 <context>
     <name>DesktopSidebar</name>
     <message>
-        <location filename="../src/views/sidebar/DesktopSidebar.qml" line="58"/>
+        <location filename="../src/views/sidebar/DesktopSidebar.qml" line="75"/>
         <source>Signed in as %1</source>
         <translation>%1でサインイン中</translation>
     </message>
     <message>
-        <location filename="../src/views/sidebar/DesktopSidebar.qml" line="106"/>
+        <location filename="../src/views/sidebar/DesktopSidebar.qml" line="123"/>
         <source>Model</source>
         <translation>モデル</translation>
     </message>
     <message>
-        <location filename="../src/views/sidebar/DesktopSidebar.qml" line="115"/>
+        <location filename="../src/views/sidebar/DesktopSidebar.qml" line="132"/>
         <source>Speech recognition</source>
         <translation>音声認識</translation>
     </message>
     <message>
-        <location filename="../src/views/sidebar/DesktopSidebar.qml" line="121"/>
-        <location filename="../src/views/sidebar/DesktopSidebar.qml" line="147"/>
+        <location filename="../src/views/sidebar/DesktopSidebar.qml" line="138"/>
+        <location filename="../src/views/sidebar/DesktopSidebar.qml" line="193"/>
         <source>Context</source>
         <translation>コンテキスト</translation>
     </message>
     <message>
-        <location filename="../src/views/sidebar/DesktopSidebar.qml" line="128"/>
+        <location filename="../src/views/sidebar/DesktopSidebar.qml" line="145"/>
         <source>Text Size</source>
         <translation>文字サイズ</translation>
     </message>
     <message>
-        <location filename="../src/views/sidebar/DesktopSidebar.qml" line="143"/>
+        <location filename="../src/views/sidebar/DesktopSidebar.qml" line="159"/>
+        <source>High Contrast</source>
+        <translation>ハイコントラスト</translation>
+    </message>
+    <message>
+        <location filename="../src/views/sidebar/DesktopSidebar.qml" line="169"/>
+        <source>App Language</source>
+        <translation>表示言語</translation>
+    </message>
+    <message>
+        <location filename="../src/views/sidebar/DesktopSidebar.qml" line="189"/>
         <source>WORKSPACE</source>
         <translation>ワークスペース</translation>
     </message>
     <message>
-        <location filename="../src/views/sidebar/DesktopSidebar.qml" line="154"/>
+        <location filename="../src/views/sidebar/DesktopSidebar.qml" line="201"/>
         <source>Notes</source>
         <translation>メモ</translation>
     </message>
     <message>
-        <location filename="../src/views/sidebar/DesktopSidebar.qml" line="162"/>
+        <location filename="../src/views/sidebar/DesktopSidebar.qml" line="210"/>
         <source>Dictionary</source>
         <translation>辞書</translation>
     </message>
     <message>
-        <location filename="../src/views/sidebar/DesktopSidebar.qml" line="171"/>
+        <location filename="../src/views/sidebar/DesktopSidebar.qml" line="220"/>
         <source>History</source>
         <translation>履歴</translation>
     </message>
     <message>
-        <location filename="../src/views/sidebar/DesktopSidebar.qml" line="179"/>
+        <location filename="../src/views/sidebar/DesktopSidebar.qml" line="228"/>
         <source>AUDIO</source>
         <translation>オーディオ</translation>
     </message>
     <message>
-        <location filename="../src/views/sidebar/DesktopSidebar.qml" line="211"/>
+        <location filename="../src/views/sidebar/DesktopSidebar.qml" line="260"/>
         <source>Support</source>
         <translation>サポート</translation>
     </message>
     <message>
-        <location filename="../src/views/sidebar/DesktopSidebar.qml" line="227"/>
+        <location filename="../src/views/sidebar/DesktopSidebar.qml" line="276"/>
         <source>Log out</source>
         <translation>サインアウト</translation>
+    </message>
+    <message>
+        <location filename="../src/views/sidebar/DesktopSidebar.qml" line="304"/>
+        <source>%1: %2</source>
+        <translation>%1：%2</translation>
     </message>
 </context>
 <context>
@@ -267,22 +282,22 @@
         <translation>翻訳するテキスト</translation>
     </message>
     <message>
-        <location filename="../src/views/dictionary/DictionaryPanel.qml" line="106"/>
+        <location filename="../src/views/dictionary/DictionaryPanel.qml" line="107"/>
         <source>Translate</source>
         <translation>翻訳</translation>
     </message>
     <message>
-        <location filename="../src/views/dictionary/DictionaryPanel.qml" line="128"/>
+        <location filename="../src/views/dictionary/DictionaryPanel.qml" line="129"/>
         <source>Translating</source>
         <translation>翻訳中</translation>
     </message>
     <message>
-        <location filename="../src/views/dictionary/DictionaryPanel.qml" line="162"/>
+        <location filename="../src/views/dictionary/DictionaryPanel.qml" line="163"/>
         <source>Translation will appear here</source>
         <translation>ここに翻訳が表示されます</translation>
     </message>
     <message>
-        <location filename="../src/views/dictionary/DictionaryPanel.qml" line="184"/>
+        <location filename="../src/views/dictionary/DictionaryPanel.qml" line="185"/>
         <source>Translation</source>
         <translation>翻訳</translation>
     </message>
@@ -472,27 +487,27 @@
 <context>
     <name>LanguageChipButton</name>
     <message>
-        <location filename="../src/views/languages/LanguageChipButton.qml" line="17"/>
+        <location filename="../src/views/languages/LanguageChipButton.qml" line="18"/>
         <source>%1, %2</source>
         <translation>%1、%2</translation>
     </message>
     <message>
-        <location filename="../src/views/languages/LanguageChipButton.qml" line="17"/>
+        <location filename="../src/views/languages/LanguageChipButton.qml" line="18"/>
         <source>primary</source>
         <translation>主言語</translation>
     </message>
     <message>
-        <location filename="../src/views/languages/LanguageChipButton.qml" line="17"/>
+        <location filename="../src/views/languages/LanguageChipButton.qml" line="18"/>
         <source>hint</source>
         <translation>ヒント</translation>
     </message>
     <message>
-        <location filename="../src/views/languages/LanguageChipButton.qml" line="18"/>
+        <location filename="../src/views/languages/LanguageChipButton.qml" line="19"/>
         <source>Make primary</source>
         <translation>主言語にする</translation>
     </message>
     <message>
-        <location filename="../src/views/languages/LanguageChipButton.qml" line="60"/>
+        <location filename="../src/views/languages/LanguageChipButton.qml" line="62"/>
         <source>Remove %1</source>
         <translation>%1を削除</translation>
     </message>
@@ -533,7 +548,7 @@
 <context>
     <name>LanguageRow</name>
     <message>
-        <location filename="../src/views/languages/LanguageRow.qml" line="73"/>
+        <location filename="../src/views/languages/LanguageRow.qml" line="74"/>
         <source>on this computer</source>
         <translation>ローカル</translation>
     </message>
@@ -582,25 +597,30 @@
         <translation>ライブ文字起こし</translation>
     </message>
     <message>
-        <location filename="../src/views/transcript/LiveTranscriptionPanel.qml" line="57"/>
+        <location filename="../src/views/transcript/LiveTranscriptionPanel.qml" line="58"/>
         <source>Newest first</source>
         <translation>新しい順</translation>
     </message>
     <message>
-        <location filename="../src/views/transcript/LiveTranscriptionPanel.qml" line="57"/>
+        <location filename="../src/views/transcript/LiveTranscriptionPanel.qml" line="58"/>
         <source>Newest last</source>
         <translation>古い順</translation>
     </message>
     <message>
-        <location filename="../src/views/transcript/LiveTranscriptionPanel.qml" line="90"/>
         <location filename="../src/views/transcript/LiveTranscriptionPanel.qml" line="92"/>
+        <location filename="../src/views/transcript/LiveTranscriptionPanel.qml" line="94"/>
         <source>Clear</source>
         <translation>クリア</translation>
     </message>
     <message>
-        <location filename="../src/views/transcript/LiveTranscriptionPanel.qml" line="122"/>
+        <location filename="../src/views/transcript/LiveTranscriptionPanel.qml" line="124"/>
         <source>Transcription will appear here</source>
         <translation>ここに文字起こしが表示されます</translation>
+    </message>
+    <message>
+        <location filename="../src/views/transcript/LiveTranscriptionPanel.qml" line="138"/>
+        <source>Transcription</source>
+        <translation>文字起こし</translation>
     </message>
 </context>
 <context>
@@ -633,17 +653,17 @@ Sign in to start a session.</source>
         <translation>英語の字幕を、このコンピューターにインストールされている言語に翻訳します。データが外部に送られることはなく、アカウントも不要です。</translation>
     </message>
     <message>
-        <location filename="../src/app/qml/LoginCard.qml" line="104"/>
+        <location filename="../src/app/qml/LoginCard.qml" line="105"/>
         <source>Cancel</source>
         <translation>キャンセル</translation>
     </message>
     <message>
-        <location filename="../src/app/qml/LoginCard.qml" line="105"/>
+        <location filename="../src/app/qml/LoginCard.qml" line="106"/>
         <source>Cancel sign-in</source>
         <translation>サインインをキャンセル</translation>
     </message>
     <message>
-        <location filename="../src/app/qml/LoginCard.qml" line="138"/>
+        <location filename="../src/app/qml/LoginCard.qml" line="139"/>
         <source>By continuing, you agree to our Terms of Service and Privacy Policy.</source>
         <translation>続行すると、利用規約とプライバシーポリシーに同意したことになります。</translation>
     </message>
@@ -678,13 +698,13 @@ Sign in to start a session.</source>
 <context>
     <name>NotificationBanner</name>
     <message>
-        <location filename="../src/views/workspace/NotificationBanner.qml" line="90"/>
+        <location filename="../src/views/workspace/NotificationBanner.qml" line="91"/>
         <source>Retry</source>
         <translation>再試行</translation>
     </message>
     <message>
-        <location filename="../src/views/workspace/NotificationBanner.qml" line="103"/>
         <location filename="../src/views/workspace/NotificationBanner.qml" line="105"/>
+        <location filename="../src/views/workspace/NotificationBanner.qml" line="107"/>
         <source>Dismiss</source>
         <translation>閉じる</translation>
     </message>
@@ -732,12 +752,12 @@ Sign in to start a session.</source>
 <context>
     <name>SignInButton</name>
     <message>
-        <location filename="../src/app/qml/SignInButton.qml" line="57"/>
+        <location filename="../src/app/qml/SignInButton.qml" line="11"/>
         <source>Signing in…</source>
         <translation>サインイン中…</translation>
     </message>
     <message>
-        <location filename="../src/app/qml/SignInButton.qml" line="57"/>
+        <location filename="../src/app/qml/SignInButton.qml" line="11"/>
         <source>Continue with Google</source>
         <translation>Googleで続行</translation>
     </message>
@@ -765,28 +785,53 @@ Sign in to start a session.</source>
         <translation>音声認識サービス（自分のキー）</translation>
     </message>
     <message>
-        <location filename="../src/views/speech/SpeechServiceSheet.qml" line="88"/>
+        <location filename="../src/views/speech/SpeechServiceSheet.qml" line="90"/>
+        <source>Your voice</source>
+        <translation>あなたの声</translation>
+    </message>
+    <message>
+        <location filename="../src/views/speech/SpeechServiceSheet.qml" line="99"/>
+        <source>Recognition on this computer is adapted to your voice.</source>
+        <translation>このコンピューターでの認識はあなたの声に合わせて調整されています。</translation>
+    </message>
+    <message>
+        <location filename="../src/views/speech/SpeechServiceSheet.qml" line="100"/>
+        <source>Read %1 short sentences, about two minutes, so that this computer recognises your voice and microphone better.</source>
+        <translation>%1 個の短い文を読み上げてください（約2分）。このコンピューターがあなたの声とマイクをより正確に認識できるようになります。</translation>
+    </message>
+    <message>
+        <location filename="../src/views/speech/SpeechServiceSheet.qml" line="111"/>
+        <source>Improve recognition of my voice</source>
+        <translation>自分の声の認識を改善</translation>
+    </message>
+    <message>
+        <location filename="../src/views/speech/SpeechServiceSheet.qml" line="117"/>
+        <source>Forget my voice</source>
+        <translation>自分の声を忘れる</translation>
+    </message>
+    <message>
+        <location filename="../src/views/speech/SpeechServiceSheet.qml" line="140"/>
         <source>A key is kept in your keyring. Paste another to replace it.</source>
         <translation>キーはキーリングに保存されています。置き換えるには別のキーを貼り付けてください。</translation>
     </message>
     <message>
-        <location filename="../src/views/speech/SpeechServiceSheet.qml" line="89"/>
-        <location filename="../src/views/speech/SpeechServiceSheet.qml" line="106"/>
+        <location filename="../src/views/speech/SpeechServiceSheet.qml" line="141"/>
+        <location filename="../src/views/speech/SpeechServiceSheet.qml" line="158"/>
         <source>Speech service key</source>
         <translation>音声認識サービスのキー</translation>
     </message>
     <message>
-        <location filename="../src/views/speech/SpeechServiceSheet.qml" line="100"/>
+        <location filename="../src/views/speech/SpeechServiceSheet.qml" line="152"/>
         <source>Paste your key</source>
         <translation>キーを貼り付け</translation>
     </message>
     <message>
-        <location filename="../src/views/speech/SpeechServiceSheet.qml" line="145"/>
+        <location filename="../src/views/speech/SpeechServiceSheet.qml" line="197"/>
         <source>Remove key</source>
         <translation>キーを削除</translation>
     </message>
     <message>
-        <location filename="../src/views/speech/SpeechServiceSheet.qml" line="153"/>
+        <location filename="../src/views/speech/SpeechServiceSheet.qml" line="205"/>
         <source>Check key</source>
         <translation>キーを確認</translation>
     </message>
@@ -794,13 +839,13 @@ Sign in to start a session.</source>
 <context>
     <name>StopControl</name>
     <message>
-        <location filename="../src/views/workspace/StopControl.qml" line="11"/>
-        <location filename="../src/views/workspace/StopControl.qml" line="13"/>
+        <location filename="../src/views/workspace/StopControl.qml" line="12"/>
+        <location filename="../src/views/workspace/StopControl.qml" line="14"/>
         <source>Stop recording</source>
         <translation>録音を停止</translation>
     </message>
     <message>
-        <location filename="../src/views/workspace/StopControl.qml" line="33"/>
+        <location filename="../src/views/workspace/StopControl.qml" line="34"/>
         <source>Stop</source>
         <translation>停止</translation>
     </message>
@@ -839,6 +884,11 @@ Sign in to start a session.</source>
         <location filename="../src/views/transcript/TranslationPanel.qml" line="74"/>
         <source>Translation will appear here</source>
         <translation>ここに翻訳が表示されます</translation>
+    </message>
+    <message>
+        <location filename="../src/views/transcript/TranslationPanel.qml" line="88"/>
+        <source>Translation</source>
+        <translation>翻訳</translation>
     </message>
 </context>
 <context>
@@ -885,6 +935,84 @@ Sign in to start a session.</source>
     </message>
 </context>
 <context>
+    <name>VoiceEnrolmentPanel</name>
+    <message>
+        <location filename="../src/views/speech/VoiceEnrolmentPanel.qml" line="20"/>
+        <source>Sentence %1 of %2</source>
+        <translation>%2 文中 %1 文目</translation>
+    </message>
+    <message>
+        <location filename="../src/views/speech/VoiceEnrolmentPanel.qml" line="21"/>
+        <source>Learning your voice…</source>
+        <translation>声を学習しています…</translation>
+    </message>
+    <message>
+        <location filename="../src/views/speech/VoiceEnrolmentPanel.qml" line="23"/>
+        <source>Done. Sessions on this computer now use what was learnt of your voice.</source>
+        <translation>完了しました。このコンピューターでのセッションは、学習したあなたの声の特徴を使うようになりました。</translation>
+    </message>
+    <message>
+        <location filename="../src/views/speech/VoiceEnrolmentPanel.qml" line="24"/>
+        <source>Your voice could not be learnt.</source>
+        <translation>声を学習できませんでした。</translation>
+    </message>
+    <message>
+        <location filename="../src/views/speech/VoiceEnrolmentPanel.qml" line="50"/>
+        <source>Adaptation progress</source>
+        <translation>調整の進行状況</translation>
+    </message>
+    <message>
+        <location filename="../src/views/speech/VoiceEnrolmentPanel.qml" line="50"/>
+        <source>Sentences recorded</source>
+        <translation>録音した文</translation>
+    </message>
+    <message>
+        <location filename="../src/views/speech/VoiceEnrolmentPanel.qml" line="66"/>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <location filename="../src/views/speech/VoiceEnrolmentPanel.qml" line="66"/>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <location filename="../src/views/speech/VoiceEnrolmentPanel.qml" line="76"/>
+        <source>Back</source>
+        <translation>戻る</translation>
+    </message>
+    <message>
+        <location filename="../src/views/speech/VoiceEnrolmentPanel.qml" line="82"/>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <location filename="../src/views/speech/VoiceEnrolmentPanel.qml" line="83"/>
+        <source>Record again</source>
+        <translation>録音し直す</translation>
+    </message>
+    <message>
+        <location filename="../src/views/speech/VoiceEnrolmentPanel.qml" line="83"/>
+        <source>Record</source>
+        <translation>録音</translation>
+    </message>
+    <message>
+        <location filename="../src/views/speech/VoiceEnrolmentPanel.qml" line="92"/>
+        <source>Next</source>
+        <translation>次へ</translation>
+    </message>
+    <message>
+        <location filename="../src/views/speech/VoiceEnrolmentPanel.qml" line="92"/>
+        <source>Finish</source>
+        <translation>完了</translation>
+    </message>
+    <message>
+        <location filename="../src/views/speech/VoiceEnrolmentPanel.qml" line="99"/>
+        <source>Try again</source>
+        <translation>再試行</translation>
+    </message>
+</context>
+<context>
     <name>WindowToolbar</name>
     <message>
         <location filename="../src/views/workspace/WindowToolbar.qml" line="49"/>
@@ -912,42 +1040,48 @@ Sign in to start a session.</source>
         <translation>音声ソース：%1</translation>
     </message>
     <message>
-        <location filename="../src/views/workspace/WindowToolbar.qml" line="85"/>
+        <location filename="../src/views/workspace/WindowToolbar.qml" line="86"/>
         <source>A new version of Lexavo is available</source>
         <translation>Lexavoの新しいバージョンがあります</translation>
     </message>
     <message>
-        <location filename="../src/views/workspace/WindowToolbar.qml" line="105"/>
+        <location filename="../src/views/workspace/WindowToolbar.qml" line="106"/>
         <source>Update</source>
         <translation>アップデート</translation>
     </message>
     <message>
-        <location filename="../src/views/workspace/WindowToolbar.qml" line="136"/>
+        <location filename="../src/views/workspace/WindowToolbar.qml" line="137"/>
         <source>Close caption overlay</source>
         <translation>字幕オーバーレイを閉じる</translation>
     </message>
     <message>
-        <location filename="../src/views/workspace/WindowToolbar.qml" line="137"/>
+        <location filename="../src/views/workspace/WindowToolbar.qml" line="138"/>
         <source>Open caption overlay</source>
         <translation>字幕オーバーレイを開く</translation>
     </message>
     <message>
-        <location filename="../src/views/workspace/WindowToolbar.qml" line="148"/>
+        <location filename="../src/views/workspace/WindowToolbar.qml" line="149"/>
         <source>Unlock caption overlay</source>
         <translation>字幕オーバーレイのロックを解除</translation>
     </message>
     <message>
-        <location filename="../src/views/workspace/WindowToolbar.qml" line="148"/>
+        <location filename="../src/views/workspace/WindowToolbar.qml" line="149"/>
         <source>Lock caption overlay</source>
         <translation>字幕オーバーレイをロック</translation>
     </message>
     <message>
-        <location filename="../src/views/workspace/WindowToolbar.qml" line="157"/>
+        <location filename="../src/views/workspace/WindowToolbar.qml" line="158"/>
         <source>Model</source>
         <translation>モデル</translation>
     </message>
     <message>
-        <location filename="../src/views/workspace/WindowToolbar.qml" line="171"/>
+        <location filename="../src/views/workspace/WindowToolbar.qml" line="160"/>
+        <location filename="../src/views/workspace/WindowToolbar.qml" line="180"/>
+        <source>%1: %2</source>
+        <translation>%1：%2</translation>
+    </message>
+    <message>
+        <location filename="../src/views/workspace/WindowToolbar.qml" line="179"/>
         <source>Context</source>
         <translation>コンテキスト</translation>
     </message>
@@ -1105,6 +1239,14 @@ Sign in to start a session.</source>
     </message>
 </context>
 <context>
+    <name>lexavo::CaptionReader</name>
+    <message>
+        <location filename="../src/presentation/caption_reader.cpp" line="50"/>
+        <source>Speaker %1: %2</source>
+        <translation>話者 %1：%2</translation>
+    </message>
+</context>
+<context>
     <name>lexavo::ChoiceList</name>
     <message>
         <location filename="../src/presentation/sidebar/choice_list.cpp" line="45"/>
@@ -1130,47 +1272,47 @@ Sign in to start a session.</source>
 <context>
     <name>lexavo::CommandLine</name>
     <message>
-        <location filename="../src/app/main.cpp" line="22"/>
+        <location filename="../src/app/main.cpp" line="23"/>
         <source>lexavo: %1. This window runs on its own: later launches cannot hand it addresses.</source>
         <translation>lexavo: %1。このウィンドウは単独で動作するため、後から起動したLexavoはこのウィンドウにアドレスを渡せません。</translation>
     </message>
     <message>
-        <location filename="../src/app/main.cpp" line="36"/>
+        <location filename="../src/app/main.cpp" line="37"/>
         <source>Write a picture of the window to &lt;file&gt; once it has drawn, then quit.</source>
         <translation>ウィンドウの描画が終わったらその画像を&lt;ファイル&gt;に書き出し、終了します。</translation>
     </message>
     <message>
-        <location filename="../src/app/main.cpp" line="39"/>
+        <location filename="../src/app/main.cpp" line="40"/>
         <source>file</source>
         <translation>ファイル</translation>
     </message>
     <message>
-        <location filename="../src/app/main.cpp" line="42"/>
+        <location filename="../src/app/main.cpp" line="43"/>
         <source>Open the workspace without signing in and play the built-in demo session.</source>
         <translation>サインインせずにワークスペースを開き、内蔵のデモセッションを再生します。</translation>
     </message>
     <message>
-        <location filename="../src/app/main.cpp" line="47"/>
+        <location filename="../src/app/main.cpp" line="48"/>
         <source>Use this computer&apos;s own engine, without an account, from the start.</source>
         <translation>起動時から、アカウントなしでこのコンピューターのエンジンを使います。</translation>
     </message>
     <message>
-        <location filename="../src/app/main.cpp" line="52"/>
+        <location filename="../src/app/main.cpp" line="53"/>
         <source>Start a session as soon as the workspace opens.</source>
         <translation>ワークスペースが開いたらすぐにセッションを開始します。</translation>
     </message>
     <message>
-        <location filename="../src/app/main.cpp" line="56"/>
+        <location filename="../src/app/main.cpp" line="57"/>
         <source>Seconds to wait before the picture of --screenshot (default 2.5).</source>
         <translation>--screenshotの画像を撮るまでの待機秒数（既定値は2.5）。</translation>
     </message>
     <message>
-        <location filename="../src/app/main.cpp" line="59"/>
+        <location filename="../src/app/main.cpp" line="60"/>
         <source>seconds</source>
         <translation>秒数</translation>
     </message>
     <message>
-        <location filename="../src/app/main.cpp" line="64"/>
+        <location filename="../src/app/main.cpp" line="65"/>
         <source>Addresses to hand to the sign-in.</source>
         <translation>サインインに渡すアドレス。</translation>
     </message>
@@ -1212,26 +1354,26 @@ Sign in to start a session.</source>
     <name>lexavo::ContextSheetDraft</name>
     <message>
         <location filename="../src/presentation/context/context_sheet_draft.cpp" line="78"/>
-        <source>On this computer, terms are not used yet; a speech service receives them with each session.</source>
-        <translation>このコンピューターでの認識では、用語はまだ使われません。音声認識サービスには、セッションごとに送信されます。</translation>
+        <source>Taught to the recogniser on this computer when a session starts.</source>
+        <translation>このコンピューターでは、セッション開始時に用語が認識エンジンに登録されます。</translation>
     </message>
     <message>
-        <location filename="../src/presentation/context/context_sheet_draft.cpp" line="80"/>
+        <location filename="../src/presentation/context/context_sheet_draft.cpp" line="79"/>
         <source>Sent to the speech service with each session.</source>
         <translation>セッションごとに音声認識サービスへ送信されます。</translation>
     </message>
     <message>
-        <location filename="../src/presentation/context/context_sheet_draft.cpp" line="86"/>
+        <location filename="../src/presentation/context/context_sheet_draft.cpp" line="85"/>
         <source>Translation on this computer takes no prompt, so it is not used here.</source>
         <translation>このコンピューターでの翻訳はプロンプトを使わないため、ここでは使用されません。</translation>
     </message>
     <message>
-        <location filename="../src/presentation/context/context_sheet_draft.cpp" line="87"/>
+        <location filename="../src/presentation/context/context_sheet_draft.cpp" line="86"/>
         <source>Prepended to translation instructions. Leave empty for default.</source>
         <translation>翻訳の指示の先頭に追加されます。既定のままにするには空欄にしてください。</translation>
     </message>
     <message>
-        <location filename="../src/presentation/context/context_sheet_draft.cpp" line="91"/>
+        <location filename="../src/presentation/context/context_sheet_draft.cpp" line="90"/>
         <source>A session is running: what you save applies from the next session.</source>
         <translation>セッションの実行中です。保存した内容は次のセッションから適用されます。</translation>
     </message>
@@ -1239,7 +1381,7 @@ Sign in to start a session.</source>
 <context>
     <name>lexavo::DesktopApplication</name>
     <message>
-        <location filename="../src/app/desktop_application.cpp" line="216"/>
+        <location filename="../src/app/desktop_application.cpp" line="272"/>
         <source>%1 Starting it again...</source>
         <translation>%1再起動しています…</translation>
     </message>
@@ -1413,6 +1555,24 @@ Sign in to start a session.</source>
     </message>
 </context>
 <context>
+    <name>lexavo::InterfaceLanguage</name>
+    <message>
+        <location filename="../src/presentation/settings/interface_language.cpp" line="84"/>
+        <source>APP LANGUAGE</source>
+        <translation>表示言語</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/settings/interface_language.cpp" line="97"/>
+        <source>As the system (%1)</source>
+        <translation>システムと同じ（%1）</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/settings/interface_language.cpp" line="116"/>
+        <source>The new language is used from the next time Lexavo starts.</source>
+        <translation>新しい言語は次回 Lexavo を起動したときから使われます。</translation>
+    </message>
+</context>
+<context>
     <name>lexavo::JsonPreferenceStore</name>
     <message>
         <location filename="../src/presentation/settings/json_preference_store.cpp" line="139"/>
@@ -1551,17 +1711,17 @@ Sign in to start a session.</source>
         <translation>このコンピューターの字幕エンジン（lexavo-server）がインストールされていません。</translation>
     </message>
     <message>
-        <location filename="../src/app/local_server.cpp" line="167"/>
+        <location filename="../src/app/local_server.cpp" line="169"/>
         <source>The captioning engine of this computer did not start properly.</source>
         <translation>このコンピューターの字幕エンジンが正常に起動しませんでした。</translation>
     </message>
     <message>
-        <location filename="../src/app/local_server.cpp" line="184"/>
+        <location filename="../src/app/local_server.cpp" line="186"/>
         <source>The captioning engine of this computer stopped unexpectedly.</source>
         <translation>このコンピューターの字幕エンジンが予期せず停止しました。</translation>
     </message>
     <message>
-        <location filename="../src/app/local_server.cpp" line="185"/>
+        <location filename="../src/app/local_server.cpp" line="187"/>
         <source>The captioning engine of this computer ended (code %1).</source>
         <translation>このコンピューターの字幕エンジンが終了しました（コード %1）。</translation>
     </message>
@@ -1897,6 +2057,16 @@ Sign in to start a session.</source>
         <source>Extra Large</source>
         <translation>特大</translation>
     </message>
+    <message>
+        <location filename="../src/domain/text_size.h" line="29"/>
+        <source>Huge</source>
+        <translation>超大</translation>
+    </message>
+    <message>
+        <location filename="../src/domain/text_size.h" line="30"/>
+        <source>Largest</source>
+        <translation>最大</translation>
+    </message>
 </context>
 <context>
     <name>lexavo::TranscriptionViewModel</name>
@@ -1947,6 +2117,64 @@ Sign in to start a session.</source>
         <location filename="../src/backend/translate_request.cpp" line="57"/>
         <source>The translation answer could not be read: &quot;%1&quot; is not a text.</source>
         <translation>翻訳の応答を読み取れませんでした：「%1」がテキストではありません。</translation>
+    </message>
+</context>
+<context>
+    <name>lexavo::VoiceEnrolment</name>
+    <message>
+        <location filename="../src/presentation/speech/voice_enrolment.cpp" line="93"/>
+        <source>No microphone can be recorded. Choose one in the audio list.</source>
+        <translation>録音できるマイクがありません。オーディオの一覧から選んでください。</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/speech/voice_enrolment.cpp" line="117"/>
+        <source>That was too short or too quiet. Check the microphone and read the sentence again.</source>
+        <translation>短すぎるか、音が小さすぎます。マイクを確認して、もう一度文を読んでください。</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/speech/voice_enrolment.cpp" line="122"/>
+        <source>The recording stopped after 30 seconds; read at your normal pace.</source>
+        <translation>録音は30秒で停止しました。普段の速さで読んでください。</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/speech/voice_enrolment.cpp" line="143"/>
+        <source>Record the sentence first.</source>
+        <translation>先に文を録音してください。</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/speech/voice_enrolment.cpp" line="174"/>
+        <source>Your voice could not be forgotten: %1 cannot be removed.</source>
+        <translation>声を忘れられませんでした：%1 を削除できません。</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/speech/voice_enrolment.cpp" line="232"/>
+        <source>The recordings could not be stored for the adaptation.</source>
+        <translation>調整用の録音を保存できませんでした。</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/speech/voice_enrolment.cpp" line="250"/>
+        <source>The voice adaptation tool (lexavo-voice-adapt) could not be started.</source>
+        <translation>音声調整ツール（lexavo-voice-adapt）を起動できませんでした。</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/speech/voice_enrolment.cpp" line="285"/>
+        <source>The adaptation stopped unexpectedly.</source>
+        <translation>調整が予期せず停止しました。</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/speech/voice_enrolment.cpp" line="288"/>
+        <source>Your voice could not be learnt: %1</source>
+        <translation>声を学習できませんでした：%1</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/speech/voice_enrolment.cpp" line="301"/>
+        <source>the adaptation left no result.</source>
+        <translation>調整の結果が得られませんでした。</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/speech/voice_enrolment.cpp" line="309"/>
+        <source>%1 cannot be written.</source>
+        <translation>%1 に書き込めません。</translation>
     </message>
 </context>
 <context>

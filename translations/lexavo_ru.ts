@@ -43,12 +43,12 @@
 <context>
     <name>BottomToolbar</name>
     <message>
-        <location filename="../src/views/workspace/BottomToolbar.qml" line="29"/>
+        <location filename="../src/views/workspace/BottomToolbar.qml" line="30"/>
         <source>Stop</source>
         <translation>Стоп</translation>
     </message>
     <message>
-        <location filename="../src/views/workspace/BottomToolbar.qml" line="29"/>
+        <location filename="../src/views/workspace/BottomToolbar.qml" line="30"/>
         <source>Start</source>
         <translation>Старт</translation>
     </message>
@@ -81,27 +81,27 @@
         <translation>Показать перевод</translation>
     </message>
     <message>
-        <location filename="../src/views/overlay/CaptionOverlay.qml" line="126"/>
+        <location filename="../src/views/overlay/CaptionOverlay.qml" line="127"/>
         <source>Lines shown: %1</source>
         <translation>Показано строк: %1</translation>
     </message>
     <message>
-        <location filename="../src/views/overlay/CaptionOverlay.qml" line="150"/>
+        <location filename="../src/views/overlay/CaptionOverlay.qml" line="151"/>
         <source>Smaller text</source>
         <translation>Уменьшить текст</translation>
     </message>
     <message>
-        <location filename="../src/views/overlay/CaptionOverlay.qml" line="158"/>
+        <location filename="../src/views/overlay/CaptionOverlay.qml" line="159"/>
         <source>Larger text</source>
         <translation>Увеличить текст</translation>
     </message>
     <message>
-        <location filename="../src/views/overlay/CaptionOverlay.qml" line="164"/>
+        <location filename="../src/views/overlay/CaptionOverlay.qml" line="165"/>
         <source>Lock: clicks pass through; unlock from the Lexavo window</source>
         <translation>Закрепить: щелчки проходят насквозь; открепить можно в окне Lexavo</translation>
     </message>
     <message>
-        <location filename="../src/views/overlay/CaptionOverlay.qml" line="170"/>
+        <location filename="../src/views/overlay/CaptionOverlay.qml" line="171"/>
         <source>Close caption overlay</source>
         <translation>Закрыть плавающие субтитры</translation>
     </message>
@@ -109,7 +109,7 @@
 <context>
     <name>CloseButton</name>
     <message>
-        <location filename="../src/views/sheets/CloseButton.qml" line="11"/>
+        <location filename="../src/views/sheets/CloseButton.qml" line="12"/>
         <source>Close</source>
         <translation>Закрыть</translation>
     </message>
@@ -117,14 +117,14 @@
 <context>
     <name>ContentView</name>
     <message>
-        <location filename="../src/views/workspace/ContentView.qml" line="227"/>
-        <location filename="../src/views/workspace/ContentView.qml" line="241"/>
+        <location filename="../src/views/workspace/ContentView.qml" line="232"/>
+        <location filename="../src/views/workspace/ContentView.qml" line="246"/>
         <source>Notes</source>
         <translation>Заметки</translation>
     </message>
     <message>
-        <location filename="../src/views/workspace/ContentView.qml" line="254"/>
-        <location filename="../src/views/workspace/ContentView.qml" line="265"/>
+        <location filename="../src/views/workspace/ContentView.qml" line="259"/>
+        <location filename="../src/views/workspace/ContentView.qml" line="270"/>
         <source>Dictionary</source>
         <translation>Словарь</translation>
     </message>
@@ -183,65 +183,80 @@
 <context>
     <name>DesktopSidebar</name>
     <message>
-        <location filename="../src/views/sidebar/DesktopSidebar.qml" line="58"/>
+        <location filename="../src/views/sidebar/DesktopSidebar.qml" line="75"/>
         <source>Signed in as %1</source>
         <translation>Вы вошли как %1</translation>
     </message>
     <message>
-        <location filename="../src/views/sidebar/DesktopSidebar.qml" line="106"/>
+        <location filename="../src/views/sidebar/DesktopSidebar.qml" line="123"/>
         <source>Model</source>
         <translation>Модель</translation>
     </message>
     <message>
-        <location filename="../src/views/sidebar/DesktopSidebar.qml" line="115"/>
+        <location filename="../src/views/sidebar/DesktopSidebar.qml" line="132"/>
         <source>Speech recognition</source>
         <translation>Распознавание речи</translation>
     </message>
     <message>
-        <location filename="../src/views/sidebar/DesktopSidebar.qml" line="121"/>
-        <location filename="../src/views/sidebar/DesktopSidebar.qml" line="147"/>
+        <location filename="../src/views/sidebar/DesktopSidebar.qml" line="138"/>
+        <location filename="../src/views/sidebar/DesktopSidebar.qml" line="193"/>
         <source>Context</source>
         <translation>Контекст</translation>
     </message>
     <message>
-        <location filename="../src/views/sidebar/DesktopSidebar.qml" line="128"/>
+        <location filename="../src/views/sidebar/DesktopSidebar.qml" line="145"/>
         <source>Text Size</source>
         <translation>Размер текста</translation>
     </message>
     <message>
-        <location filename="../src/views/sidebar/DesktopSidebar.qml" line="143"/>
+        <location filename="../src/views/sidebar/DesktopSidebar.qml" line="159"/>
+        <source>High Contrast</source>
+        <translation>Высокая контрастность</translation>
+    </message>
+    <message>
+        <location filename="../src/views/sidebar/DesktopSidebar.qml" line="169"/>
+        <source>App Language</source>
+        <translation>Язык интерфейса</translation>
+    </message>
+    <message>
+        <location filename="../src/views/sidebar/DesktopSidebar.qml" line="189"/>
         <source>WORKSPACE</source>
         <translation>РАБОЧАЯ ОБЛАСТЬ</translation>
     </message>
     <message>
-        <location filename="../src/views/sidebar/DesktopSidebar.qml" line="154"/>
+        <location filename="../src/views/sidebar/DesktopSidebar.qml" line="201"/>
         <source>Notes</source>
         <translation>Заметки</translation>
     </message>
     <message>
-        <location filename="../src/views/sidebar/DesktopSidebar.qml" line="162"/>
+        <location filename="../src/views/sidebar/DesktopSidebar.qml" line="210"/>
         <source>Dictionary</source>
         <translation>Словарь</translation>
     </message>
     <message>
-        <location filename="../src/views/sidebar/DesktopSidebar.qml" line="171"/>
+        <location filename="../src/views/sidebar/DesktopSidebar.qml" line="220"/>
         <source>History</source>
         <translation>История</translation>
     </message>
     <message>
-        <location filename="../src/views/sidebar/DesktopSidebar.qml" line="179"/>
+        <location filename="../src/views/sidebar/DesktopSidebar.qml" line="228"/>
         <source>AUDIO</source>
         <translation>ЗВУК</translation>
     </message>
     <message>
-        <location filename="../src/views/sidebar/DesktopSidebar.qml" line="211"/>
+        <location filename="../src/views/sidebar/DesktopSidebar.qml" line="260"/>
         <source>Support</source>
         <translation>Поддержка</translation>
     </message>
     <message>
-        <location filename="../src/views/sidebar/DesktopSidebar.qml" line="227"/>
+        <location filename="../src/views/sidebar/DesktopSidebar.qml" line="276"/>
         <source>Log out</source>
         <translation>Выйти</translation>
+    </message>
+    <message>
+        <location filename="../src/views/sidebar/DesktopSidebar.qml" line="304"/>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -267,22 +282,22 @@
         <translation>Текст для перевода</translation>
     </message>
     <message>
-        <location filename="../src/views/dictionary/DictionaryPanel.qml" line="106"/>
+        <location filename="../src/views/dictionary/DictionaryPanel.qml" line="107"/>
         <source>Translate</source>
         <translation>Перевести</translation>
     </message>
     <message>
-        <location filename="../src/views/dictionary/DictionaryPanel.qml" line="128"/>
+        <location filename="../src/views/dictionary/DictionaryPanel.qml" line="129"/>
         <source>Translating</source>
         <translation>Идёт перевод</translation>
     </message>
     <message>
-        <location filename="../src/views/dictionary/DictionaryPanel.qml" line="162"/>
+        <location filename="../src/views/dictionary/DictionaryPanel.qml" line="163"/>
         <source>Translation will appear here</source>
         <translation>Здесь появится перевод</translation>
     </message>
     <message>
-        <location filename="../src/views/dictionary/DictionaryPanel.qml" line="184"/>
+        <location filename="../src/views/dictionary/DictionaryPanel.qml" line="185"/>
         <source>Translation</source>
         <translation>Перевод</translation>
     </message>
@@ -472,27 +487,27 @@
 <context>
     <name>LanguageChipButton</name>
     <message>
-        <location filename="../src/views/languages/LanguageChipButton.qml" line="17"/>
+        <location filename="../src/views/languages/LanguageChipButton.qml" line="18"/>
         <source>%1, %2</source>
         <translation>%1, %2</translation>
     </message>
     <message>
-        <location filename="../src/views/languages/LanguageChipButton.qml" line="17"/>
+        <location filename="../src/views/languages/LanguageChipButton.qml" line="18"/>
         <source>primary</source>
         <translation>основной</translation>
     </message>
     <message>
-        <location filename="../src/views/languages/LanguageChipButton.qml" line="17"/>
+        <location filename="../src/views/languages/LanguageChipButton.qml" line="18"/>
         <source>hint</source>
         <translation>дополнительный</translation>
     </message>
     <message>
-        <location filename="../src/views/languages/LanguageChipButton.qml" line="18"/>
+        <location filename="../src/views/languages/LanguageChipButton.qml" line="19"/>
         <source>Make primary</source>
         <translation>Сделать основным</translation>
     </message>
     <message>
-        <location filename="../src/views/languages/LanguageChipButton.qml" line="60"/>
+        <location filename="../src/views/languages/LanguageChipButton.qml" line="62"/>
         <source>Remove %1</source>
         <translation>Убрать %1</translation>
     </message>
@@ -533,7 +548,7 @@
 <context>
     <name>LanguageRow</name>
     <message>
-        <location filename="../src/views/languages/LanguageRow.qml" line="73"/>
+        <location filename="../src/views/languages/LanguageRow.qml" line="74"/>
         <source>on this computer</source>
         <translation>на этом компьютере</translation>
     </message>
@@ -582,25 +597,30 @@
         <translation>Расшифровка речи</translation>
     </message>
     <message>
-        <location filename="../src/views/transcript/LiveTranscriptionPanel.qml" line="57"/>
+        <location filename="../src/views/transcript/LiveTranscriptionPanel.qml" line="58"/>
         <source>Newest first</source>
         <translation>Сначала новые</translation>
     </message>
     <message>
-        <location filename="../src/views/transcript/LiveTranscriptionPanel.qml" line="57"/>
+        <location filename="../src/views/transcript/LiveTranscriptionPanel.qml" line="58"/>
         <source>Newest last</source>
         <translation>Сначала старые</translation>
     </message>
     <message>
-        <location filename="../src/views/transcript/LiveTranscriptionPanel.qml" line="90"/>
         <location filename="../src/views/transcript/LiveTranscriptionPanel.qml" line="92"/>
+        <location filename="../src/views/transcript/LiveTranscriptionPanel.qml" line="94"/>
         <source>Clear</source>
         <translation>Очистить</translation>
     </message>
     <message>
-        <location filename="../src/views/transcript/LiveTranscriptionPanel.qml" line="122"/>
+        <location filename="../src/views/transcript/LiveTranscriptionPanel.qml" line="124"/>
         <source>Transcription will appear here</source>
         <translation>Здесь появится расшифровка</translation>
+    </message>
+    <message>
+        <location filename="../src/views/transcript/LiveTranscriptionPanel.qml" line="138"/>
+        <source>Transcription</source>
+        <translation>Расшифровка</translation>
     </message>
 </context>
 <context>
@@ -633,17 +653,17 @@ Sign in to start a session.</source>
         <translation>Субтитры на английском с переводом на установленные здесь языки. Данные не покидают этот компьютер; учётная запись не нужна.</translation>
     </message>
     <message>
-        <location filename="../src/app/qml/LoginCard.qml" line="104"/>
+        <location filename="../src/app/qml/LoginCard.qml" line="105"/>
         <source>Cancel</source>
         <translation>Отмена</translation>
     </message>
     <message>
-        <location filename="../src/app/qml/LoginCard.qml" line="105"/>
+        <location filename="../src/app/qml/LoginCard.qml" line="106"/>
         <source>Cancel sign-in</source>
         <translation>Отменить вход</translation>
     </message>
     <message>
-        <location filename="../src/app/qml/LoginCard.qml" line="138"/>
+        <location filename="../src/app/qml/LoginCard.qml" line="139"/>
         <source>By continuing, you agree to our Terms of Service and Privacy Policy.</source>
         <translation>Продолжая, вы принимаете наши Условия использования и Политику конфиденциальности.</translation>
     </message>
@@ -678,13 +698,13 @@ Sign in to start a session.</source>
 <context>
     <name>NotificationBanner</name>
     <message>
-        <location filename="../src/views/workspace/NotificationBanner.qml" line="90"/>
+        <location filename="../src/views/workspace/NotificationBanner.qml" line="91"/>
         <source>Retry</source>
         <translation>Повторить</translation>
     </message>
     <message>
-        <location filename="../src/views/workspace/NotificationBanner.qml" line="103"/>
         <location filename="../src/views/workspace/NotificationBanner.qml" line="105"/>
+        <location filename="../src/views/workspace/NotificationBanner.qml" line="107"/>
         <source>Dismiss</source>
         <translation>Скрыть</translation>
     </message>
@@ -732,12 +752,12 @@ Sign in to start a session.</source>
 <context>
     <name>SignInButton</name>
     <message>
-        <location filename="../src/app/qml/SignInButton.qml" line="57"/>
+        <location filename="../src/app/qml/SignInButton.qml" line="11"/>
         <source>Signing in…</source>
         <translation>Выполняется вход…</translation>
     </message>
     <message>
-        <location filename="../src/app/qml/SignInButton.qml" line="57"/>
+        <location filename="../src/app/qml/SignInButton.qml" line="11"/>
         <source>Continue with Google</source>
         <translation>Продолжить с Google</translation>
     </message>
@@ -765,28 +785,53 @@ Sign in to start a session.</source>
         <translation>Сервис распознавания с вашим ключом</translation>
     </message>
     <message>
-        <location filename="../src/views/speech/SpeechServiceSheet.qml" line="88"/>
+        <location filename="../src/views/speech/SpeechServiceSheet.qml" line="90"/>
+        <source>Your voice</source>
+        <translation>Ваш голос</translation>
+    </message>
+    <message>
+        <location filename="../src/views/speech/SpeechServiceSheet.qml" line="99"/>
+        <source>Recognition on this computer is adapted to your voice.</source>
+        <translation>Распознавание на этом компьютере настроено на ваш голос.</translation>
+    </message>
+    <message>
+        <location filename="../src/views/speech/SpeechServiceSheet.qml" line="100"/>
+        <source>Read %1 short sentences, about two minutes, so that this computer recognises your voice and microphone better.</source>
+        <translation>Прочитайте вслух %1 коротких предложений (около двух минут), чтобы этот компьютер лучше распознавал ваш голос и микрофон.</translation>
+    </message>
+    <message>
+        <location filename="../src/views/speech/SpeechServiceSheet.qml" line="111"/>
+        <source>Improve recognition of my voice</source>
+        <translation>Улучшить распознавание моего голоса</translation>
+    </message>
+    <message>
+        <location filename="../src/views/speech/SpeechServiceSheet.qml" line="117"/>
+        <source>Forget my voice</source>
+        <translation>Забыть мой голос</translation>
+    </message>
+    <message>
+        <location filename="../src/views/speech/SpeechServiceSheet.qml" line="140"/>
         <source>A key is kept in your keyring. Paste another to replace it.</source>
         <translation>Ключ хранится в связке ключей. Чтобы заменить его, вставьте другой.</translation>
     </message>
     <message>
-        <location filename="../src/views/speech/SpeechServiceSheet.qml" line="89"/>
-        <location filename="../src/views/speech/SpeechServiceSheet.qml" line="106"/>
+        <location filename="../src/views/speech/SpeechServiceSheet.qml" line="141"/>
+        <location filename="../src/views/speech/SpeechServiceSheet.qml" line="158"/>
         <source>Speech service key</source>
         <translation>Ключ сервиса распознавания</translation>
     </message>
     <message>
-        <location filename="../src/views/speech/SpeechServiceSheet.qml" line="100"/>
+        <location filename="../src/views/speech/SpeechServiceSheet.qml" line="152"/>
         <source>Paste your key</source>
         <translation>Вставьте ключ</translation>
     </message>
     <message>
-        <location filename="../src/views/speech/SpeechServiceSheet.qml" line="145"/>
+        <location filename="../src/views/speech/SpeechServiceSheet.qml" line="197"/>
         <source>Remove key</source>
         <translation>Удалить ключ</translation>
     </message>
     <message>
-        <location filename="../src/views/speech/SpeechServiceSheet.qml" line="153"/>
+        <location filename="../src/views/speech/SpeechServiceSheet.qml" line="205"/>
         <source>Check key</source>
         <translation>Проверить ключ</translation>
     </message>
@@ -794,13 +839,13 @@ Sign in to start a session.</source>
 <context>
     <name>StopControl</name>
     <message>
-        <location filename="../src/views/workspace/StopControl.qml" line="11"/>
-        <location filename="../src/views/workspace/StopControl.qml" line="13"/>
+        <location filename="../src/views/workspace/StopControl.qml" line="12"/>
+        <location filename="../src/views/workspace/StopControl.qml" line="14"/>
         <source>Stop recording</source>
         <translation>Остановить запись</translation>
     </message>
     <message>
-        <location filename="../src/views/workspace/StopControl.qml" line="33"/>
+        <location filename="../src/views/workspace/StopControl.qml" line="34"/>
         <source>Stop</source>
         <translation>Стоп</translation>
     </message>
@@ -839,6 +884,11 @@ Sign in to start a session.</source>
         <location filename="../src/views/transcript/TranslationPanel.qml" line="74"/>
         <source>Translation will appear here</source>
         <translation>Здесь появится перевод</translation>
+    </message>
+    <message>
+        <location filename="../src/views/transcript/TranslationPanel.qml" line="88"/>
+        <source>Translation</source>
+        <translation>Перевод</translation>
     </message>
 </context>
 <context>
@@ -885,6 +935,84 @@ Sign in to start a session.</source>
     </message>
 </context>
 <context>
+    <name>VoiceEnrolmentPanel</name>
+    <message>
+        <location filename="../src/views/speech/VoiceEnrolmentPanel.qml" line="20"/>
+        <source>Sentence %1 of %2</source>
+        <translation>Предложение %1 из %2</translation>
+    </message>
+    <message>
+        <location filename="../src/views/speech/VoiceEnrolmentPanel.qml" line="21"/>
+        <source>Learning your voice…</source>
+        <translation>Изучение вашего голоса…</translation>
+    </message>
+    <message>
+        <location filename="../src/views/speech/VoiceEnrolmentPanel.qml" line="23"/>
+        <source>Done. Sessions on this computer now use what was learnt of your voice.</source>
+        <translation>Готово. Сеансы на этом компьютере теперь учитывают особенности вашего голоса.</translation>
+    </message>
+    <message>
+        <location filename="../src/views/speech/VoiceEnrolmentPanel.qml" line="24"/>
+        <source>Your voice could not be learnt.</source>
+        <translation>Не удалось изучить ваш голос.</translation>
+    </message>
+    <message>
+        <location filename="../src/views/speech/VoiceEnrolmentPanel.qml" line="50"/>
+        <source>Adaptation progress</source>
+        <translation>Ход адаптации</translation>
+    </message>
+    <message>
+        <location filename="../src/views/speech/VoiceEnrolmentPanel.qml" line="50"/>
+        <source>Sentences recorded</source>
+        <translation>Записанные предложения</translation>
+    </message>
+    <message>
+        <location filename="../src/views/speech/VoiceEnrolmentPanel.qml" line="66"/>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <location filename="../src/views/speech/VoiceEnrolmentPanel.qml" line="66"/>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <location filename="../src/views/speech/VoiceEnrolmentPanel.qml" line="76"/>
+        <source>Back</source>
+        <translation>Назад</translation>
+    </message>
+    <message>
+        <location filename="../src/views/speech/VoiceEnrolmentPanel.qml" line="82"/>
+        <source>Stop</source>
+        <translation>Стоп</translation>
+    </message>
+    <message>
+        <location filename="../src/views/speech/VoiceEnrolmentPanel.qml" line="83"/>
+        <source>Record again</source>
+        <translation>Записать заново</translation>
+    </message>
+    <message>
+        <location filename="../src/views/speech/VoiceEnrolmentPanel.qml" line="83"/>
+        <source>Record</source>
+        <translation>Записать</translation>
+    </message>
+    <message>
+        <location filename="../src/views/speech/VoiceEnrolmentPanel.qml" line="92"/>
+        <source>Next</source>
+        <translation>Далее</translation>
+    </message>
+    <message>
+        <location filename="../src/views/speech/VoiceEnrolmentPanel.qml" line="92"/>
+        <source>Finish</source>
+        <translation>Готово</translation>
+    </message>
+    <message>
+        <location filename="../src/views/speech/VoiceEnrolmentPanel.qml" line="99"/>
+        <source>Try again</source>
+        <translation>Повторить</translation>
+    </message>
+</context>
+<context>
     <name>WindowToolbar</name>
     <message>
         <location filename="../src/views/workspace/WindowToolbar.qml" line="49"/>
@@ -912,42 +1040,48 @@ Sign in to start a session.</source>
         <translation>Источник звука: %1</translation>
     </message>
     <message>
-        <location filename="../src/views/workspace/WindowToolbar.qml" line="85"/>
+        <location filename="../src/views/workspace/WindowToolbar.qml" line="86"/>
         <source>A new version of Lexavo is available</source>
         <translation>Доступна новая версия Lexavo</translation>
     </message>
     <message>
-        <location filename="../src/views/workspace/WindowToolbar.qml" line="105"/>
+        <location filename="../src/views/workspace/WindowToolbar.qml" line="106"/>
         <source>Update</source>
         <translation>Обновить</translation>
     </message>
     <message>
-        <location filename="../src/views/workspace/WindowToolbar.qml" line="136"/>
+        <location filename="../src/views/workspace/WindowToolbar.qml" line="137"/>
         <source>Close caption overlay</source>
         <translation>Закрыть плавающие субтитры</translation>
     </message>
     <message>
-        <location filename="../src/views/workspace/WindowToolbar.qml" line="137"/>
+        <location filename="../src/views/workspace/WindowToolbar.qml" line="138"/>
         <source>Open caption overlay</source>
         <translation>Открыть плавающие субтитры</translation>
     </message>
     <message>
-        <location filename="../src/views/workspace/WindowToolbar.qml" line="148"/>
+        <location filename="../src/views/workspace/WindowToolbar.qml" line="149"/>
         <source>Unlock caption overlay</source>
         <translation>Открепить плавающие субтитры</translation>
     </message>
     <message>
-        <location filename="../src/views/workspace/WindowToolbar.qml" line="148"/>
+        <location filename="../src/views/workspace/WindowToolbar.qml" line="149"/>
         <source>Lock caption overlay</source>
         <translation>Закрепить плавающие субтитры</translation>
     </message>
     <message>
-        <location filename="../src/views/workspace/WindowToolbar.qml" line="157"/>
+        <location filename="../src/views/workspace/WindowToolbar.qml" line="158"/>
         <source>Model</source>
         <translation>Модель</translation>
     </message>
     <message>
-        <location filename="../src/views/workspace/WindowToolbar.qml" line="171"/>
+        <location filename="../src/views/workspace/WindowToolbar.qml" line="160"/>
+        <location filename="../src/views/workspace/WindowToolbar.qml" line="180"/>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <location filename="../src/views/workspace/WindowToolbar.qml" line="179"/>
         <source>Context</source>
         <translation>Контекст</translation>
     </message>
@@ -1105,6 +1239,14 @@ Sign in to start a session.</source>
     </message>
 </context>
 <context>
+    <name>lexavo::CaptionReader</name>
+    <message>
+        <location filename="../src/presentation/caption_reader.cpp" line="50"/>
+        <source>Speaker %1: %2</source>
+        <translation>Говорящий %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>lexavo::ChoiceList</name>
     <message>
         <location filename="../src/presentation/sidebar/choice_list.cpp" line="45"/>
@@ -1130,47 +1272,47 @@ Sign in to start a session.</source>
 <context>
     <name>lexavo::CommandLine</name>
     <message>
-        <location filename="../src/app/main.cpp" line="22"/>
+        <location filename="../src/app/main.cpp" line="23"/>
         <source>lexavo: %1. This window runs on its own: later launches cannot hand it addresses.</source>
         <translation>lexavo: %1. Это окно работает само по себе: следующие запуски не смогут передать ему адреса.</translation>
     </message>
     <message>
-        <location filename="../src/app/main.cpp" line="36"/>
+        <location filename="../src/app/main.cpp" line="37"/>
         <source>Write a picture of the window to &lt;file&gt; once it has drawn, then quit.</source>
         <translation>Сохранить снимок окна в &lt;файл&gt; после отрисовки и завершить работу.</translation>
     </message>
     <message>
-        <location filename="../src/app/main.cpp" line="39"/>
+        <location filename="../src/app/main.cpp" line="40"/>
         <source>file</source>
         <translation>файл</translation>
     </message>
     <message>
-        <location filename="../src/app/main.cpp" line="42"/>
+        <location filename="../src/app/main.cpp" line="43"/>
         <source>Open the workspace without signing in and play the built-in demo session.</source>
         <translation>Открыть рабочую область без входа и воспроизвести встроенный демонстрационный сеанс.</translation>
     </message>
     <message>
-        <location filename="../src/app/main.cpp" line="47"/>
+        <location filename="../src/app/main.cpp" line="48"/>
         <source>Use this computer&apos;s own engine, without an account, from the start.</source>
         <translation>Сразу использовать движок этого компьютера, без учётной записи.</translation>
     </message>
     <message>
-        <location filename="../src/app/main.cpp" line="52"/>
+        <location filename="../src/app/main.cpp" line="53"/>
         <source>Start a session as soon as the workspace opens.</source>
         <translation>Начать сеанс сразу после открытия рабочей области.</translation>
     </message>
     <message>
-        <location filename="../src/app/main.cpp" line="56"/>
+        <location filename="../src/app/main.cpp" line="57"/>
         <source>Seconds to wait before the picture of --screenshot (default 2.5).</source>
         <translation>Сколько секунд ждать перед снимком --screenshot (по умолчанию 2.5).</translation>
     </message>
     <message>
-        <location filename="../src/app/main.cpp" line="59"/>
+        <location filename="../src/app/main.cpp" line="60"/>
         <source>seconds</source>
         <translation>секунды</translation>
     </message>
     <message>
-        <location filename="../src/app/main.cpp" line="64"/>
+        <location filename="../src/app/main.cpp" line="65"/>
         <source>Addresses to hand to the sign-in.</source>
         <translation>Адреса, передаваемые для входа.</translation>
     </message>
@@ -1212,26 +1354,26 @@ Sign in to start a session.</source>
     <name>lexavo::ContextSheetDraft</name>
     <message>
         <location filename="../src/presentation/context/context_sheet_draft.cpp" line="78"/>
-        <source>On this computer, terms are not used yet; a speech service receives them with each session.</source>
-        <translation>На этом компьютере термины пока не используются; сервис распознавания получает их в каждом сеансе.</translation>
+        <source>Taught to the recogniser on this computer when a session starts.</source>
+        <translation>На этом компьютере распознавание запоминает термины в начале каждого сеанса.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/context/context_sheet_draft.cpp" line="80"/>
+        <location filename="../src/presentation/context/context_sheet_draft.cpp" line="79"/>
         <source>Sent to the speech service with each session.</source>
         <translation>Передаётся сервису распознавания в каждом сеансе.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/context/context_sheet_draft.cpp" line="86"/>
+        <location filename="../src/presentation/context/context_sheet_draft.cpp" line="85"/>
         <source>Translation on this computer takes no prompt, so it is not used here.</source>
         <translation>Перевод на этом компьютере не принимает промпт, поэтому здесь он не используется.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/context/context_sheet_draft.cpp" line="87"/>
+        <location filename="../src/presentation/context/context_sheet_draft.cpp" line="86"/>
         <source>Prepended to translation instructions. Leave empty for default.</source>
         <translation>Добавляется перед инструкциями для перевода. Оставьте пустым, чтобы использовать стандартные.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/context/context_sheet_draft.cpp" line="91"/>
+        <location filename="../src/presentation/context/context_sheet_draft.cpp" line="90"/>
         <source>A session is running: what you save applies from the next session.</source>
         <translation>Идёт сеанс: сохранённые изменения вступят в силу со следующего сеанса.</translation>
     </message>
@@ -1239,7 +1381,7 @@ Sign in to start a session.</source>
 <context>
     <name>lexavo::DesktopApplication</name>
     <message>
-        <location filename="../src/app/desktop_application.cpp" line="216"/>
+        <location filename="../src/app/desktop_application.cpp" line="272"/>
         <source>%1 Starting it again...</source>
         <translation>%1 Перезапуск…</translation>
     </message>
@@ -1413,6 +1555,24 @@ Sign in to start a session.</source>
     </message>
 </context>
 <context>
+    <name>lexavo::InterfaceLanguage</name>
+    <message>
+        <location filename="../src/presentation/settings/interface_language.cpp" line="84"/>
+        <source>APP LANGUAGE</source>
+        <translation>ЯЗЫК ИНТЕРФЕЙСА</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/settings/interface_language.cpp" line="97"/>
+        <source>As the system (%1)</source>
+        <translation>Как в системе (%1)</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/settings/interface_language.cpp" line="116"/>
+        <source>The new language is used from the next time Lexavo starts.</source>
+        <translation>Новый язык будет использоваться после следующего запуска Lexavo.</translation>
+    </message>
+</context>
+<context>
     <name>lexavo::JsonPreferenceStore</name>
     <message>
         <location filename="../src/presentation/settings/json_preference_store.cpp" line="139"/>
@@ -1553,17 +1713,17 @@ Sign in to start a session.</source>
         <translation>Движок субтитров для этого компьютера (lexavo-server) не установлен.</translation>
     </message>
     <message>
-        <location filename="../src/app/local_server.cpp" line="167"/>
+        <location filename="../src/app/local_server.cpp" line="169"/>
         <source>The captioning engine of this computer did not start properly.</source>
         <translation>Движок субтитров на этом компьютере не запустился как следует.</translation>
     </message>
     <message>
-        <location filename="../src/app/local_server.cpp" line="184"/>
+        <location filename="../src/app/local_server.cpp" line="186"/>
         <source>The captioning engine of this computer stopped unexpectedly.</source>
         <translation>Движок субтитров на этом компьютере неожиданно остановился.</translation>
     </message>
     <message>
-        <location filename="../src/app/local_server.cpp" line="185"/>
+        <location filename="../src/app/local_server.cpp" line="187"/>
         <source>The captioning engine of this computer ended (code %1).</source>
         <translation>Движок субтитров на этом компьютере завершил работу (код %1).</translation>
     </message>
@@ -1901,6 +2061,16 @@ Sign in to start a session.</source>
         <source>Extra Large</source>
         <translation>Очень крупный</translation>
     </message>
+    <message>
+        <location filename="../src/domain/text_size.h" line="29"/>
+        <source>Huge</source>
+        <translation>Огромный</translation>
+    </message>
+    <message>
+        <location filename="../src/domain/text_size.h" line="30"/>
+        <source>Largest</source>
+        <translation>Максимальный</translation>
+    </message>
 </context>
 <context>
     <name>lexavo::TranscriptionViewModel</name>
@@ -1951,6 +2121,64 @@ Sign in to start a session.</source>
         <location filename="../src/backend/translate_request.cpp" line="57"/>
         <source>The translation answer could not be read: &quot;%1&quot; is not a text.</source>
         <translation>Не удалось прочитать ответ с переводом: «%1» не является текстом.</translation>
+    </message>
+</context>
+<context>
+    <name>lexavo::VoiceEnrolment</name>
+    <message>
+        <location filename="../src/presentation/speech/voice_enrolment.cpp" line="93"/>
+        <source>No microphone can be recorded. Choose one in the audio list.</source>
+        <translation>Нет микрофона для записи. Выберите его в списке аудиоустройств.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/speech/voice_enrolment.cpp" line="117"/>
+        <source>That was too short or too quiet. Check the microphone and read the sentence again.</source>
+        <translation>Слишком коротко или тихо. Проверьте микрофон и прочитайте предложение ещё раз.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/speech/voice_enrolment.cpp" line="122"/>
+        <source>The recording stopped after 30 seconds; read at your normal pace.</source>
+        <translation>Запись остановлена через 30 секунд; читайте в обычном темпе.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/speech/voice_enrolment.cpp" line="143"/>
+        <source>Record the sentence first.</source>
+        <translation>Сначала запишите предложение.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/speech/voice_enrolment.cpp" line="174"/>
+        <source>Your voice could not be forgotten: %1 cannot be removed.</source>
+        <translation>Не удалось забыть ваш голос: невозможно удалить %1.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/speech/voice_enrolment.cpp" line="232"/>
+        <source>The recordings could not be stored for the adaptation.</source>
+        <translation>Не удалось сохранить записи для адаптации.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/speech/voice_enrolment.cpp" line="250"/>
+        <source>The voice adaptation tool (lexavo-voice-adapt) could not be started.</source>
+        <translation>Не удалось запустить средство адаптации к голосу (lexavo-voice-adapt).</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/speech/voice_enrolment.cpp" line="285"/>
+        <source>The adaptation stopped unexpectedly.</source>
+        <translation>Адаптация неожиданно прервалась.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/speech/voice_enrolment.cpp" line="288"/>
+        <source>Your voice could not be learnt: %1</source>
+        <translation>Не удалось изучить ваш голос: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/speech/voice_enrolment.cpp" line="301"/>
+        <source>the adaptation left no result.</source>
+        <translation>адаптация не дала результата.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/speech/voice_enrolment.cpp" line="309"/>
+        <source>%1 cannot be written.</source>
+        <translation>Невозможно записать %1.</translation>
     </message>
 </context>
 <context>

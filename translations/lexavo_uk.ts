@@ -43,12 +43,12 @@
 <context>
     <name>BottomToolbar</name>
     <message>
-        <location filename="../src/views/workspace/BottomToolbar.qml" line="29"/>
+        <location filename="../src/views/workspace/BottomToolbar.qml" line="30"/>
         <source>Stop</source>
         <translation>Стоп</translation>
     </message>
     <message>
-        <location filename="../src/views/workspace/BottomToolbar.qml" line="29"/>
+        <location filename="../src/views/workspace/BottomToolbar.qml" line="30"/>
         <source>Start</source>
         <translation>Старт</translation>
     </message>
@@ -81,27 +81,27 @@
         <translation>Показати переклад</translation>
     </message>
     <message>
-        <location filename="../src/views/overlay/CaptionOverlay.qml" line="126"/>
+        <location filename="../src/views/overlay/CaptionOverlay.qml" line="127"/>
         <source>Lines shown: %1</source>
         <translation>Показано рядків: %1</translation>
     </message>
     <message>
-        <location filename="../src/views/overlay/CaptionOverlay.qml" line="150"/>
+        <location filename="../src/views/overlay/CaptionOverlay.qml" line="151"/>
         <source>Smaller text</source>
         <translation>Зменшити текст</translation>
     </message>
     <message>
-        <location filename="../src/views/overlay/CaptionOverlay.qml" line="158"/>
+        <location filename="../src/views/overlay/CaptionOverlay.qml" line="159"/>
         <source>Larger text</source>
         <translation>Збільшити текст</translation>
     </message>
     <message>
-        <location filename="../src/views/overlay/CaptionOverlay.qml" line="164"/>
+        <location filename="../src/views/overlay/CaptionOverlay.qml" line="165"/>
         <source>Lock: clicks pass through; unlock from the Lexavo window</source>
         <translation>Закріпити: клацання проходять крізь; відкріпити можна у вікні Lexavo</translation>
     </message>
     <message>
-        <location filename="../src/views/overlay/CaptionOverlay.qml" line="170"/>
+        <location filename="../src/views/overlay/CaptionOverlay.qml" line="171"/>
         <source>Close caption overlay</source>
         <translation>Закрити плаваючі субтитри</translation>
     </message>
@@ -109,7 +109,7 @@
 <context>
     <name>CloseButton</name>
     <message>
-        <location filename="../src/views/sheets/CloseButton.qml" line="11"/>
+        <location filename="../src/views/sheets/CloseButton.qml" line="12"/>
         <source>Close</source>
         <translation>Закрити</translation>
     </message>
@@ -117,14 +117,14 @@
 <context>
     <name>ContentView</name>
     <message>
-        <location filename="../src/views/workspace/ContentView.qml" line="227"/>
-        <location filename="../src/views/workspace/ContentView.qml" line="241"/>
+        <location filename="../src/views/workspace/ContentView.qml" line="232"/>
+        <location filename="../src/views/workspace/ContentView.qml" line="246"/>
         <source>Notes</source>
         <translation>Нотатки</translation>
     </message>
     <message>
-        <location filename="../src/views/workspace/ContentView.qml" line="254"/>
-        <location filename="../src/views/workspace/ContentView.qml" line="265"/>
+        <location filename="../src/views/workspace/ContentView.qml" line="259"/>
+        <location filename="../src/views/workspace/ContentView.qml" line="270"/>
         <source>Dictionary</source>
         <translation>Словник</translation>
     </message>
@@ -183,65 +183,80 @@
 <context>
     <name>DesktopSidebar</name>
     <message>
-        <location filename="../src/views/sidebar/DesktopSidebar.qml" line="58"/>
+        <location filename="../src/views/sidebar/DesktopSidebar.qml" line="75"/>
         <source>Signed in as %1</source>
         <translation>Ви увійшли як %1</translation>
     </message>
     <message>
-        <location filename="../src/views/sidebar/DesktopSidebar.qml" line="106"/>
+        <location filename="../src/views/sidebar/DesktopSidebar.qml" line="123"/>
         <source>Model</source>
         <translation>Модель</translation>
     </message>
     <message>
-        <location filename="../src/views/sidebar/DesktopSidebar.qml" line="115"/>
+        <location filename="../src/views/sidebar/DesktopSidebar.qml" line="132"/>
         <source>Speech recognition</source>
         <translation>Розпізнавання мовлення</translation>
     </message>
     <message>
-        <location filename="../src/views/sidebar/DesktopSidebar.qml" line="121"/>
-        <location filename="../src/views/sidebar/DesktopSidebar.qml" line="147"/>
+        <location filename="../src/views/sidebar/DesktopSidebar.qml" line="138"/>
+        <location filename="../src/views/sidebar/DesktopSidebar.qml" line="193"/>
         <source>Context</source>
         <translation>Контекст</translation>
     </message>
     <message>
-        <location filename="../src/views/sidebar/DesktopSidebar.qml" line="128"/>
+        <location filename="../src/views/sidebar/DesktopSidebar.qml" line="145"/>
         <source>Text Size</source>
         <translation>Розмір тексту</translation>
     </message>
     <message>
-        <location filename="../src/views/sidebar/DesktopSidebar.qml" line="143"/>
+        <location filename="../src/views/sidebar/DesktopSidebar.qml" line="159"/>
+        <source>High Contrast</source>
+        <translation>Висока контрастність</translation>
+    </message>
+    <message>
+        <location filename="../src/views/sidebar/DesktopSidebar.qml" line="169"/>
+        <source>App Language</source>
+        <translation>Мова інтерфейсу</translation>
+    </message>
+    <message>
+        <location filename="../src/views/sidebar/DesktopSidebar.qml" line="189"/>
         <source>WORKSPACE</source>
         <translation>РОБОЧА ОБЛАСТЬ</translation>
     </message>
     <message>
-        <location filename="../src/views/sidebar/DesktopSidebar.qml" line="154"/>
+        <location filename="../src/views/sidebar/DesktopSidebar.qml" line="201"/>
         <source>Notes</source>
         <translation>Нотатки</translation>
     </message>
     <message>
-        <location filename="../src/views/sidebar/DesktopSidebar.qml" line="162"/>
+        <location filename="../src/views/sidebar/DesktopSidebar.qml" line="210"/>
         <source>Dictionary</source>
         <translation>Словник</translation>
     </message>
     <message>
-        <location filename="../src/views/sidebar/DesktopSidebar.qml" line="171"/>
+        <location filename="../src/views/sidebar/DesktopSidebar.qml" line="220"/>
         <source>History</source>
         <translation>Історія</translation>
     </message>
     <message>
-        <location filename="../src/views/sidebar/DesktopSidebar.qml" line="179"/>
+        <location filename="../src/views/sidebar/DesktopSidebar.qml" line="228"/>
         <source>AUDIO</source>
         <translation>ЗВУК</translation>
     </message>
     <message>
-        <location filename="../src/views/sidebar/DesktopSidebar.qml" line="211"/>
+        <location filename="../src/views/sidebar/DesktopSidebar.qml" line="260"/>
         <source>Support</source>
         <translation>Підтримка</translation>
     </message>
     <message>
-        <location filename="../src/views/sidebar/DesktopSidebar.qml" line="227"/>
+        <location filename="../src/views/sidebar/DesktopSidebar.qml" line="276"/>
         <source>Log out</source>
         <translation>Вийти</translation>
+    </message>
+    <message>
+        <location filename="../src/views/sidebar/DesktopSidebar.qml" line="304"/>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -267,22 +282,22 @@
         <translation>Текст для перекладу</translation>
     </message>
     <message>
-        <location filename="../src/views/dictionary/DictionaryPanel.qml" line="106"/>
+        <location filename="../src/views/dictionary/DictionaryPanel.qml" line="107"/>
         <source>Translate</source>
         <translation>Перекласти</translation>
     </message>
     <message>
-        <location filename="../src/views/dictionary/DictionaryPanel.qml" line="128"/>
+        <location filename="../src/views/dictionary/DictionaryPanel.qml" line="129"/>
         <source>Translating</source>
         <translation>Триває переклад</translation>
     </message>
     <message>
-        <location filename="../src/views/dictionary/DictionaryPanel.qml" line="162"/>
+        <location filename="../src/views/dictionary/DictionaryPanel.qml" line="163"/>
         <source>Translation will appear here</source>
         <translation>Тут з’явиться переклад</translation>
     </message>
     <message>
-        <location filename="../src/views/dictionary/DictionaryPanel.qml" line="184"/>
+        <location filename="../src/views/dictionary/DictionaryPanel.qml" line="185"/>
         <source>Translation</source>
         <translation>Переклад</translation>
     </message>
@@ -472,27 +487,27 @@
 <context>
     <name>LanguageChipButton</name>
     <message>
-        <location filename="../src/views/languages/LanguageChipButton.qml" line="17"/>
+        <location filename="../src/views/languages/LanguageChipButton.qml" line="18"/>
         <source>%1, %2</source>
         <translation>%1, %2</translation>
     </message>
     <message>
-        <location filename="../src/views/languages/LanguageChipButton.qml" line="17"/>
+        <location filename="../src/views/languages/LanguageChipButton.qml" line="18"/>
         <source>primary</source>
         <translation>основна</translation>
     </message>
     <message>
-        <location filename="../src/views/languages/LanguageChipButton.qml" line="17"/>
+        <location filename="../src/views/languages/LanguageChipButton.qml" line="18"/>
         <source>hint</source>
         <translation>додаткова</translation>
     </message>
     <message>
-        <location filename="../src/views/languages/LanguageChipButton.qml" line="18"/>
+        <location filename="../src/views/languages/LanguageChipButton.qml" line="19"/>
         <source>Make primary</source>
         <translation>Зробити основною</translation>
     </message>
     <message>
-        <location filename="../src/views/languages/LanguageChipButton.qml" line="60"/>
+        <location filename="../src/views/languages/LanguageChipButton.qml" line="62"/>
         <source>Remove %1</source>
         <translation>Прибрати %1</translation>
     </message>
@@ -533,7 +548,7 @@
 <context>
     <name>LanguageRow</name>
     <message>
-        <location filename="../src/views/languages/LanguageRow.qml" line="73"/>
+        <location filename="../src/views/languages/LanguageRow.qml" line="74"/>
         <source>on this computer</source>
         <translation>на цьому комп’ютері</translation>
     </message>
@@ -582,25 +597,30 @@
         <translation>Транскрипція мовлення</translation>
     </message>
     <message>
-        <location filename="../src/views/transcript/LiveTranscriptionPanel.qml" line="57"/>
+        <location filename="../src/views/transcript/LiveTranscriptionPanel.qml" line="58"/>
         <source>Newest first</source>
         <translation>Спочатку нові</translation>
     </message>
     <message>
-        <location filename="../src/views/transcript/LiveTranscriptionPanel.qml" line="57"/>
+        <location filename="../src/views/transcript/LiveTranscriptionPanel.qml" line="58"/>
         <source>Newest last</source>
         <translation>Спочатку старі</translation>
     </message>
     <message>
-        <location filename="../src/views/transcript/LiveTranscriptionPanel.qml" line="90"/>
         <location filename="../src/views/transcript/LiveTranscriptionPanel.qml" line="92"/>
+        <location filename="../src/views/transcript/LiveTranscriptionPanel.qml" line="94"/>
         <source>Clear</source>
         <translation>Очистити</translation>
     </message>
     <message>
-        <location filename="../src/views/transcript/LiveTranscriptionPanel.qml" line="122"/>
+        <location filename="../src/views/transcript/LiveTranscriptionPanel.qml" line="124"/>
         <source>Transcription will appear here</source>
         <translation>Тут з’явиться транскрипція</translation>
+    </message>
+    <message>
+        <location filename="../src/views/transcript/LiveTranscriptionPanel.qml" line="138"/>
+        <source>Transcription</source>
+        <translation>Транскрипція</translation>
     </message>
 </context>
 <context>
@@ -633,17 +653,17 @@ Sign in to start a session.</source>
         <translation>Англійські субтитри з перекладом на встановлені тут мови. Дані не залишають цей комп’ютер; обліковий запис не потрібен.</translation>
     </message>
     <message>
-        <location filename="../src/app/qml/LoginCard.qml" line="104"/>
+        <location filename="../src/app/qml/LoginCard.qml" line="105"/>
         <source>Cancel</source>
         <translation>Скасувати</translation>
     </message>
     <message>
-        <location filename="../src/app/qml/LoginCard.qml" line="105"/>
+        <location filename="../src/app/qml/LoginCard.qml" line="106"/>
         <source>Cancel sign-in</source>
         <translation>Скасувати вхід</translation>
     </message>
     <message>
-        <location filename="../src/app/qml/LoginCard.qml" line="138"/>
+        <location filename="../src/app/qml/LoginCard.qml" line="139"/>
         <source>By continuing, you agree to our Terms of Service and Privacy Policy.</source>
         <translation>Продовжуючи, ви приймаєте наші Умови використання та Політику конфіденційності.</translation>
     </message>
@@ -678,13 +698,13 @@ Sign in to start a session.</source>
 <context>
     <name>NotificationBanner</name>
     <message>
-        <location filename="../src/views/workspace/NotificationBanner.qml" line="90"/>
+        <location filename="../src/views/workspace/NotificationBanner.qml" line="91"/>
         <source>Retry</source>
         <translation>Повторити</translation>
     </message>
     <message>
-        <location filename="../src/views/workspace/NotificationBanner.qml" line="103"/>
         <location filename="../src/views/workspace/NotificationBanner.qml" line="105"/>
+        <location filename="../src/views/workspace/NotificationBanner.qml" line="107"/>
         <source>Dismiss</source>
         <translation>Сховати</translation>
     </message>
@@ -732,12 +752,12 @@ Sign in to start a session.</source>
 <context>
     <name>SignInButton</name>
     <message>
-        <location filename="../src/app/qml/SignInButton.qml" line="57"/>
+        <location filename="../src/app/qml/SignInButton.qml" line="11"/>
         <source>Signing in…</source>
         <translation>Виконується вхід…</translation>
     </message>
     <message>
-        <location filename="../src/app/qml/SignInButton.qml" line="57"/>
+        <location filename="../src/app/qml/SignInButton.qml" line="11"/>
         <source>Continue with Google</source>
         <translation>Продовжити з Google</translation>
     </message>
@@ -765,28 +785,53 @@ Sign in to start a session.</source>
         <translation>Сервіс розпізнавання з вашим ключем</translation>
     </message>
     <message>
-        <location filename="../src/views/speech/SpeechServiceSheet.qml" line="88"/>
+        <location filename="../src/views/speech/SpeechServiceSheet.qml" line="90"/>
+        <source>Your voice</source>
+        <translation>Ваш голос</translation>
+    </message>
+    <message>
+        <location filename="../src/views/speech/SpeechServiceSheet.qml" line="99"/>
+        <source>Recognition on this computer is adapted to your voice.</source>
+        <translation>Розпізнавання на цьому комп’ютері налаштовано на ваш голос.</translation>
+    </message>
+    <message>
+        <location filename="../src/views/speech/SpeechServiceSheet.qml" line="100"/>
+        <source>Read %1 short sentences, about two minutes, so that this computer recognises your voice and microphone better.</source>
+        <translation>Прочитайте вголос %1 коротких речень (близько двох хвилин), щоб цей комп’ютер краще розпізнавав ваш голос і мікрофон.</translation>
+    </message>
+    <message>
+        <location filename="../src/views/speech/SpeechServiceSheet.qml" line="111"/>
+        <source>Improve recognition of my voice</source>
+        <translation>Покращити розпізнавання мого голосу</translation>
+    </message>
+    <message>
+        <location filename="../src/views/speech/SpeechServiceSheet.qml" line="117"/>
+        <source>Forget my voice</source>
+        <translation>Забути мій голос</translation>
+    </message>
+    <message>
+        <location filename="../src/views/speech/SpeechServiceSheet.qml" line="140"/>
         <source>A key is kept in your keyring. Paste another to replace it.</source>
         <translation>Ключ зберігається у в’язці ключів. Щоб замінити його, вставте інший.</translation>
     </message>
     <message>
-        <location filename="../src/views/speech/SpeechServiceSheet.qml" line="89"/>
-        <location filename="../src/views/speech/SpeechServiceSheet.qml" line="106"/>
+        <location filename="../src/views/speech/SpeechServiceSheet.qml" line="141"/>
+        <location filename="../src/views/speech/SpeechServiceSheet.qml" line="158"/>
         <source>Speech service key</source>
         <translation>Ключ сервісу розпізнавання</translation>
     </message>
     <message>
-        <location filename="../src/views/speech/SpeechServiceSheet.qml" line="100"/>
+        <location filename="../src/views/speech/SpeechServiceSheet.qml" line="152"/>
         <source>Paste your key</source>
         <translation>Вставте ключ</translation>
     </message>
     <message>
-        <location filename="../src/views/speech/SpeechServiceSheet.qml" line="145"/>
+        <location filename="../src/views/speech/SpeechServiceSheet.qml" line="197"/>
         <source>Remove key</source>
         <translation>Видалити ключ</translation>
     </message>
     <message>
-        <location filename="../src/views/speech/SpeechServiceSheet.qml" line="153"/>
+        <location filename="../src/views/speech/SpeechServiceSheet.qml" line="205"/>
         <source>Check key</source>
         <translation>Перевірити ключ</translation>
     </message>
@@ -794,13 +839,13 @@ Sign in to start a session.</source>
 <context>
     <name>StopControl</name>
     <message>
-        <location filename="../src/views/workspace/StopControl.qml" line="11"/>
-        <location filename="../src/views/workspace/StopControl.qml" line="13"/>
+        <location filename="../src/views/workspace/StopControl.qml" line="12"/>
+        <location filename="../src/views/workspace/StopControl.qml" line="14"/>
         <source>Stop recording</source>
         <translation>Зупинити запис</translation>
     </message>
     <message>
-        <location filename="../src/views/workspace/StopControl.qml" line="33"/>
+        <location filename="../src/views/workspace/StopControl.qml" line="34"/>
         <source>Stop</source>
         <translation>Стоп</translation>
     </message>
@@ -839,6 +884,11 @@ Sign in to start a session.</source>
         <location filename="../src/views/transcript/TranslationPanel.qml" line="74"/>
         <source>Translation will appear here</source>
         <translation>Тут з’явиться переклад</translation>
+    </message>
+    <message>
+        <location filename="../src/views/transcript/TranslationPanel.qml" line="88"/>
+        <source>Translation</source>
+        <translation>Переклад</translation>
     </message>
 </context>
 <context>
@@ -885,6 +935,84 @@ Sign in to start a session.</source>
     </message>
 </context>
 <context>
+    <name>VoiceEnrolmentPanel</name>
+    <message>
+        <location filename="../src/views/speech/VoiceEnrolmentPanel.qml" line="20"/>
+        <source>Sentence %1 of %2</source>
+        <translation>Речення %1 з %2</translation>
+    </message>
+    <message>
+        <location filename="../src/views/speech/VoiceEnrolmentPanel.qml" line="21"/>
+        <source>Learning your voice…</source>
+        <translation>Вивчення вашого голосу…</translation>
+    </message>
+    <message>
+        <location filename="../src/views/speech/VoiceEnrolmentPanel.qml" line="23"/>
+        <source>Done. Sessions on this computer now use what was learnt of your voice.</source>
+        <translation>Готово. Сеанси на цьому комп’ютері тепер враховують особливості вашого голосу.</translation>
+    </message>
+    <message>
+        <location filename="../src/views/speech/VoiceEnrolmentPanel.qml" line="24"/>
+        <source>Your voice could not be learnt.</source>
+        <translation>Не вдалося вивчити ваш голос.</translation>
+    </message>
+    <message>
+        <location filename="../src/views/speech/VoiceEnrolmentPanel.qml" line="50"/>
+        <source>Adaptation progress</source>
+        <translation>Перебіг адаптації</translation>
+    </message>
+    <message>
+        <location filename="../src/views/speech/VoiceEnrolmentPanel.qml" line="50"/>
+        <source>Sentences recorded</source>
+        <translation>Записані речення</translation>
+    </message>
+    <message>
+        <location filename="../src/views/speech/VoiceEnrolmentPanel.qml" line="66"/>
+        <source>Cancel</source>
+        <translation>Скасувати</translation>
+    </message>
+    <message>
+        <location filename="../src/views/speech/VoiceEnrolmentPanel.qml" line="66"/>
+        <source>Close</source>
+        <translation>Закрити</translation>
+    </message>
+    <message>
+        <location filename="../src/views/speech/VoiceEnrolmentPanel.qml" line="76"/>
+        <source>Back</source>
+        <translation>Назад</translation>
+    </message>
+    <message>
+        <location filename="../src/views/speech/VoiceEnrolmentPanel.qml" line="82"/>
+        <source>Stop</source>
+        <translation>Стоп</translation>
+    </message>
+    <message>
+        <location filename="../src/views/speech/VoiceEnrolmentPanel.qml" line="83"/>
+        <source>Record again</source>
+        <translation>Записати знову</translation>
+    </message>
+    <message>
+        <location filename="../src/views/speech/VoiceEnrolmentPanel.qml" line="83"/>
+        <source>Record</source>
+        <translation>Записати</translation>
+    </message>
+    <message>
+        <location filename="../src/views/speech/VoiceEnrolmentPanel.qml" line="92"/>
+        <source>Next</source>
+        <translation>Далі</translation>
+    </message>
+    <message>
+        <location filename="../src/views/speech/VoiceEnrolmentPanel.qml" line="92"/>
+        <source>Finish</source>
+        <translation>Готово</translation>
+    </message>
+    <message>
+        <location filename="../src/views/speech/VoiceEnrolmentPanel.qml" line="99"/>
+        <source>Try again</source>
+        <translation>Повторити</translation>
+    </message>
+</context>
+<context>
     <name>WindowToolbar</name>
     <message>
         <location filename="../src/views/workspace/WindowToolbar.qml" line="49"/>
@@ -912,42 +1040,48 @@ Sign in to start a session.</source>
         <translation>Джерело звуку: %1</translation>
     </message>
     <message>
-        <location filename="../src/views/workspace/WindowToolbar.qml" line="85"/>
+        <location filename="../src/views/workspace/WindowToolbar.qml" line="86"/>
         <source>A new version of Lexavo is available</source>
         <translation>Доступна нова версія Lexavo</translation>
     </message>
     <message>
-        <location filename="../src/views/workspace/WindowToolbar.qml" line="105"/>
+        <location filename="../src/views/workspace/WindowToolbar.qml" line="106"/>
         <source>Update</source>
         <translation>Оновити</translation>
     </message>
     <message>
-        <location filename="../src/views/workspace/WindowToolbar.qml" line="136"/>
+        <location filename="../src/views/workspace/WindowToolbar.qml" line="137"/>
         <source>Close caption overlay</source>
         <translation>Закрити плаваючі субтитри</translation>
     </message>
     <message>
-        <location filename="../src/views/workspace/WindowToolbar.qml" line="137"/>
+        <location filename="../src/views/workspace/WindowToolbar.qml" line="138"/>
         <source>Open caption overlay</source>
         <translation>Відкрити плаваючі субтитри</translation>
     </message>
     <message>
-        <location filename="../src/views/workspace/WindowToolbar.qml" line="148"/>
+        <location filename="../src/views/workspace/WindowToolbar.qml" line="149"/>
         <source>Unlock caption overlay</source>
         <translation>Відкріпити плаваючі субтитри</translation>
     </message>
     <message>
-        <location filename="../src/views/workspace/WindowToolbar.qml" line="148"/>
+        <location filename="../src/views/workspace/WindowToolbar.qml" line="149"/>
         <source>Lock caption overlay</source>
         <translation>Закріпити плаваючі субтитри</translation>
     </message>
     <message>
-        <location filename="../src/views/workspace/WindowToolbar.qml" line="157"/>
+        <location filename="../src/views/workspace/WindowToolbar.qml" line="158"/>
         <source>Model</source>
         <translation>Модель</translation>
     </message>
     <message>
-        <location filename="../src/views/workspace/WindowToolbar.qml" line="171"/>
+        <location filename="../src/views/workspace/WindowToolbar.qml" line="160"/>
+        <location filename="../src/views/workspace/WindowToolbar.qml" line="180"/>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <location filename="../src/views/workspace/WindowToolbar.qml" line="179"/>
         <source>Context</source>
         <translation>Контекст</translation>
     </message>
@@ -1105,6 +1239,14 @@ Sign in to start a session.</source>
     </message>
 </context>
 <context>
+    <name>lexavo::CaptionReader</name>
+    <message>
+        <location filename="../src/presentation/caption_reader.cpp" line="50"/>
+        <source>Speaker %1: %2</source>
+        <translation>Мовець %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>lexavo::ChoiceList</name>
     <message>
         <location filename="../src/presentation/sidebar/choice_list.cpp" line="45"/>
@@ -1130,47 +1272,47 @@ Sign in to start a session.</source>
 <context>
     <name>lexavo::CommandLine</name>
     <message>
-        <location filename="../src/app/main.cpp" line="22"/>
+        <location filename="../src/app/main.cpp" line="23"/>
         <source>lexavo: %1. This window runs on its own: later launches cannot hand it addresses.</source>
         <translation>lexavo: %1. Це вікно працює окремо: наступні запуски не зможуть передати йому адреси.</translation>
     </message>
     <message>
-        <location filename="../src/app/main.cpp" line="36"/>
+        <location filename="../src/app/main.cpp" line="37"/>
         <source>Write a picture of the window to &lt;file&gt; once it has drawn, then quit.</source>
         <translation>Зберегти знімок вікна у &lt;файл&gt; після відмальовування і завершити роботу.</translation>
     </message>
     <message>
-        <location filename="../src/app/main.cpp" line="39"/>
+        <location filename="../src/app/main.cpp" line="40"/>
         <source>file</source>
         <translation>файл</translation>
     </message>
     <message>
-        <location filename="../src/app/main.cpp" line="42"/>
+        <location filename="../src/app/main.cpp" line="43"/>
         <source>Open the workspace without signing in and play the built-in demo session.</source>
         <translation>Відкрити робочу область без входу та відтворити вбудований демонстраційний сеанс.</translation>
     </message>
     <message>
-        <location filename="../src/app/main.cpp" line="47"/>
+        <location filename="../src/app/main.cpp" line="48"/>
         <source>Use this computer&apos;s own engine, without an account, from the start.</source>
         <translation>Одразу використовувати рушій цього комп’ютера, без облікового запису.</translation>
     </message>
     <message>
-        <location filename="../src/app/main.cpp" line="52"/>
+        <location filename="../src/app/main.cpp" line="53"/>
         <source>Start a session as soon as the workspace opens.</source>
         <translation>Почати сеанс одразу після відкриття робочої області.</translation>
     </message>
     <message>
-        <location filename="../src/app/main.cpp" line="56"/>
+        <location filename="../src/app/main.cpp" line="57"/>
         <source>Seconds to wait before the picture of --screenshot (default 2.5).</source>
         <translation>Скільки секунд чекати перед знімком --screenshot (типово 2.5).</translation>
     </message>
     <message>
-        <location filename="../src/app/main.cpp" line="59"/>
+        <location filename="../src/app/main.cpp" line="60"/>
         <source>seconds</source>
         <translation>секунди</translation>
     </message>
     <message>
-        <location filename="../src/app/main.cpp" line="64"/>
+        <location filename="../src/app/main.cpp" line="65"/>
         <source>Addresses to hand to the sign-in.</source>
         <translation>Адреси, що передаються для входу.</translation>
     </message>
@@ -1212,26 +1354,26 @@ Sign in to start a session.</source>
     <name>lexavo::ContextSheetDraft</name>
     <message>
         <location filename="../src/presentation/context/context_sheet_draft.cpp" line="78"/>
-        <source>On this computer, terms are not used yet; a speech service receives them with each session.</source>
-        <translation>На цьому комп’ютері терміни поки не використовуються; сервіс розпізнавання отримує їх у кожному сеансі.</translation>
+        <source>Taught to the recogniser on this computer when a session starts.</source>
+        <translation>На цьому комп’ютері розпізнавання вивчає терміни на початку кожного сеансу.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/context/context_sheet_draft.cpp" line="80"/>
+        <location filename="../src/presentation/context/context_sheet_draft.cpp" line="79"/>
         <source>Sent to the speech service with each session.</source>
         <translation>Надсилається сервісу розпізнавання в кожному сеансі.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/context/context_sheet_draft.cpp" line="86"/>
+        <location filename="../src/presentation/context/context_sheet_draft.cpp" line="85"/>
         <source>Translation on this computer takes no prompt, so it is not used here.</source>
         <translation>Переклад на цьому комп’ютері не приймає промпт, тому тут він не використовується.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/context/context_sheet_draft.cpp" line="87"/>
+        <location filename="../src/presentation/context/context_sheet_draft.cpp" line="86"/>
         <source>Prepended to translation instructions. Leave empty for default.</source>
         <translation>Додається перед інструкціями для перекладу. Залиште порожнім, щоб використати типові.</translation>
     </message>
     <message>
-        <location filename="../src/presentation/context/context_sheet_draft.cpp" line="91"/>
+        <location filename="../src/presentation/context/context_sheet_draft.cpp" line="90"/>
         <source>A session is running: what you save applies from the next session.</source>
         <translation>Триває сеанс: збережені зміни наберуть чинності з наступного сеансу.</translation>
     </message>
@@ -1239,7 +1381,7 @@ Sign in to start a session.</source>
 <context>
     <name>lexavo::DesktopApplication</name>
     <message>
-        <location filename="../src/app/desktop_application.cpp" line="216"/>
+        <location filename="../src/app/desktop_application.cpp" line="272"/>
         <source>%1 Starting it again...</source>
         <translation>%1 Перезапуск…</translation>
     </message>
@@ -1413,6 +1555,24 @@ Sign in to start a session.</source>
     </message>
 </context>
 <context>
+    <name>lexavo::InterfaceLanguage</name>
+    <message>
+        <location filename="../src/presentation/settings/interface_language.cpp" line="84"/>
+        <source>APP LANGUAGE</source>
+        <translation>МОВА ІНТЕРФЕЙСУ</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/settings/interface_language.cpp" line="97"/>
+        <source>As the system (%1)</source>
+        <translation>Як у системі (%1)</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/settings/interface_language.cpp" line="116"/>
+        <source>The new language is used from the next time Lexavo starts.</source>
+        <translation>Нова мова застосовуватиметься після наступного запуску Lexavo.</translation>
+    </message>
+</context>
+<context>
     <name>lexavo::JsonPreferenceStore</name>
     <message>
         <location filename="../src/presentation/settings/json_preference_store.cpp" line="139"/>
@@ -1553,17 +1713,17 @@ Sign in to start a session.</source>
         <translation>Рушій субтитрів для цього комп’ютера (lexavo-server) не встановлено.</translation>
     </message>
     <message>
-        <location filename="../src/app/local_server.cpp" line="167"/>
+        <location filename="../src/app/local_server.cpp" line="169"/>
         <source>The captioning engine of this computer did not start properly.</source>
         <translation>Рушій субтитрів на цьому комп’ютері не запустився належним чином.</translation>
     </message>
     <message>
-        <location filename="../src/app/local_server.cpp" line="184"/>
+        <location filename="../src/app/local_server.cpp" line="186"/>
         <source>The captioning engine of this computer stopped unexpectedly.</source>
         <translation>Рушій субтитрів на цьому комп’ютері неочікувано зупинився.</translation>
     </message>
     <message>
-        <location filename="../src/app/local_server.cpp" line="185"/>
+        <location filename="../src/app/local_server.cpp" line="187"/>
         <source>The captioning engine of this computer ended (code %1).</source>
         <translation>Рушій субтитрів на цьому комп’ютері завершив роботу (код %1).</translation>
     </message>
@@ -1901,6 +2061,16 @@ Sign in to start a session.</source>
         <source>Extra Large</source>
         <translation>Дуже великий</translation>
     </message>
+    <message>
+        <location filename="../src/domain/text_size.h" line="29"/>
+        <source>Huge</source>
+        <translation>Величезний</translation>
+    </message>
+    <message>
+        <location filename="../src/domain/text_size.h" line="30"/>
+        <source>Largest</source>
+        <translation>Максимальний</translation>
+    </message>
 </context>
 <context>
     <name>lexavo::TranscriptionViewModel</name>
@@ -1951,6 +2121,64 @@ Sign in to start a session.</source>
         <location filename="../src/backend/translate_request.cpp" line="57"/>
         <source>The translation answer could not be read: &quot;%1&quot; is not a text.</source>
         <translation>Не вдалося прочитати відповідь із перекладом: «%1» не є текстом.</translation>
+    </message>
+</context>
+<context>
+    <name>lexavo::VoiceEnrolment</name>
+    <message>
+        <location filename="../src/presentation/speech/voice_enrolment.cpp" line="93"/>
+        <source>No microphone can be recorded. Choose one in the audio list.</source>
+        <translation>Немає мікрофона для запису. Виберіть його у списку аудіопристроїв.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/speech/voice_enrolment.cpp" line="117"/>
+        <source>That was too short or too quiet. Check the microphone and read the sentence again.</source>
+        <translation>Надто коротко або тихо. Перевірте мікрофон і прочитайте речення ще раз.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/speech/voice_enrolment.cpp" line="122"/>
+        <source>The recording stopped after 30 seconds; read at your normal pace.</source>
+        <translation>Запис зупинено через 30 секунд; читайте у звичайному темпі.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/speech/voice_enrolment.cpp" line="143"/>
+        <source>Record the sentence first.</source>
+        <translation>Спочатку запишіть речення.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/speech/voice_enrolment.cpp" line="174"/>
+        <source>Your voice could not be forgotten: %1 cannot be removed.</source>
+        <translation>Не вдалося забути ваш голос: неможливо видалити %1.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/speech/voice_enrolment.cpp" line="232"/>
+        <source>The recordings could not be stored for the adaptation.</source>
+        <translation>Не вдалося зберегти записи для адаптації.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/speech/voice_enrolment.cpp" line="250"/>
+        <source>The voice adaptation tool (lexavo-voice-adapt) could not be started.</source>
+        <translation>Не вдалося запустити засіб адаптації до голосу (lexavo-voice-adapt).</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/speech/voice_enrolment.cpp" line="285"/>
+        <source>The adaptation stopped unexpectedly.</source>
+        <translation>Адаптація несподівано перервалася.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/speech/voice_enrolment.cpp" line="288"/>
+        <source>Your voice could not be learnt: %1</source>
+        <translation>Не вдалося вивчити ваш голос: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/speech/voice_enrolment.cpp" line="301"/>
+        <source>the adaptation left no result.</source>
+        <translation>адаптація не дала результату.</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/speech/voice_enrolment.cpp" line="309"/>
+        <source>%1 cannot be written.</source>
+        <translation>Неможливо записати %1.</translation>
     </message>
 </context>
 <context>

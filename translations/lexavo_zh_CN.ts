@@ -43,12 +43,12 @@
 <context>
     <name>BottomToolbar</name>
     <message>
-        <location filename="../src/views/workspace/BottomToolbar.qml" line="29"/>
+        <location filename="../src/views/workspace/BottomToolbar.qml" line="30"/>
         <source>Stop</source>
         <translation>停止</translation>
     </message>
     <message>
-        <location filename="../src/views/workspace/BottomToolbar.qml" line="29"/>
+        <location filename="../src/views/workspace/BottomToolbar.qml" line="30"/>
         <source>Start</source>
         <translation>开始</translation>
     </message>
@@ -81,27 +81,27 @@
         <translation>显示翻译</translation>
     </message>
     <message>
-        <location filename="../src/views/overlay/CaptionOverlay.qml" line="126"/>
+        <location filename="../src/views/overlay/CaptionOverlay.qml" line="127"/>
         <source>Lines shown: %1</source>
         <translation>显示行数：%1</translation>
     </message>
     <message>
-        <location filename="../src/views/overlay/CaptionOverlay.qml" line="150"/>
+        <location filename="../src/views/overlay/CaptionOverlay.qml" line="151"/>
         <source>Smaller text</source>
         <translation>缩小文字</translation>
     </message>
     <message>
-        <location filename="../src/views/overlay/CaptionOverlay.qml" line="158"/>
+        <location filename="../src/views/overlay/CaptionOverlay.qml" line="159"/>
         <source>Larger text</source>
         <translation>放大文字</translation>
     </message>
     <message>
-        <location filename="../src/views/overlay/CaptionOverlay.qml" line="164"/>
+        <location filename="../src/views/overlay/CaptionOverlay.qml" line="165"/>
         <source>Lock: clicks pass through; unlock from the Lexavo window</source>
         <translation>锁定：点击将穿透到下方窗口；请在 Lexavo 窗口中解锁</translation>
     </message>
     <message>
-        <location filename="../src/views/overlay/CaptionOverlay.qml" line="170"/>
+        <location filename="../src/views/overlay/CaptionOverlay.qml" line="171"/>
         <source>Close caption overlay</source>
         <translation>关闭字幕悬浮窗</translation>
     </message>
@@ -109,7 +109,7 @@
 <context>
     <name>CloseButton</name>
     <message>
-        <location filename="../src/views/sheets/CloseButton.qml" line="11"/>
+        <location filename="../src/views/sheets/CloseButton.qml" line="12"/>
         <source>Close</source>
         <translation>关闭</translation>
     </message>
@@ -117,14 +117,14 @@
 <context>
     <name>ContentView</name>
     <message>
-        <location filename="../src/views/workspace/ContentView.qml" line="227"/>
-        <location filename="../src/views/workspace/ContentView.qml" line="241"/>
+        <location filename="../src/views/workspace/ContentView.qml" line="232"/>
+        <location filename="../src/views/workspace/ContentView.qml" line="246"/>
         <source>Notes</source>
         <translation>笔记</translation>
     </message>
     <message>
-        <location filename="../src/views/workspace/ContentView.qml" line="254"/>
-        <location filename="../src/views/workspace/ContentView.qml" line="265"/>
+        <location filename="../src/views/workspace/ContentView.qml" line="259"/>
+        <location filename="../src/views/workspace/ContentView.qml" line="270"/>
         <source>Dictionary</source>
         <translation>词典</translation>
     </message>
@@ -183,65 +183,80 @@
 <context>
     <name>DesktopSidebar</name>
     <message>
-        <location filename="../src/views/sidebar/DesktopSidebar.qml" line="58"/>
+        <location filename="../src/views/sidebar/DesktopSidebar.qml" line="75"/>
         <source>Signed in as %1</source>
         <translation>已登录：%1</translation>
     </message>
     <message>
-        <location filename="../src/views/sidebar/DesktopSidebar.qml" line="106"/>
+        <location filename="../src/views/sidebar/DesktopSidebar.qml" line="123"/>
         <source>Model</source>
         <translation>模型</translation>
     </message>
     <message>
-        <location filename="../src/views/sidebar/DesktopSidebar.qml" line="115"/>
+        <location filename="../src/views/sidebar/DesktopSidebar.qml" line="132"/>
         <source>Speech recognition</source>
         <translation>语音识别</translation>
     </message>
     <message>
-        <location filename="../src/views/sidebar/DesktopSidebar.qml" line="121"/>
-        <location filename="../src/views/sidebar/DesktopSidebar.qml" line="147"/>
+        <location filename="../src/views/sidebar/DesktopSidebar.qml" line="138"/>
+        <location filename="../src/views/sidebar/DesktopSidebar.qml" line="193"/>
         <source>Context</source>
         <translation>上下文</translation>
     </message>
     <message>
-        <location filename="../src/views/sidebar/DesktopSidebar.qml" line="128"/>
+        <location filename="../src/views/sidebar/DesktopSidebar.qml" line="145"/>
         <source>Text Size</source>
         <translation>文字大小</translation>
     </message>
     <message>
-        <location filename="../src/views/sidebar/DesktopSidebar.qml" line="143"/>
+        <location filename="../src/views/sidebar/DesktopSidebar.qml" line="159"/>
+        <source>High Contrast</source>
+        <translation>高对比度</translation>
+    </message>
+    <message>
+        <location filename="../src/views/sidebar/DesktopSidebar.qml" line="169"/>
+        <source>App Language</source>
+        <translation>界面语言</translation>
+    </message>
+    <message>
+        <location filename="../src/views/sidebar/DesktopSidebar.qml" line="189"/>
         <source>WORKSPACE</source>
         <translation>工作区</translation>
     </message>
     <message>
-        <location filename="../src/views/sidebar/DesktopSidebar.qml" line="154"/>
+        <location filename="../src/views/sidebar/DesktopSidebar.qml" line="201"/>
         <source>Notes</source>
         <translation>笔记</translation>
     </message>
     <message>
-        <location filename="../src/views/sidebar/DesktopSidebar.qml" line="162"/>
+        <location filename="../src/views/sidebar/DesktopSidebar.qml" line="210"/>
         <source>Dictionary</source>
         <translation>词典</translation>
     </message>
     <message>
-        <location filename="../src/views/sidebar/DesktopSidebar.qml" line="171"/>
+        <location filename="../src/views/sidebar/DesktopSidebar.qml" line="220"/>
         <source>History</source>
         <translation>历史记录</translation>
     </message>
     <message>
-        <location filename="../src/views/sidebar/DesktopSidebar.qml" line="179"/>
+        <location filename="../src/views/sidebar/DesktopSidebar.qml" line="228"/>
         <source>AUDIO</source>
         <translation>音频</translation>
     </message>
     <message>
-        <location filename="../src/views/sidebar/DesktopSidebar.qml" line="211"/>
+        <location filename="../src/views/sidebar/DesktopSidebar.qml" line="260"/>
         <source>Support</source>
         <translation>支持</translation>
     </message>
     <message>
-        <location filename="../src/views/sidebar/DesktopSidebar.qml" line="227"/>
+        <location filename="../src/views/sidebar/DesktopSidebar.qml" line="276"/>
         <source>Log out</source>
         <translation>退出登录</translation>
+    </message>
+    <message>
+        <location filename="../src/views/sidebar/DesktopSidebar.qml" line="304"/>
+        <source>%1: %2</source>
+        <translation>%1：%2</translation>
     </message>
 </context>
 <context>
@@ -267,22 +282,22 @@
         <translation>要翻译的文本</translation>
     </message>
     <message>
-        <location filename="../src/views/dictionary/DictionaryPanel.qml" line="106"/>
+        <location filename="../src/views/dictionary/DictionaryPanel.qml" line="107"/>
         <source>Translate</source>
         <translation>翻译</translation>
     </message>
     <message>
-        <location filename="../src/views/dictionary/DictionaryPanel.qml" line="128"/>
+        <location filename="../src/views/dictionary/DictionaryPanel.qml" line="129"/>
         <source>Translating</source>
         <translation>正在翻译</translation>
     </message>
     <message>
-        <location filename="../src/views/dictionary/DictionaryPanel.qml" line="162"/>
+        <location filename="../src/views/dictionary/DictionaryPanel.qml" line="163"/>
         <source>Translation will appear here</source>
         <translation>翻译将显示在这里</translation>
     </message>
     <message>
-        <location filename="../src/views/dictionary/DictionaryPanel.qml" line="184"/>
+        <location filename="../src/views/dictionary/DictionaryPanel.qml" line="185"/>
         <source>Translation</source>
         <translation>翻译</translation>
     </message>
@@ -472,27 +487,27 @@
 <context>
     <name>LanguageChipButton</name>
     <message>
-        <location filename="../src/views/languages/LanguageChipButton.qml" line="17"/>
+        <location filename="../src/views/languages/LanguageChipButton.qml" line="18"/>
         <source>%1, %2</source>
         <translation>%1，%2</translation>
     </message>
     <message>
-        <location filename="../src/views/languages/LanguageChipButton.qml" line="17"/>
+        <location filename="../src/views/languages/LanguageChipButton.qml" line="18"/>
         <source>primary</source>
         <translation>主语言</translation>
     </message>
     <message>
-        <location filename="../src/views/languages/LanguageChipButton.qml" line="17"/>
+        <location filename="../src/views/languages/LanguageChipButton.qml" line="18"/>
         <source>hint</source>
         <translation>提示</translation>
     </message>
     <message>
-        <location filename="../src/views/languages/LanguageChipButton.qml" line="18"/>
+        <location filename="../src/views/languages/LanguageChipButton.qml" line="19"/>
         <source>Make primary</source>
         <translation>设为主语言</translation>
     </message>
     <message>
-        <location filename="../src/views/languages/LanguageChipButton.qml" line="60"/>
+        <location filename="../src/views/languages/LanguageChipButton.qml" line="62"/>
         <source>Remove %1</source>
         <translation>移除 %1</translation>
     </message>
@@ -533,7 +548,7 @@
 <context>
     <name>LanguageRow</name>
     <message>
-        <location filename="../src/views/languages/LanguageRow.qml" line="73"/>
+        <location filename="../src/views/languages/LanguageRow.qml" line="74"/>
         <source>on this computer</source>
         <translation>本机</translation>
     </message>
@@ -582,25 +597,30 @@
         <translation>实时转写</translation>
     </message>
     <message>
-        <location filename="../src/views/transcript/LiveTranscriptionPanel.qml" line="57"/>
+        <location filename="../src/views/transcript/LiveTranscriptionPanel.qml" line="58"/>
         <source>Newest first</source>
         <translation>最新在前</translation>
     </message>
     <message>
-        <location filename="../src/views/transcript/LiveTranscriptionPanel.qml" line="57"/>
+        <location filename="../src/views/transcript/LiveTranscriptionPanel.qml" line="58"/>
         <source>Newest last</source>
         <translation>最新在后</translation>
     </message>
     <message>
-        <location filename="../src/views/transcript/LiveTranscriptionPanel.qml" line="90"/>
         <location filename="../src/views/transcript/LiveTranscriptionPanel.qml" line="92"/>
+        <location filename="../src/views/transcript/LiveTranscriptionPanel.qml" line="94"/>
         <source>Clear</source>
         <translation>清除</translation>
     </message>
     <message>
-        <location filename="../src/views/transcript/LiveTranscriptionPanel.qml" line="122"/>
+        <location filename="../src/views/transcript/LiveTranscriptionPanel.qml" line="124"/>
         <source>Transcription will appear here</source>
         <translation>转写将显示在这里</translation>
+    </message>
+    <message>
+        <location filename="../src/views/transcript/LiveTranscriptionPanel.qml" line="138"/>
+        <source>Transcription</source>
+        <translation>转写</translation>
     </message>
 </context>
 <context>
@@ -633,17 +653,17 @@ Sign in to start a session.</source>
         <translation>英语字幕，可翻译为本机已安装的语言。所有数据都不会离开本机，无需账户。</translation>
     </message>
     <message>
-        <location filename="../src/app/qml/LoginCard.qml" line="104"/>
+        <location filename="../src/app/qml/LoginCard.qml" line="105"/>
         <source>Cancel</source>
         <translation>取消</translation>
     </message>
     <message>
-        <location filename="../src/app/qml/LoginCard.qml" line="105"/>
+        <location filename="../src/app/qml/LoginCard.qml" line="106"/>
         <source>Cancel sign-in</source>
         <translation>取消登录</translation>
     </message>
     <message>
-        <location filename="../src/app/qml/LoginCard.qml" line="138"/>
+        <location filename="../src/app/qml/LoginCard.qml" line="139"/>
         <source>By continuing, you agree to our Terms of Service and Privacy Policy.</source>
         <translation>继续即表示您同意我们的服务条款和隐私政策。</translation>
     </message>
@@ -678,13 +698,13 @@ Sign in to start a session.</source>
 <context>
     <name>NotificationBanner</name>
     <message>
-        <location filename="../src/views/workspace/NotificationBanner.qml" line="90"/>
+        <location filename="../src/views/workspace/NotificationBanner.qml" line="91"/>
         <source>Retry</source>
         <translation>重试</translation>
     </message>
     <message>
-        <location filename="../src/views/workspace/NotificationBanner.qml" line="103"/>
         <location filename="../src/views/workspace/NotificationBanner.qml" line="105"/>
+        <location filename="../src/views/workspace/NotificationBanner.qml" line="107"/>
         <source>Dismiss</source>
         <translation>关闭</translation>
     </message>
@@ -732,12 +752,12 @@ Sign in to start a session.</source>
 <context>
     <name>SignInButton</name>
     <message>
-        <location filename="../src/app/qml/SignInButton.qml" line="57"/>
+        <location filename="../src/app/qml/SignInButton.qml" line="11"/>
         <source>Signing in…</source>
         <translation>正在登录…</translation>
     </message>
     <message>
-        <location filename="../src/app/qml/SignInButton.qml" line="57"/>
+        <location filename="../src/app/qml/SignInButton.qml" line="11"/>
         <source>Continue with Google</source>
         <translation>使用 Google 继续</translation>
     </message>
@@ -765,28 +785,53 @@ Sign in to start a session.</source>
         <translation>语音服务（使用您的密钥）</translation>
     </message>
     <message>
-        <location filename="../src/views/speech/SpeechServiceSheet.qml" line="88"/>
+        <location filename="../src/views/speech/SpeechServiceSheet.qml" line="90"/>
+        <source>Your voice</source>
+        <translation>您的声音</translation>
+    </message>
+    <message>
+        <location filename="../src/views/speech/SpeechServiceSheet.qml" line="99"/>
+        <source>Recognition on this computer is adapted to your voice.</source>
+        <translation>本机的识别已适应您的声音。</translation>
+    </message>
+    <message>
+        <location filename="../src/views/speech/SpeechServiceSheet.qml" line="100"/>
+        <source>Read %1 short sentences, about two minutes, so that this computer recognises your voice and microphone better.</source>
+        <translation>朗读 %1 个短句（约两分钟），让本机更好地识别您的声音和麦克风。</translation>
+    </message>
+    <message>
+        <location filename="../src/views/speech/SpeechServiceSheet.qml" line="111"/>
+        <source>Improve recognition of my voice</source>
+        <translation>改进对我声音的识别</translation>
+    </message>
+    <message>
+        <location filename="../src/views/speech/SpeechServiceSheet.qml" line="117"/>
+        <source>Forget my voice</source>
+        <translation>忘记我的声音</translation>
+    </message>
+    <message>
+        <location filename="../src/views/speech/SpeechServiceSheet.qml" line="140"/>
         <source>A key is kept in your keyring. Paste another to replace it.</source>
         <translation>已有密钥保存在您的密钥环中。粘贴其他密钥即可替换。</translation>
     </message>
     <message>
-        <location filename="../src/views/speech/SpeechServiceSheet.qml" line="89"/>
-        <location filename="../src/views/speech/SpeechServiceSheet.qml" line="106"/>
+        <location filename="../src/views/speech/SpeechServiceSheet.qml" line="141"/>
+        <location filename="../src/views/speech/SpeechServiceSheet.qml" line="158"/>
         <source>Speech service key</source>
         <translation>语音服务密钥</translation>
     </message>
     <message>
-        <location filename="../src/views/speech/SpeechServiceSheet.qml" line="100"/>
+        <location filename="../src/views/speech/SpeechServiceSheet.qml" line="152"/>
         <source>Paste your key</source>
         <translation>粘贴您的密钥</translation>
     </message>
     <message>
-        <location filename="../src/views/speech/SpeechServiceSheet.qml" line="145"/>
+        <location filename="../src/views/speech/SpeechServiceSheet.qml" line="197"/>
         <source>Remove key</source>
         <translation>移除密钥</translation>
     </message>
     <message>
-        <location filename="../src/views/speech/SpeechServiceSheet.qml" line="153"/>
+        <location filename="../src/views/speech/SpeechServiceSheet.qml" line="205"/>
         <source>Check key</source>
         <translation>验证密钥</translation>
     </message>
@@ -794,13 +839,13 @@ Sign in to start a session.</source>
 <context>
     <name>StopControl</name>
     <message>
-        <location filename="../src/views/workspace/StopControl.qml" line="11"/>
-        <location filename="../src/views/workspace/StopControl.qml" line="13"/>
+        <location filename="../src/views/workspace/StopControl.qml" line="12"/>
+        <location filename="../src/views/workspace/StopControl.qml" line="14"/>
         <source>Stop recording</source>
         <translation>停止录音</translation>
     </message>
     <message>
-        <location filename="../src/views/workspace/StopControl.qml" line="33"/>
+        <location filename="../src/views/workspace/StopControl.qml" line="34"/>
         <source>Stop</source>
         <translation>停止</translation>
     </message>
@@ -839,6 +884,11 @@ Sign in to start a session.</source>
         <location filename="../src/views/transcript/TranslationPanel.qml" line="74"/>
         <source>Translation will appear here</source>
         <translation>翻译将显示在这里</translation>
+    </message>
+    <message>
+        <location filename="../src/views/transcript/TranslationPanel.qml" line="88"/>
+        <source>Translation</source>
+        <translation>翻译</translation>
     </message>
 </context>
 <context>
@@ -885,6 +935,84 @@ Sign in to start a session.</source>
     </message>
 </context>
 <context>
+    <name>VoiceEnrolmentPanel</name>
+    <message>
+        <location filename="../src/views/speech/VoiceEnrolmentPanel.qml" line="20"/>
+        <source>Sentence %1 of %2</source>
+        <translation>第 %1 句，共 %2 句</translation>
+    </message>
+    <message>
+        <location filename="../src/views/speech/VoiceEnrolmentPanel.qml" line="21"/>
+        <source>Learning your voice…</source>
+        <translation>正在学习您的声音…</translation>
+    </message>
+    <message>
+        <location filename="../src/views/speech/VoiceEnrolmentPanel.qml" line="23"/>
+        <source>Done. Sessions on this computer now use what was learnt of your voice.</source>
+        <translation>完成。本机的会话现在会使用学到的您的声音特征。</translation>
+    </message>
+    <message>
+        <location filename="../src/views/speech/VoiceEnrolmentPanel.qml" line="24"/>
+        <source>Your voice could not be learnt.</source>
+        <translation>未能学习您的声音。</translation>
+    </message>
+    <message>
+        <location filename="../src/views/speech/VoiceEnrolmentPanel.qml" line="50"/>
+        <source>Adaptation progress</source>
+        <translation>适应进度</translation>
+    </message>
+    <message>
+        <location filename="../src/views/speech/VoiceEnrolmentPanel.qml" line="50"/>
+        <source>Sentences recorded</source>
+        <translation>已录制的句子</translation>
+    </message>
+    <message>
+        <location filename="../src/views/speech/VoiceEnrolmentPanel.qml" line="66"/>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <location filename="../src/views/speech/VoiceEnrolmentPanel.qml" line="66"/>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <location filename="../src/views/speech/VoiceEnrolmentPanel.qml" line="76"/>
+        <source>Back</source>
+        <translation>上一步</translation>
+    </message>
+    <message>
+        <location filename="../src/views/speech/VoiceEnrolmentPanel.qml" line="82"/>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <location filename="../src/views/speech/VoiceEnrolmentPanel.qml" line="83"/>
+        <source>Record again</source>
+        <translation>重新录制</translation>
+    </message>
+    <message>
+        <location filename="../src/views/speech/VoiceEnrolmentPanel.qml" line="83"/>
+        <source>Record</source>
+        <translation>录制</translation>
+    </message>
+    <message>
+        <location filename="../src/views/speech/VoiceEnrolmentPanel.qml" line="92"/>
+        <source>Next</source>
+        <translation>下一步</translation>
+    </message>
+    <message>
+        <location filename="../src/views/speech/VoiceEnrolmentPanel.qml" line="92"/>
+        <source>Finish</source>
+        <translation>完成</translation>
+    </message>
+    <message>
+        <location filename="../src/views/speech/VoiceEnrolmentPanel.qml" line="99"/>
+        <source>Try again</source>
+        <translation>重试</translation>
+    </message>
+</context>
+<context>
     <name>WindowToolbar</name>
     <message>
         <location filename="../src/views/workspace/WindowToolbar.qml" line="49"/>
@@ -912,42 +1040,48 @@ Sign in to start a session.</source>
         <translation>音频来源：%1</translation>
     </message>
     <message>
-        <location filename="../src/views/workspace/WindowToolbar.qml" line="85"/>
+        <location filename="../src/views/workspace/WindowToolbar.qml" line="86"/>
         <source>A new version of Lexavo is available</source>
         <translation>Lexavo 有新版本可用</translation>
     </message>
     <message>
-        <location filename="../src/views/workspace/WindowToolbar.qml" line="105"/>
+        <location filename="../src/views/workspace/WindowToolbar.qml" line="106"/>
         <source>Update</source>
         <translation>更新</translation>
     </message>
     <message>
-        <location filename="../src/views/workspace/WindowToolbar.qml" line="136"/>
+        <location filename="../src/views/workspace/WindowToolbar.qml" line="137"/>
         <source>Close caption overlay</source>
         <translation>关闭字幕悬浮窗</translation>
     </message>
     <message>
-        <location filename="../src/views/workspace/WindowToolbar.qml" line="137"/>
+        <location filename="../src/views/workspace/WindowToolbar.qml" line="138"/>
         <source>Open caption overlay</source>
         <translation>打开字幕悬浮窗</translation>
     </message>
     <message>
-        <location filename="../src/views/workspace/WindowToolbar.qml" line="148"/>
+        <location filename="../src/views/workspace/WindowToolbar.qml" line="149"/>
         <source>Unlock caption overlay</source>
         <translation>解锁字幕悬浮窗</translation>
     </message>
     <message>
-        <location filename="../src/views/workspace/WindowToolbar.qml" line="148"/>
+        <location filename="../src/views/workspace/WindowToolbar.qml" line="149"/>
         <source>Lock caption overlay</source>
         <translation>锁定字幕悬浮窗</translation>
     </message>
     <message>
-        <location filename="../src/views/workspace/WindowToolbar.qml" line="157"/>
+        <location filename="../src/views/workspace/WindowToolbar.qml" line="158"/>
         <source>Model</source>
         <translation>模型</translation>
     </message>
     <message>
-        <location filename="../src/views/workspace/WindowToolbar.qml" line="171"/>
+        <location filename="../src/views/workspace/WindowToolbar.qml" line="160"/>
+        <location filename="../src/views/workspace/WindowToolbar.qml" line="180"/>
+        <source>%1: %2</source>
+        <translation>%1：%2</translation>
+    </message>
+    <message>
+        <location filename="../src/views/workspace/WindowToolbar.qml" line="179"/>
         <source>Context</source>
         <translation>上下文</translation>
     </message>
@@ -1105,6 +1239,14 @@ Sign in to start a session.</source>
     </message>
 </context>
 <context>
+    <name>lexavo::CaptionReader</name>
+    <message>
+        <location filename="../src/presentation/caption_reader.cpp" line="50"/>
+        <source>Speaker %1: %2</source>
+        <translation>说话人 %1：%2</translation>
+    </message>
+</context>
+<context>
     <name>lexavo::ChoiceList</name>
     <message>
         <location filename="../src/presentation/sidebar/choice_list.cpp" line="45"/>
@@ -1130,47 +1272,47 @@ Sign in to start a session.</source>
 <context>
     <name>lexavo::CommandLine</name>
     <message>
-        <location filename="../src/app/main.cpp" line="22"/>
+        <location filename="../src/app/main.cpp" line="23"/>
         <source>lexavo: %1. This window runs on its own: later launches cannot hand it addresses.</source>
         <translation>lexavo: %1。此窗口将独立运行：之后启动的 Lexavo 无法向它传递地址。</translation>
     </message>
     <message>
-        <location filename="../src/app/main.cpp" line="36"/>
+        <location filename="../src/app/main.cpp" line="37"/>
         <source>Write a picture of the window to &lt;file&gt; once it has drawn, then quit.</source>
         <translation>窗口绘制完成后将其图像写入 &lt;文件&gt;，然后退出。</translation>
     </message>
     <message>
-        <location filename="../src/app/main.cpp" line="39"/>
+        <location filename="../src/app/main.cpp" line="40"/>
         <source>file</source>
         <translation>文件</translation>
     </message>
     <message>
-        <location filename="../src/app/main.cpp" line="42"/>
+        <location filename="../src/app/main.cpp" line="43"/>
         <source>Open the workspace without signing in and play the built-in demo session.</source>
         <translation>无需登录即打开工作区，并播放内置的演示会话。</translation>
     </message>
     <message>
-        <location filename="../src/app/main.cpp" line="47"/>
+        <location filename="../src/app/main.cpp" line="48"/>
         <source>Use this computer&apos;s own engine, without an account, from the start.</source>
         <translation>从启动起即使用本机自带的引擎，无需账户。</translation>
     </message>
     <message>
-        <location filename="../src/app/main.cpp" line="52"/>
+        <location filename="../src/app/main.cpp" line="53"/>
         <source>Start a session as soon as the workspace opens.</source>
         <translation>工作区打开后立即开始会话。</translation>
     </message>
     <message>
-        <location filename="../src/app/main.cpp" line="56"/>
+        <location filename="../src/app/main.cpp" line="57"/>
         <source>Seconds to wait before the picture of --screenshot (default 2.5).</source>
         <translation>--screenshot 截图前等待的秒数（默认为 2.5）。</translation>
     </message>
     <message>
-        <location filename="../src/app/main.cpp" line="59"/>
+        <location filename="../src/app/main.cpp" line="60"/>
         <source>seconds</source>
         <translation>秒数</translation>
     </message>
     <message>
-        <location filename="../src/app/main.cpp" line="64"/>
+        <location filename="../src/app/main.cpp" line="65"/>
         <source>Addresses to hand to the sign-in.</source>
         <translation>要传递给登录流程的地址。</translation>
     </message>
@@ -1212,26 +1354,26 @@ Sign in to start a session.</source>
     <name>lexavo::ContextSheetDraft</name>
     <message>
         <location filename="../src/presentation/context/context_sheet_draft.cpp" line="78"/>
-        <source>On this computer, terms are not used yet; a speech service receives them with each session.</source>
-        <translation>在本机识别时暂不使用这些术语；语音服务会在每次会话时接收它们。</translation>
+        <source>Taught to the recogniser on this computer when a session starts.</source>
+        <translation>在本机上，每次会话开始时识别器会学习这些术语。</translation>
     </message>
     <message>
-        <location filename="../src/presentation/context/context_sheet_draft.cpp" line="80"/>
+        <location filename="../src/presentation/context/context_sheet_draft.cpp" line="79"/>
         <source>Sent to the speech service with each session.</source>
         <translation>每次会话时发送给语音服务。</translation>
     </message>
     <message>
-        <location filename="../src/presentation/context/context_sheet_draft.cpp" line="86"/>
+        <location filename="../src/presentation/context/context_sheet_draft.cpp" line="85"/>
         <source>Translation on this computer takes no prompt, so it is not used here.</source>
         <translation>本机翻译不使用提示词，因此此处不会生效。</translation>
     </message>
     <message>
-        <location filename="../src/presentation/context/context_sheet_draft.cpp" line="87"/>
+        <location filename="../src/presentation/context/context_sheet_draft.cpp" line="86"/>
         <source>Prepended to translation instructions. Leave empty for default.</source>
         <translation>将添加到翻译指令的开头。留空则使用默认值。</translation>
     </message>
     <message>
-        <location filename="../src/presentation/context/context_sheet_draft.cpp" line="91"/>
+        <location filename="../src/presentation/context/context_sheet_draft.cpp" line="90"/>
         <source>A session is running: what you save applies from the next session.</source>
         <translation>会话正在进行：保存的内容将从下次会话起生效。</translation>
     </message>
@@ -1239,7 +1381,7 @@ Sign in to start a session.</source>
 <context>
     <name>lexavo::DesktopApplication</name>
     <message>
-        <location filename="../src/app/desktop_application.cpp" line="216"/>
+        <location filename="../src/app/desktop_application.cpp" line="272"/>
         <source>%1 Starting it again...</source>
         <translation>%1正在重新启动…</translation>
     </message>
@@ -1413,6 +1555,24 @@ Sign in to start a session.</source>
     </message>
 </context>
 <context>
+    <name>lexavo::InterfaceLanguage</name>
+    <message>
+        <location filename="../src/presentation/settings/interface_language.cpp" line="84"/>
+        <source>APP LANGUAGE</source>
+        <translation>界面语言</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/settings/interface_language.cpp" line="97"/>
+        <source>As the system (%1)</source>
+        <translation>跟随系统（%1）</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/settings/interface_language.cpp" line="116"/>
+        <source>The new language is used from the next time Lexavo starts.</source>
+        <translation>新语言将在下次启动 Lexavo 时生效。</translation>
+    </message>
+</context>
+<context>
     <name>lexavo::JsonPreferenceStore</name>
     <message>
         <location filename="../src/presentation/settings/json_preference_store.cpp" line="139"/>
@@ -1551,17 +1711,17 @@ Sign in to start a session.</source>
         <translation>本机字幕引擎（lexavo-server）未安装。</translation>
     </message>
     <message>
-        <location filename="../src/app/local_server.cpp" line="167"/>
+        <location filename="../src/app/local_server.cpp" line="169"/>
         <source>The captioning engine of this computer did not start properly.</source>
         <translation>本机字幕引擎未能正常启动。</translation>
     </message>
     <message>
-        <location filename="../src/app/local_server.cpp" line="184"/>
+        <location filename="../src/app/local_server.cpp" line="186"/>
         <source>The captioning engine of this computer stopped unexpectedly.</source>
         <translation>本机字幕引擎意外停止。</translation>
     </message>
     <message>
-        <location filename="../src/app/local_server.cpp" line="185"/>
+        <location filename="../src/app/local_server.cpp" line="187"/>
         <source>The captioning engine of this computer ended (code %1).</source>
         <translation>本机字幕引擎已退出（代码 %1）。</translation>
     </message>
@@ -1897,6 +2057,16 @@ Sign in to start a session.</source>
         <source>Extra Large</source>
         <translation>特大</translation>
     </message>
+    <message>
+        <location filename="../src/domain/text_size.h" line="29"/>
+        <source>Huge</source>
+        <translation>超大</translation>
+    </message>
+    <message>
+        <location filename="../src/domain/text_size.h" line="30"/>
+        <source>Largest</source>
+        <translation>最大</translation>
+    </message>
 </context>
 <context>
     <name>lexavo::TranscriptionViewModel</name>
@@ -1947,6 +2117,64 @@ Sign in to start a session.</source>
         <location filename="../src/backend/translate_request.cpp" line="57"/>
         <source>The translation answer could not be read: &quot;%1&quot; is not a text.</source>
         <translation>无法读取翻译响应：“%1”不是文本。</translation>
+    </message>
+</context>
+<context>
+    <name>lexavo::VoiceEnrolment</name>
+    <message>
+        <location filename="../src/presentation/speech/voice_enrolment.cpp" line="93"/>
+        <source>No microphone can be recorded. Choose one in the audio list.</source>
+        <translation>没有可录音的麦克风。请在音频列表中选择一个。</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/speech/voice_enrolment.cpp" line="117"/>
+        <source>That was too short or too quiet. Check the microphone and read the sentence again.</source>
+        <translation>录音太短或太轻。请检查麦克风后重新朗读这句话。</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/speech/voice_enrolment.cpp" line="122"/>
+        <source>The recording stopped after 30 seconds; read at your normal pace.</source>
+        <translation>录音在 30 秒后停止；请按正常语速朗读。</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/speech/voice_enrolment.cpp" line="143"/>
+        <source>Record the sentence first.</source>
+        <translation>请先录制这句话。</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/speech/voice_enrolment.cpp" line="174"/>
+        <source>Your voice could not be forgotten: %1 cannot be removed.</source>
+        <translation>未能忘记您的声音：无法删除 %1。</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/speech/voice_enrolment.cpp" line="232"/>
+        <source>The recordings could not be stored for the adaptation.</source>
+        <translation>无法保存用于适应的录音。</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/speech/voice_enrolment.cpp" line="250"/>
+        <source>The voice adaptation tool (lexavo-voice-adapt) could not be started.</source>
+        <translation>无法启动声音适应工具（lexavo-voice-adapt）。</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/speech/voice_enrolment.cpp" line="285"/>
+        <source>The adaptation stopped unexpectedly.</source>
+        <translation>适应过程意外停止。</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/speech/voice_enrolment.cpp" line="288"/>
+        <source>Your voice could not be learnt: %1</source>
+        <translation>未能学习您的声音：%1</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/speech/voice_enrolment.cpp" line="301"/>
+        <source>the adaptation left no result.</source>
+        <translation>适应过程没有产生结果。</translation>
+    </message>
+    <message>
+        <location filename="../src/presentation/speech/voice_enrolment.cpp" line="309"/>
+        <source>%1 cannot be written.</source>
+        <translation>无法写入 %1。</translation>
     </message>
 </context>
 <context>
