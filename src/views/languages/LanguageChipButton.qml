@@ -37,7 +37,7 @@ AbstractButton {
         }
         Label {
             anchors.verticalCenter: parent.verticalCenter
-            text: chip.isPrimary ? "PRIMARY" : "HINT"
+            text: chip.isPrimary ? qsTr("PRIMARY") : qsTr("HINT")
             leftPadding: 5
             rightPadding: 5
             topPadding: 2
