@@ -175,6 +175,7 @@ WORKSPACE_SURFACES = [
     ("sidebar context popover", ["Context: *"], "CONTEXT", ["Context: *"]),
     ("sidebar text size popover", ["Text Size: *"], "TEXT SIZE", ["Text Size: *"]),
     ("context sheet", ["Context"], "Close Context*", ["Close Context*"]),
+    ("support popover", ["Support"], "Book a call", ["Support"]),
     ("transcription language picker", ["Select transcription language*"],
      "Search languages", ["Cancel"]),
     ("translation language picker", ["Select translation language*"],

@@ -17,6 +17,9 @@ Popup {
     x: parent ? parent.width + 10 : 0
     y: parent ? (parent.height - height) / 2 : 0
     padding: 0
+    // Kept inside the window: a row near its bottom edge (Support, in a short window) would
+    // otherwise open its popover below the edge, where no one sees or reaches its entries.
+    margins: Units.smallMargin
     focus: true
     visible: open
     closePolicy: Popup.CloseOnPressOutsideParent
