@@ -507,6 +507,16 @@
         <translation>Als Hauptsprache festlegen</translation>
     </message>
     <message>
+        <location filename="../src/views/languages/LanguageChipButton.qml" line="40"/>
+        <source>PRIMARY</source>
+        <translation>PRIMÄR</translation>
+    </message>
+    <message>
+        <location filename="../src/views/languages/LanguageChipButton.qml" line="40"/>
+        <source>HINT</source>
+        <translation>ZUSATZ</translation>
+    </message>
+    <message>
         <location filename="../src/views/languages/LanguageChipButton.qml" line="62"/>
         <source>Remove %1</source>
         <translation>%1 entfernen</translation>

@@ -256,7 +256,7 @@
     <message>
         <location filename="../src/views/sidebar/DesktopSidebar.qml" line="304"/>
         <source>%1: %2</source>
-        <translation>%1 : %2</translation>
+        <translation>%1&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -505,6 +505,16 @@
         <location filename="../src/views/languages/LanguageChipButton.qml" line="19"/>
         <source>Make primary</source>
         <translation>Définir comme langue principale</translation>
+    </message>
+    <message>
+        <location filename="../src/views/languages/LanguageChipButton.qml" line="40"/>
+        <source>PRIMARY</source>
+        <translation>PRINCIPALE</translation>
+    </message>
+    <message>
+        <location filename="../src/views/languages/LanguageChipButton.qml" line="40"/>
+        <source>HINT</source>
+        <translation>SECONDAIRE</translation>
     </message>
     <message>
         <location filename="../src/views/languages/LanguageChipButton.qml" line="62"/>
@@ -1078,7 +1088,7 @@ Connectez-vous pour démarrer une session.</translation>
         <location filename="../src/views/workspace/WindowToolbar.qml" line="160"/>
         <location filename="../src/views/workspace/WindowToolbar.qml" line="180"/>
         <source>%1: %2</source>
-        <translation>%1 : %2</translation>
+        <translation>%1&#xa0;: %2</translation>
     </message>
     <message>
         <location filename="../src/views/workspace/WindowToolbar.qml" line="179"/>
@@ -1243,7 +1253,7 @@ Connectez-vous pour démarrer une session.</translation>
     <message>
         <location filename="../src/presentation/caption_reader.cpp" line="50"/>
         <source>Speaker %1: %2</source>
-        <translation>Intervenant %1 : %2</translation>
+        <translation>Intervenant %1&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -2136,7 +2146,7 @@ Connectez-vous pour démarrer une session.</translation>
     <message>
         <location filename="../src/presentation/speech/voice_enrolment.cpp" line="122"/>
         <source>The recording stopped after 30 seconds; read at your normal pace.</source>
-        <translation>L’enregistrement s’est arrêté après 30 secondes ; lisez à votre rythme habituel.</translation>
+        <translation>L’enregistrement s’est arrêté après 30 secondes&#xa0;; lisez à votre rythme habituel.</translation>
     </message>
     <message>
         <location filename="../src/presentation/speech/voice_enrolment.cpp" line="143"/>
@@ -2146,7 +2156,7 @@ Connectez-vous pour démarrer une session.</translation>
     <message>
         <location filename="../src/presentation/speech/voice_enrolment.cpp" line="174"/>
         <source>Your voice could not be forgotten: %1 cannot be removed.</source>
-        <translation>Votre voix n’a pas pu être oubliée : impossible de supprimer %1.</translation>
+        <translation>Votre voix n’a pas pu être oubliée&#xa0;: impossible de supprimer %1.</translation>
     </message>
     <message>
         <location filename="../src/presentation/speech/voice_enrolment.cpp" line="232"/>
@@ -2166,7 +2176,7 @@ Connectez-vous pour démarrer une session.</translation>
     <message>
         <location filename="../src/presentation/speech/voice_enrolment.cpp" line="288"/>
         <source>Your voice could not be learnt: %1</source>
-        <translation>Votre voix n’a pas pu être apprise : %1</translation>
+        <translation>Votre voix n’a pas pu être apprise&#xa0;: %1</translation>
     </message>
     <message>
         <location filename="../src/presentation/speech/voice_enrolment.cpp" line="301"/>

@@ -507,6 +507,16 @@
         <translation>主言語にする</translation>
     </message>
     <message>
+        <location filename="../src/views/languages/LanguageChipButton.qml" line="40"/>
+        <source>PRIMARY</source>
+        <translation>メイン</translation>
+    </message>
+    <message>
+        <location filename="../src/views/languages/LanguageChipButton.qml" line="40"/>
+        <source>HINT</source>
+        <translation>ヒント</translation>
+    </message>
+    <message>
         <location filename="../src/views/languages/LanguageChipButton.qml" line="62"/>
         <source>Remove %1</source>
         <translation>%1を削除</translation>

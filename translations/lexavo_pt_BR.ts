@@ -507,6 +507,16 @@
         <translation>Tornar principal</translation>
     </message>
     <message>
+        <location filename="../src/views/languages/LanguageChipButton.qml" line="40"/>
+        <source>PRIMARY</source>
+        <translation>PRINCIPAL</translation>
+    </message>
+    <message>
+        <location filename="../src/views/languages/LanguageChipButton.qml" line="40"/>
+        <source>HINT</source>
+        <translation>ADICIONAL</translation>
+    </message>
+    <message>
         <location filename="../src/views/languages/LanguageChipButton.qml" line="62"/>
         <source>Remove %1</source>
         <translation>Remover %1</translation>

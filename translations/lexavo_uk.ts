@@ -507,6 +507,16 @@
         <translation>Зробити основною</translation>
     </message>
     <message>
+        <location filename="../src/views/languages/LanguageChipButton.qml" line="40"/>
+        <source>PRIMARY</source>
+        <translation>ОСНОВНА</translation>
+    </message>
+    <message>
+        <location filename="../src/views/languages/LanguageChipButton.qml" line="40"/>
+        <source>HINT</source>
+        <translation>ДОД.</translation>
+    </message>
+    <message>
         <location filename="../src/views/languages/LanguageChipButton.qml" line="62"/>
         <source>Remove %1</source>
         <translation>Прибрати %1</translation>

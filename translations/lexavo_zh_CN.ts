@@ -507,6 +507,16 @@
         <translation>设为主语言</translation>
     </message>
     <message>
+        <location filename="../src/views/languages/LanguageChipButton.qml" line="40"/>
+        <source>PRIMARY</source>
+        <translation>主要</translation>
+    </message>
+    <message>
+        <location filename="../src/views/languages/LanguageChipButton.qml" line="40"/>
+        <source>HINT</source>
+        <translation>提示</translation>
+    </message>
+    <message>
         <location filename="../src/views/languages/LanguageChipButton.qml" line="62"/>
         <source>Remove %1</source>
         <translation>移除 %1</translation>
