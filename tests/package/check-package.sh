@@ -39,7 +39,8 @@ while read -r mode owner _size _date _time path _rest; do
     [[ "$owner" == root/root ]] || fail "$path is owned by $owner"
     [[ "$mode" == d* ]] && continue
     case "$path" in
-    usr/bin/* | usr/share/applications/* | usr/share/metainfo/* | usr/share/icons/hicolor/* | \
+    usr/bin/* | usr/libexec/lexavo/* | usr/share/applications/* | usr/share/metainfo/* | \
+        usr/share/icons/hicolor/* | \
         usr/share/man/man1/* | usr/share/doc/lexavo-desktop/*) ;;
     *) fail "$path lies outside the standard places" ;;
     esac
