@@ -27,7 +27,8 @@ run() {
     kill "$app" 2>/dev/null
     wait "$app" 2>/dev/null
 }
-run workspace --demo
+# Tall enough that the sidebar's last rows (Support, Log out) are on screen without scrolling.
+run workspace --demo -qwindowgeometry 1440x980+0+0
 export LEXAVO_GOOGLE_SERVICE_INFO="$identity"
 run signin
 kill "$launcher" 2>/dev/null
