@@ -5,7 +5,8 @@ import Lexavo
 
 // The caption overlay: a translucent strip above every other window with the last lines of
 // one live pane. Unlocked, it is dragged by its body and resized by its corner, and its
-// controls show on hover; locked, clicks go through it to the window below.
+// controls show on hover (assistive technology reaches them at any time); locked, clicks go
+// through it to the window below.
 Window {
     id: overlay
     required property TranscriptionViewModel viewModel
@@ -97,7 +98,9 @@ Window {
             anchors.top: parent.top
             anchors.right: parent.right
             anchors.margins: 6
-            visible: !overlay.settings.locked && hover.hovered
+            // Hidden by opacity only, so a screen reader still finds and presses them.
+            visible: !overlay.settings.locked
+            opacity: hover.hovered ? 1 : 0
             width: controlRow.implicitWidth + 8
             height: controlRow.implicitHeight + 6
             radius: Units.radius
@@ -180,7 +183,9 @@ Window {
             anchors.right: parent.right
             anchors.bottom: parent.bottom
             anchors.margins: 4
-            visible: !overlay.settings.locked && hover.hovered
+            // Hidden by opacity only, so a screen reader still finds and presses them.
+            visible: !overlay.settings.locked
+            opacity: hover.hovered ? 1 : 0
             name: "resize.grip"
             color: Theme.textTertiary
             size: 11
